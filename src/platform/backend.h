@@ -1,0 +1,23 @@
+// What a backend gives the machine: input when the program waits, the picture, sound.
+#pragma once
+
+namespace platform {
+
+class Machine;
+
+// Thrown to end the program with a status (script used up, window closed).
+struct ProgramExit {
+  int status = 0;
+};
+
+class Backend {
+public:
+  virtual ~Backend() = default;
+  // Called when the program waits and nothing is queued: queue at least one
+  // input into the machine, or throw ProgramExit. Sleeps while waiting.
+  virtual void AwaitInput(Machine& machine) = 0;
+  // Shows the picture drawn so far, then sounds a short beep to its end.
+  virtual void Beep(Machine& machine) = 0;
+};
+
+} // namespace platform

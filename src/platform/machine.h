@@ -1,0 +1,77 @@
+// Our stand-in for the PC: the screen in its current mode, a text cursor for
+// printing, the type-ahead buffer, the mouse and the speaker.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/graphics_screen.h"
+#include "platform/input_event.h"
+#include "platform/text_screen.h"
+
+namespace platform {
+
+enum class ScreenMode { Text = 0, Graphics = 12 };
+
+class Machine {
+public:
+  explicit Machine(Backend& backend) : backend_(&backend) {}
+
+  // Switches to mode 0 or 12 and clears it in the background colour.
+  void SetMode(ScreenMode mode, int foreground, int background);
+  ScreenMode Mode() const { return mode_; }
+  int Rows() const { return mode_ == ScreenMode::Text ? TextScreen::kRows : GraphicsScreen::kRows; }
+  TextScreen& Text() { return text_; }
+  const TextScreen& Text() const { return text_; }
+  GraphicsScreen& Graphics() { return graphics_; }
+  const GraphicsScreen& Graphics() const { return graphics_; }
+
+  // Printing at the text cursor in the current colours, in either mode.
+  void SetColours(int foreground, int background);
+  int Foreground() const { return foreground_; }
+  int Background() const { return background_; }
+  void ClearScreen();
+  void Locate(int row, int col);
+  CellPos PrintCursor() const { return printCursor_; }
+  void Print(std::string_view text); // wraps at column 80
+  void NewLine();
+
+  // Input: Wait* block (the backend sleeps) until something is there.
+  InputEvent WaitEvent();
+  KeyCode WaitKey(); // mouse input is passed over
+  void QueueInput(const InputEvent& event) { queue_.push_back(event); }
+  bool InputWaiting() const { return !queue_.empty(); }
+
+  void Beep();
+  int BeepCount() const { return beeps_; }
+
+private:
+  Backend* backend_;
+  ScreenMode mode_ = ScreenMode::Text;
+  TextScreen text_;
+  GraphicsScreen graphics_;
+  int foreground_ = 7;
+  int background_ = 0;
+  CellPos printCursor_;
+  std::deque<InputEvent> queue_;
+  int beeps_ = 0;
+};
+
+// The machine the program runs on; set for the run by MachineScope.
+Machine& machine();
+
+class MachineScope {
+public:
+  explicit MachineScope(Machine& m);
+  ~MachineScope();
+  MachineScope(const MachineScope&) = delete;
+  MachineScope& operator=(const MachineScope&) = delete;
+
+private:
+  Machine* previous_;
+};
+
+} // namespace platform

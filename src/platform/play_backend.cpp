@@ -1,0 +1,30 @@
+#include "platform/play_backend.h"
+
+#include <iostream>
+
+#include "platform/machine.h"
+#include "platform/snapshot.h"
+
+namespace platform {
+
+PlayBackend::PlayBackend(std::vector<ScriptStep> steps, std::string outDir)
+    : steps_(std::move(steps)), outDir_(std::move(outDir)) {}
+
+void PlayBackend::AwaitInput(Machine& machine) {
+  for (; step_ < steps_.size(); ++step_, input_ = 0) {
+    const ScriptStep& step = steps_[step_];
+    if (input_ < step.inputs.size()) {
+      machine.QueueInput(step.inputs[input_++]);
+      return;
+    }
+    if (!step.snapName.empty() && input_ == 0) {
+      if (!WriteSnapshot(machine, outDir_, step.snapName)) {
+        std::cerr << "cannot write the snapshot " << outDir_ << "/" << step.snapName << "\n";
+        throw ProgramExit{1};
+      }
+    }
+  }
+  throw ProgramExit{0};
+}
+
+} // namespace platform

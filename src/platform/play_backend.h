@@ -1,0 +1,26 @@
+// The headless backend: input from a script, snapshots on request, no sound.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/play_script.h"
+
+namespace platform {
+
+class PlayBackend : public Backend {
+public:
+  PlayBackend(std::vector<ScriptStep> steps, std::string outDir);
+  void AwaitInput(Machine& machine) override;
+  void Beep(Machine&) override {}
+
+private:
+  std::vector<ScriptStep> steps_;
+  std::string outDir_;
+  std::size_t step_ = 0;
+  std::size_t input_ = 0; // next input of steps_[step_]
+};
+
+} // namespace platform

@@ -1,0 +1,105 @@
+#include "platform/program_main.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/play_backend.h"
+#include "platform/window_backend.h"
+
+#ifndef PX10_VERSION
+#define PX10_VERSION "unknown"
+#endif
+
+namespace platform {
+
+namespace {
+
+struct Options {
+  std::optional<std::string> script;
+  std::string outDir = ".";
+  bool help = false;
+  bool version = false;
+};
+
+void PrintUsage(std::ostream& out, const ProgramInfo& program) {
+  out << "Usage: " << program.name << " [--play SCRIPT [--out DIR]]\n"
+      << program.description << "\n\n"
+      << "  (no options)     open the program in a window\n"
+      << "  --play SCRIPT    run headless, taking the input from SCRIPT\n"
+      << "  --out DIR        where --play writes its snapshots (default: .)\n"
+      << "  --help           show this help\n"
+      << "  --version        show the version\n";
+}
+
+// Returns the options, or nullopt after reporting a usage error.
+std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& program) {
+  Options options;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const auto arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--play" && hasValue) {
+      options.script = std::string(args[++i]);
+    } else if (arg == "--out" && hasValue) {
+      options.outDir = std::string(args[++i]);
+    } else {
+      std::cerr << program.name << ": unknown or incomplete option '" << arg << "'\n";
+      PrintUsage(std::cerr, program);
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+int RunOn(Backend& backend, const ProgramInfo& program) {
+  Machine machine(backend);
+  MachineScope scope(machine);
+  try {
+    return program.run();
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  }
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv, const ProgramInfo& program) {
+  const auto options = ParseOptions(argc, argv, program);
+  if (!options) {
+    return 2;
+  }
+  if (options->help) {
+    PrintUsage(std::cout, program);
+    return 0;
+  }
+  if (options->version) {
+    std::cout << program.name << " " << PX10_VERSION << "\n";
+    return 0;
+  }
+  try {
+    if (options->script) {
+      PlayBackend backend(LoadScript(*options->script), options->outDir);
+      std::filesystem::create_directories(options->outDir);
+      return RunOn(backend, program);
+    }
+    WindowBackend backend;
+    return RunOn(backend, program);
+  } catch (const ScriptError& error) {
+    std::cerr << error.what() << "\n";
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << program.name << ": " << error.what() << "\n";
+    return 1;
+  }
+}
+
+} // namespace platform

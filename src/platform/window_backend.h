@@ -1,0 +1,25 @@
+// The SDL2 window: the picture scaled to 4:3, keyboard, mouse, speaker.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class WindowBackend : public Backend {
+public:
+  WindowBackend();
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  void AwaitInput(Machine& machine) override;
+  void Beep(Machine& machine) override;
+
+private:
+  struct Sdl;
+  std::unique_ptr<Sdl> sdl_;
+};
+
+} // namespace platform
