@@ -34,6 +34,7 @@ void Machine::ClearScreen() {
     graphics_.Clear(static_cast<std::uint8_t>(background_));
   }
   printCursor_ = {};
+  ++generation_;
 }
 
 void Machine::Locate(int row, int col) { printCursor_ = {row, col}; }

@@ -34,6 +34,8 @@ public:
   int Foreground() const { return foreground_; }
   int Background() const { return background_; }
   void ClearScreen();
+  // Counts clears, so that what was placed on a screen can tell it is gone.
+  int ScreenGeneration() const { return generation_; }
   void Locate(int row, int col);
   CellPos PrintCursor() const { return printCursor_; }
   void Print(std::string_view text); // wraps at column 80
@@ -58,6 +60,7 @@ private:
   CellPos printCursor_;
   std::deque<InputEvent> queue_;
   int beeps_ = 0;
+  int generation_ = 0;
 };
 
 // The machine the program runs on; set for the run by MachineScope.

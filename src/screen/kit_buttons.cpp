@@ -1,0 +1,85 @@
+// Push buttons and the wait for a key or a click.
+#include "platform/machine.h"
+#include "screen/kit_state.h"
+#include "screen/window.h"
+
+namespace {
+
+constexpr int kButtonAttr = 0x70;
+constexpr int kButtonHotKeyAttr = 0x74;
+constexpr unsigned char kLowerHalfBlock = 0xDC;
+constexpr unsigned char kUpperHalfBlock = 0xDF;
+
+std::vector<kit::Button>& ButtonsOfThisScreen() {
+  auto& kitState = kit::state();
+  const int generation = platform::machine().ScreenGeneration();
+  if (kitState.buttonsGeneration != generation) {
+    kitState.buttons.clear();
+    kitState.buttonsGeneration = generation;
+  }
+  return kitState.buttons;
+}
+
+// A half-block shadow in black on whatever colour lies beneath.
+void ShadowCell(int row, int col, unsigned char ch) {
+  auto& screen = platform::machine().Text();
+  if (!platform::TextScreen::Contains(row, col)) {
+    return;
+  }
+  const std::uint8_t background = screen.At(row, col).attr & 0xF0;
+  screen.Put(row, col, {ch, background});
+}
+
+const kit::Button* ButtonAt(int row, int col) {
+  for (const auto& button : ButtonsOfThisScreen()) {
+    if (button.box.Contains(row, col)) {
+      return &button;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace
+
+void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key) {
+  const kit::HotKeyText text = kit::ParseHotKey(caption);
+  const int width = static_cast<int>(text.text.size()) + 2;
+  ButtonsOfThisScreen().push_back({{row, col, 1, width}, key});
+  kit::WriteText(row, col, " " + text.text + " ", kButtonAttr);
+  if (text.hotIndex >= 0) {
+    platform::machine().Text().PutAttr(row, col + 1 + text.hotIndex, kButtonHotKeyAttr);
+  }
+  ShadowCell(row, col + width, kLowerHalfBlock);
+  for (int c = col + 1; c <= col + width; ++c) {
+    ShadowCell(row + 1, c, kUpperHalfBlock);
+  }
+}
+
+int KitButtonWait(int) {
+  using Kind = platform::InputEvent::Kind;
+  const kit::Button* pressed = nullptr;
+  bool anyPress = false;
+  for (;;) {
+    const platform::InputEvent event = platform::machine().WaitEvent();
+    switch (event.kind) {
+    case Kind::Key:
+      kit::state().lastKey = event.key;
+      return event.key;
+    case Kind::MousePress:
+      anyPress = true;
+      pressed = ButtonAt(event.row, event.col);
+      break;
+    case Kind::MouseRelease:
+      if (anyPress) {
+        // A button counts only when pressed and released on it.
+        const kit::Button* released = ButtonAt(event.row, event.col);
+        const KeyCode code = released != nullptr && released == pressed ? released->key : 0;
+        kit::state().lastKey = code;
+        return code;
+      }
+      break;
+    case Kind::MouseMove:
+      break;
+    }
+  }
+}

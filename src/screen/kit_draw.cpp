@@ -1,0 +1,102 @@
+#include "screen/kit_draw.h"
+
+#include <cctype>
+
+#include "platform/machine.h"
+
+namespace kit {
+
+namespace {
+
+struct FrameChars {
+  unsigned char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
+};
+
+constexpr FrameChars kSingle = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+constexpr FrameChars kDouble = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+constexpr std::uint8_t kShadowAttr = 0x08;
+
+platform::TextScreen& Screen() { return platform::machine().Text(); }
+
+platform::Cell CellOf(unsigned char ch, int attr) {
+  return {ch, static_cast<std::uint8_t>(attr)};
+}
+
+} // namespace
+
+char HotKeyText::HotKey() const {
+  if (hotIndex < 0) {
+    return 0;
+  }
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(text[hotIndex])));
+}
+
+HotKeyText ParseHotKey(std::string_view marked) {
+  HotKeyText result;
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    if (marked[i] == '^' && i + 1 < marked.size() && result.hotIndex < 0) {
+      result.hotIndex = static_cast<int>(result.text.size());
+      continue;
+    }
+    result.text += marked[i];
+  }
+  return result;
+}
+
+void FillArea(int row, int col, int height, int width, int attr) {
+  for (int r = row; r < row + height; ++r) {
+    for (int c = col; c < col + width; ++c) {
+      Screen().Put(r, c, CellOf(' ', attr));
+    }
+  }
+}
+
+void DrawFrame(int row, int col, int height, int width, int attr, int style) {
+  if (style != 1 && style != 2) {
+    return;
+  }
+  const FrameChars& f = style == 1 ? kSingle : kDouble;
+  const int bottom = row + height - 1;
+  const int right = col + width - 1;
+  for (int c = col + 1; c < right; ++c) {
+    Screen().Put(row, c, CellOf(f.horizontal, attr));
+    Screen().Put(bottom, c, CellOf(f.horizontal, attr));
+  }
+  for (int r = row + 1; r < bottom; ++r) {
+    Screen().Put(r, col, CellOf(f.vertical, attr));
+    Screen().Put(r, right, CellOf(f.vertical, attr));
+  }
+  Screen().Put(row, col, CellOf(f.topLeft, attr));
+  Screen().Put(row, right, CellOf(f.topRight, attr));
+  Screen().Put(bottom, col, CellOf(f.bottomLeft, attr));
+  Screen().Put(bottom, right, CellOf(f.bottomRight, attr));
+}
+
+void DrawShadow(int row, int col, int height, int width, int style) {
+  if (style != 2) {
+    return;
+  }
+  for (int r = row + 1; r <= row + height; ++r) {
+    Screen().PutAttr(r, col + width, kShadowAttr);
+    Screen().PutAttr(r, col + width + 1, kShadowAttr);
+  }
+  for (int c = col + 2; c < col + width; ++c) {
+    Screen().PutAttr(row + height, c, kShadowAttr);
+  }
+}
+
+void WriteText(int row, int col, std::string_view text, int attr) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    Screen().Put(row, col + static_cast<int>(i),
+                 CellOf(static_cast<unsigned char>(text[i]), attr));
+  }
+}
+
+void WriteHotKeyText(int row, int col, const HotKeyText& text, int attr, int hotAttr) {
+  WriteText(row, col, text.text, attr);
+  if (text.hotIndex >= 0) {
+    Screen().PutAttr(row, col + text.hotIndex, static_cast<std::uint8_t>(hotAttr));
+  }
+}
+
+} // namespace kit

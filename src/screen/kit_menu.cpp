@@ -1,0 +1,339 @@
+// The pull-down menu bar.
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/machine.h"
+#include "screen/kit_state.h"
+#include "screen/menu_list.h"
+#include "screen/window.h"
+
+namespace {
+
+struct Pulldown {
+  kit::HotKeyText title;
+  kit::ItemList list;
+  int barCol = 0;
+};
+
+struct MenuBar {
+  std::string title;
+  std::vector<Pulldown> pulldowns;
+  MenuChoice choice;
+};
+
+MenuBar& Bar() {
+  static MenuBar bar;
+  return bar;
+}
+
+const MenuAppearance& Look() { return kit::state().appearance; }
+
+platform::TextScreen& Screen() { return platform::machine().Text(); }
+
+int NextTitleCol(const MenuBar& bar) {
+  if (bar.pulldowns.empty()) {
+    return 2 + static_cast<int>(bar.title.size()) + Look().titleGap;
+  }
+  const Pulldown& last = bar.pulldowns.back();
+  return last.barCol + static_cast<int>(last.title.text.size()) + Look().titleGap;
+}
+
+kit::Box PulldownBox(const Pulldown& pulldown) {
+  int width = 0;
+  for (const auto& item : pulldown.list.items) {
+    width = std::max(width, static_cast<int>(item.text.text.size()));
+  }
+  width += 4;
+  const int height = static_cast<int>(pulldown.list.items.size()) + 2;
+  const int shadowWidth = Look().shadowStyle == 2 ? 2 : 0;
+  const int col = std::max(1, std::min(pulldown.barCol - 1,
+                                       Look().rightmostCol - shadowWidth - width + 1));
+  return {Look().barRow + 1, col, height, width};
+}
+
+void DrawBar(std::optional<std::size_t> highlighted) {
+  const MenuBar& bar = Bar();
+  const int row = Look().barRow;
+  kit::FillArea(row, 1, 1, platform::TextScreen::kColumns, Look().barAttr);
+  kit::WriteText(row, 2, bar.title, Look().barAttr);
+  for (std::size_t i = 0; i < bar.pulldowns.size(); ++i) {
+    const Pulldown& p = bar.pulldowns[i];
+    const int attr = highlighted == i ? Look().titleHighlightAttr : Look().barAttr;
+    kit::WriteText(row, p.barCol, p.title.text, attr);
+  }
+}
+
+void DrawPulldown(const Pulldown& pulldown, int highlightedItem) {
+  const kit::Box box = PulldownBox(pulldown);
+  const MenuAppearance& look = Look();
+  kit::FillArea(box.row, box.col, box.height, box.width, look.itemAttr);
+  kit::DrawFrame(box.row, box.col, box.height, box.width, look.frameAttr, look.frameStyle);
+  kit::DrawShadow(box.row, box.col, box.height, box.width, look.shadowStyle);
+  const std::string& frameTitle = pulldown.list.frameTitle;
+  if (!frameTitle.empty()) {
+    const int length = static_cast<int>(frameTitle.size());
+    const int col = look.frameTitlePlacement == 2 ? box.col + (box.width - length) / 2 : box.col + 2;
+    kit::WriteText(box.row, col, frameTitle, look.frameTitleAttr);
+  }
+  const bool doubleLine = look.frameStyle == 2;
+  for (std::size_t i = 0; i < pulldown.list.items.size(); ++i) {
+    const kit::MenuItem& item = pulldown.list.items[i];
+    const int row = box.row + 1 + static_cast<int>(i);
+    if (item.separator) {
+      kit::WriteText(row, box.col, std::string(static_cast<std::size_t>(box.width), '\xC4'),
+                     look.frameAttr);
+      Screen().PutChar(row, box.col, doubleLine ? 0xC7 : 0xC3);
+      Screen().PutChar(row, box.col + box.width - 1, doubleLine ? 0xB6 : 0xB4);
+      continue;
+    }
+    if (static_cast<int>(i) == highlightedItem) {
+      kit::FillArea(row, box.col + 1, 1, box.width - 2, look.itemHighlightAttr);
+      kit::WriteText(row, box.col + 2, item.text.text, look.itemHighlightAttr);
+    } else if (item.disabled) {
+      kit::WriteText(row, box.col + 2, item.text.text, look.disabledItemAttr);
+    } else {
+      kit::WriteHotKeyText(row, box.col + 2, item.text, look.itemAttr, look.itemHotKeyAttr);
+    }
+  }
+}
+
+char LetterOf(KeyCode key) {
+  const auto ch = platform::CharCode(key);
+  if (ch != 0) {
+    return std::isalpha(ch) ? static_cast<char>(std::tolower(ch)) : 0;
+  }
+  for (char c = 'a'; c <= 'z'; ++c) {
+    if (platform::AltKeyOf(c) == key) {
+      return c;
+    }
+  }
+  return 0;
+}
+
+// The next title with this hot key, starting at from (inclusive), cyclically.
+std::optional<std::size_t> TitleWithHotKey(char letter, std::size_t from) {
+  const auto& pulldowns = Bar().pulldowns;
+  for (std::size_t n = 0; n < pulldowns.size(); ++n) {
+    const std::size_t i = (from + n) % pulldowns.size();
+    if (pulldowns[i].title.HotKey() == letter) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ItemWithHotKey(const Pulldown& pulldown, char letter) {
+  const auto& items = pulldown.list.items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].Selectable() && items[i].text.HotKey() == letter) {
+      return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+int StepItem(const Pulldown& pulldown, int item, int direction) {
+  const int count = static_cast<int>(pulldown.list.items.size());
+  for (int n = 0; n < count; ++n) {
+    item = (item + direction + count) % count;
+    if (pulldown.list.items[static_cast<std::size_t>(item)].Selectable()) {
+      return item;
+    }
+  }
+  return item;
+}
+
+std::optional<std::size_t> TitleAt(int row, int col) {
+  if (row != Look().barRow) {
+    return std::nullopt;
+  }
+  const auto& pulldowns = Bar().pulldowns;
+  for (std::size_t i = 0; i < pulldowns.size(); ++i) {
+    const int width = static_cast<int>(pulldowns[i].title.text.size());
+    if (col >= pulldowns[i].barCol && col < pulldowns[i].barCol + width) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+// One run of the bar: which title it is on, whether its pull-down is open.
+class MenuRun {
+public:
+  // Returns true when the run has ended.
+  bool OnKey(KeyCode key);
+  bool OnPress(int row, int col);
+  bool OnRelease(int row, int col);
+  void Draw() const;
+
+private:
+  void Open(std::size_t index) {
+    current_ = index;
+    open_ = true;
+    item_ = Bar().pulldowns[index].list.highlighted;
+  }
+  bool Choose(int item, KeyCode key);
+  bool End(KeyCode key) {
+    kit::state().lastKey = key;
+    return true;
+  }
+  std::optional<int> ItemAt(int row, int col) const;
+
+  std::size_t current_ = 0;
+  bool open_ = false;
+  int item_ = 0;
+  std::optional<int> pressedItem_;
+};
+
+void MenuRun::Draw() const {
+  DrawBar(current_);
+  if (open_) {
+    DrawPulldown(Bar().pulldowns[current_], item_);
+  }
+}
+
+bool MenuRun::Choose(int item, KeyCode key) {
+  Bar().choice = {static_cast<int>(current_) + 1, item + 1};
+  return End(key);
+}
+
+bool MenuRun::OnKey(KeyCode key) {
+  namespace k = platform::key;
+  const std::size_t count = Bar().pulldowns.size();
+  const Pulldown& pulldown = Bar().pulldowns[current_];
+  switch (key) {
+  case k::kLeft:
+  case k::kRight: {
+    const std::size_t next = (current_ + (key == k::kLeft ? count - 1 : 1)) % count;
+    if (open_) {
+      Open(next);
+    } else {
+      current_ = next;
+    }
+    return false;
+  }
+  case k::kEsc:
+    if (open_) {
+      open_ = false;
+      return false;
+    }
+    return End(key);
+  case k::kEnter:
+    if (open_) {
+      return Choose(item_, k::kEnter);
+    }
+    Open(current_);
+    return false;
+  case k::kDown:
+  case k::kUp:
+    if (open_) {
+      item_ = StepItem(pulldown, item_, key == k::kDown ? 1 : -1);
+    } else if (key == k::kDown) {
+      Open(current_);
+    }
+    return false;
+  default:
+    break;
+  }
+  const char letter = LetterOf(key);
+  if (letter == 0) {
+    return false;
+  }
+  const bool alt = platform::CharCode(key) == 0;
+  if (open_ && !alt) {
+    if (const auto item = ItemWithHotKey(pulldown, letter)) {
+      return Choose(*item, k::kEnter);
+    }
+  }
+  // A letter two titles share moves on to the other one.
+  if (const auto title = TitleWithHotKey(letter, open_ ? current_ + 1 : current_)) {
+    Open(*title);
+  }
+  return false;
+}
+
+std::optional<int> MenuRun::ItemAt(int row, int col) const {
+  if (!open_) {
+    return std::nullopt;
+  }
+  const Pulldown& pulldown = Bar().pulldowns[current_];
+  const kit::Box box = PulldownBox(pulldown);
+  const int item = row - box.row - 1;
+  if (col <= box.col || col >= box.col + box.width - 1 || item < 0 ||
+      item >= static_cast<int>(pulldown.list.items.size()) ||
+      !pulldown.list.items[static_cast<std::size_t>(item)].Selectable()) {
+    return std::nullopt;
+  }
+  return item;
+}
+
+bool MenuRun::OnPress(int row, int col) {
+  pressedItem_.reset();
+  if (const auto title = TitleAt(row, col)) {
+    Open(*title);
+  } else if (const auto item = ItemAt(row, col)) {
+    item_ = *item;
+    pressedItem_ = item;
+  } else if (!(open_ && PulldownBox(Bar().pulldowns[current_]).Contains(row, col))) {
+    open_ = false;
+  }
+  return false;
+}
+
+bool MenuRun::OnRelease(int row, int col) {
+  const auto item = ItemAt(row, col);
+  if (pressedItem_ && item == pressedItem_) {
+    return Choose(*item, platform::key::kEnter);
+  }
+  pressedItem_.reset();
+  return false;
+}
+
+} // namespace
+
+void KitSetMenuAppearance(const MenuAppearance& appearance) {
+  kit::state().appearance = appearance;
+}
+
+void KitMenuBarInit(std::string_view title) { Bar() = MenuBar{std::string(title), {}, {}}; }
+
+void KitMenuAdd(std::string& title, std::string& items) {
+  MenuBar& bar = Bar();
+  Pulldown pulldown{kit::ParseHotKey(title), kit::ParseItemList(items), NextTitleCol(bar)};
+  bar.pulldowns.push_back(std::move(pulldown));
+  title.clear();
+  items.clear();
+}
+
+void KitMenuBarRun() {
+  using Kind = platform::InputEvent::Kind;
+  if (Bar().pulldowns.empty()) {
+    throw std::logic_error("KitMenuBarRun without pull-downs");
+  }
+  const platform::TextScreen base = Screen();
+  MenuRun run;
+  for (bool ended = false; !ended;) {
+    Screen() = base;
+    run.Draw();
+    const platform::InputEvent event = platform::machine().WaitEvent();
+    switch (event.kind) {
+    case Kind::Key:
+      ended = run.OnKey(event.key);
+      break;
+    case Kind::MousePress:
+      ended = run.OnPress(event.row, event.col);
+      break;
+    case Kind::MouseRelease:
+      ended = run.OnRelease(event.row, event.col);
+      break;
+    case Kind::MouseMove:
+      break;
+    }
+  }
+  Screen() = base;
+  DrawBar(std::nullopt);
+}
+
+MenuChoice KitMenuChoice() { return Bar().choice; }

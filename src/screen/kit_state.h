@@ -1,0 +1,47 @@
+// What the kit remembers between its calls.
+#pragma once
+
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/text_screen.h"
+#include "screen/kit_draw.h"
+#include "screen/window.h"
+
+namespace kit {
+
+struct Box {
+  int row = 1;
+  int col = 1;
+  int height = 0;
+  int width = 0;
+  bool Contains(int r, int c) const {
+    return r >= row && r < row + height && c >= col && c < col + width;
+  }
+};
+
+struct Popup {
+  Box box;
+  int attr = 0;
+  int frame = 0;
+  int shadow = 0;
+  platform::TextScreen beneath;
+};
+
+struct Button {
+  Box box;
+  KeyCode key = 0;
+};
+
+struct State {
+  MenuAppearance appearance;
+  int maxFieldWidth = 25;
+  KeyCode lastKey = 0;
+  std::vector<Popup> popups;
+  std::vector<Button> buttons;
+  int buttonsGeneration = -1; // the screen the buttons were put on
+};
+
+State& state();
+
+} // namespace kit

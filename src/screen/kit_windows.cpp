@@ -1,0 +1,76 @@
+// Windows, pop-ups and plain text output of the kit.
+#include <stdexcept>
+
+#include "platform/machine.h"
+#include "screen/kit_state.h"
+#include "screen/window.h"
+
+namespace kit {
+
+State& state() {
+  static State kitState;
+  return kitState;
+}
+
+namespace {
+
+void DrawWindow(const Box& box, int attr, int frame, int shadow) {
+  FillArea(box.row, box.col, box.height, box.width, attr);
+  DrawFrame(box.row, box.col, box.height, box.width, attr, frame);
+  DrawShadow(box.row, box.col, box.height, box.width, shadow);
+}
+
+Popup& TopPopup(const char* operation) {
+  if (state().popups.empty()) {
+    throw std::logic_error(std::string(operation) + " without an open pop-up");
+  }
+  return state().popups.back();
+}
+
+} // namespace
+
+} // namespace kit
+
+void KitInit() { kit::state() = kit::State{}; }
+
+void KitWindowOpen(int row, int col, int height, int width, int attr, int frame, int shadow,
+                   bool) {
+  kit::DrawWindow({row, col, height, width}, attr, frame, shadow);
+}
+
+void KitPopupOpen(int row, int col, int height, int width, int attr, int frame, int shadow) {
+  kit::state().popups.push_back(
+      {{row, col, height, width}, attr, frame, shadow, platform::machine().Text()});
+}
+
+void KitPopupShow() {
+  const kit::Popup& popup = kit::TopPopup("KitPopupShow");
+  kit::DrawWindow(popup.box, popup.attr, popup.frame, popup.shadow);
+}
+
+void KitPopupTitle(int placement, std::string_view text, int attr) {
+  const kit::Popup& popup = kit::TopPopup("KitPopupTitle");
+  const int length = static_cast<int>(text.size());
+  const int col = placement == 2 ? popup.box.col + (popup.box.width - length) / 2
+                                 : popup.box.col + 2;
+  kit::WriteText(popup.box.row, col, text, attr);
+}
+
+void KitPopupClose() {
+  platform::machine().Text() = kit::TopPopup("KitPopupClose").beneath;
+  kit::state().popups.pop_back();
+}
+
+void KitPrintAt(int row, int col, std::string_view text) {
+  auto& screen = platform::machine().Text();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    screen.PutChar(row, col + static_cast<int>(i), static_cast<unsigned char>(text[i]));
+  }
+}
+
+KeyCode KitLastKey() { return kit::state().lastKey; }
+
+int KitLastKeyAscii() {
+  const KeyCode key = kit::state().lastKey;
+  return platform::CharCode(key) != 0 ? platform::CharCode(key) : platform::ScanCode(key);
+}

@@ -1,0 +1,95 @@
+// The text-mode window kit both programs draw with: windows, pop-ups, push
+// buttons, input dialogs and the pull-down menu bar. Rows and columns are
+// 1-based cells of the 80x25 screen; attributes are background * 16 + foreground.
+// In titles, item lists and captions a caret marks the next letter as hot key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/keys.h"
+
+using platform::KeyCode;
+
+// Back to the defaults: menu appearance, maximum field width 25, no menu.
+void KitInit();
+
+// Frame style 1 is a single, 2 a double line; shadow style 2 darkens the
+// cells right of and below the window. Height and width include the frame.
+void KitWindowOpen(int row, int col, int height, int width, int attr, int frame, int shadow,
+                   bool flag);
+
+// A pop-up is a window whose screen beneath comes back on close.
+void KitPopupOpen(int row, int col, int height, int width, int attr, int frame, int shadow);
+void KitPopupShow();
+// Placement 2 centres the text in the top frame line.
+void KitPopupTitle(int placement, std::string_view text, int attr);
+void KitPopupClose();
+
+// Writes characters only; the colours on screen stay.
+void KitPrintAt(int row, int col, std::string_view text);
+
+// A push button; a click on it counts as its key. Buttons belong to the
+// screen they were put on and vanish with it.
+void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key);
+// With mode -1: waits for a key or a click; the key's code, the clicked
+// button's code, or 0 for a click beside every button.
+int KitButtonWait(int mode);
+
+// Column 0 centres the dialog (row 0 too); the position used, and later one
+// the user drags the title line to, is written back to row and col.
+void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title, bool flag);
+constexpr int kNumericField = 78; // 'N'
+// Label and field positions count from the dialog's top left corner. The
+// field edits text in place until the dialog is closed.
+void KitNumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol,
+                    int type, int length, int decimals, std::string& text);
+void KitTextField(int row, int col, std::string_view label, int fieldRow, int fieldCol,
+                  int width, std::string& text);
+// Upper bound of a field's shown width.
+void KitSetMaxFieldWidth(int width);
+// Lets the user edit the current field until a key moves on or ends the
+// step; returns the 1-based number of the field reached.
+int KitDialogStep();
+void KitDialogClose();
+
+// The key that ended the last interaction, and its character code (its scan
+// code where the character is 0).
+KeyCode KitLastKey();
+int KitLastKeyAscii();
+
+struct MenuAppearance {
+  int barRow = 1;
+  int barAttr = 0x70;            // bar fill, bar title, pull-down titles, their hot keys
+  int titleHighlightAttr = 0x74; // the pull-down title the bar is on
+  int titleGap = 2;
+  int frameAttr = 0x70;
+  int frameStyle = 1;
+  int shadowStyle = 2;
+  int itemAttr = 0x70;
+  int disabledItemAttr = 0x78;
+  int itemHotKeyAttr = 0x74;
+  int itemHighlightAttr = 0x07;
+  int frameTitleAttr = 0x7F;
+  int frameTitlePlacement = 2;
+  int lowestRow = 25;
+  int rightmostCol = 80;
+};
+void KitSetMenuAppearance(const MenuAppearance& appearance);
+
+// An empty bar with the title at its left end.
+void KitMenuBarInit(std::string_view title);
+// Appends a pull-down. Items: "{dh[]^First:^Second:-:^Third:}" — a header of
+// disabled item numbers after d (comma-separated), the highlighted item after
+// h and a frame title in [], then up to 16 items each ended by a colon; an
+// item "-" is a separator. A malformed list throws std::invalid_argument.
+// Takes both strings over: the caller's copies become empty.
+void KitMenuAdd(std::string& title, std::string& items);
+// The user works the bar until a choice (last key Enter, also by mouse) or
+// Esc on the bar (last key Esc).
+void KitMenuBarRun();
+struct MenuChoice {
+  int pulldown = 0; // 1-based in the order added
+  int item = 0;     // 1-based in definition order
+};
+MenuChoice KitMenuChoice();

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "screen/window.h"
+#include "support/scripted_machine.h"
+
+namespace {
+
+using testing_support::ScriptedMachine;
+namespace k = platform::key;
+
+class WindowsTest : public testing::Test {
+protected:
+  void SetUp() override {
+    pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
+    KitInit();
+  }
+  ScriptedMachine pc;
+};
+
+TEST_F(WindowsTest, WindowHasFrameAttributeAndShadow) {
+  KitWindowOpen(18, 14, 6, 52, 0x1F, 2, 2, true);
+  EXPECT_EQ(pc.TextAt(18, 14, 2), "\xC9\xCD");
+  EXPECT_EQ(pc.TextAt(23, 65, 1), "\xBC");
+  EXPECT_EQ(pc.TextAt(20, 14, 1), "\xBA");
+  EXPECT_EQ(pc.AttrAt(20, 40), 0x1F);
+  EXPECT_EQ(pc.AttrAt(19, 66), 0x08); // right shadow, two columns
+  EXPECT_EQ(pc.AttrAt(24, 67), 0x08);
+  EXPECT_EQ(pc.AttrAt(24, 16), 0x08); // bottom shadow starts two columns in
+  EXPECT_EQ(pc.AttrAt(24, 15), 0x31);
+  EXPECT_EQ(pc.AttrAt(18, 66), 0x31);
+  KitWindowOpen(2, 2, 3, 5, 0x70, 1, 0, true);
+  EXPECT_EQ(pc.TextAt(2, 2, 5), "\xDA\xC4\xC4\xC4\xBF");
+  EXPECT_EQ(pc.AttrAt(3, 7), 0x31); // no shadow
+}
+
+TEST_F(WindowsTest, PrintAtKeepsTheColours) {
+  KitWindowOpen(4, 38, 13, 37, 0x2F, 2, 2, true);
+  KitPrintAt(6, 40, "Im Unterprogramm");
+  KitPrintAt(3, 78, "abcdef"); // clipped at the edge
+  EXPECT_EQ(pc.TextAt(6, 40, 16), "Im Unterprogramm");
+  EXPECT_EQ(pc.AttrAt(6, 40), 0x2F);
+  EXPECT_EQ(pc.TextAt(3, 78, 3), "abc");
+  EXPECT_EQ(pc.AttrAt(3, 78), 0x31);
+}
+
+TEST_F(WindowsTest, PopupRestoresTheScreenBeneath) {
+  KitWindowOpen(18, 14, 6, 52, 0x1F, 2, 2, true);
+  const platform::TextScreen before = pc.machine().Text();
+  KitPopupOpen(5, 5, 14, 73, 0x2F, 2, 2);
+  EXPECT_EQ(pc.AttrAt(10, 10), 0x31); // not shown yet
+  KitPopupShow();
+  KitPopupTitle(2, "Die Tastaturbelegung ! ", 0x2F);
+  KitPrintAt(7, 7, ">m<...");
+  EXPECT_EQ(pc.TextAt(5, 30, 23), "Die Tastaturbelegung ! ");
+  EXPECT_EQ(pc.AttrAt(10, 10), 0x2F);
+  KitPopupClose();
+  for (int r = 1; r <= 25; ++r) {
+    for (int c = 1; c <= 80; ++c) {
+      ASSERT_TRUE(pc.machine().Text().At(r, c) == before.At(r, c)) << r << "," << c;
+    }
+  }
+}
+
+struct ButtonCase {
+  const char* what;
+  void (*input)(ScriptedMachine&);
+  int code;
+};
+
+class Buttons : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(Buttons, ReportKeysAndClicks) {
+  ScriptedMachine pc;
+  pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
+  KitInit();
+  KitButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
+  KitButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);
+  GetParam().input(pc);
+  EXPECT_EQ(KitButtonWait(-1), GetParam().code) << GetParam().what;
+  EXPECT_EQ(KitLastKey(), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Buttons,
+    testing::Values(
+        ButtonCase{"click on the caption", [](ScriptedMachine& m) { m.Click(4, 20); }, 0x266C},
+        ButtonCase{"click on its margin", [](ScriptedMachine& m) { m.Click(22, 50); }, 0x326D},
+        ButtonCase{"click beside", [](ScriptedMachine& m) { m.Click(4, 40); }, 0},
+        ButtonCase{"released elsewhere",
+                   [](ScriptedMachine& m) { m.Drag(4, 20, 10, 20); }, 0},
+        ButtonCase{"a key is its own code", [](ScriptedMachine& m) { m.Key(k::kEnter); }, 0x1C0D},
+        ButtonCase{"upper case is another code",
+                   [](ScriptedMachine& m) { m.Key(platform::KeyOfChar('L')); }, 0x264C}));
+
+TEST_F(WindowsTest, ButtonsHaveCaptionHotKeyAndShadow) {
+  KitButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);
+  EXPECT_EQ(pc.TextAt(22, 50, 18), " zum Hauptmen\x81... ");
+  EXPECT_EQ(pc.AttrAt(22, 51), 0x70);
+  EXPECT_EQ(pc.AttrAt(22, 55), 0x74);
+  EXPECT_EQ(pc.TextAt(22, 68, 1), "\xDC");
+  EXPECT_EQ(pc.TextAt(23, 51, 18), std::string(18, '\xDF'));
+  EXPECT_EQ(pc.AttrAt(23, 51), 0x30);
+}
+
+TEST_F(WindowsTest, ButtonsVanishWithTheirScreen) {
+  KitButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
+  pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
+  pc.Click(4, 20);
+  EXPECT_EQ(KitButtonWait(-1), 0);
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+// A machine fed from a list of inputs, for driving screens in tests; when the
+// inputs are used up the program ends as in the play mode.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace testing_support {
+
+class ScriptedBackend : public platform::Backend {
+public:
+  std::deque<platform::InputEvent> inputs;
+  void AwaitInput(platform::Machine& machine) override {
+    if (inputs.empty()) {
+      throw platform::ProgramExit{0};
+    }
+    machine.QueueInput(inputs.front());
+    inputs.pop_front();
+  }
+  void Beep(platform::Machine&) override {}
+};
+
+class ScriptedMachine {
+public:
+  ScriptedMachine() : machine_(backend_), scope_(machine_) {}
+
+  platform::Machine& machine() { return machine_; }
+  ScriptedMachine& Key(platform::KeyCode code, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      backend_.inputs.push_back(platform::InputEvent::Key(code));
+    }
+    return *this;
+  }
+  ScriptedMachine& Type(std::string_view codePageText) {
+    for (const char c : codePageText) {
+      Key(platform::KeyOfChar(static_cast<unsigned char>(c)));
+    }
+    return *this;
+  }
+  ScriptedMachine& Click(int row, int col) {
+    using Kind = platform::InputEvent::Kind;
+    backend_.inputs.push_back(platform::InputEvent::Mouse(Kind::MousePress, row, col));
+    backend_.inputs.push_back(platform::InputEvent::Mouse(Kind::MouseRelease, row, col));
+    return *this;
+  }
+  ScriptedMachine& Drag(int row, int col, int row2, int col2) {
+    using Kind = platform::InputEvent::Kind;
+    backend_.inputs.push_back(platform::InputEvent::Mouse(Kind::MousePress, row, col));
+    backend_.inputs.push_back(platform::InputEvent::Mouse(Kind::MouseMove, row2, col2));
+    backend_.inputs.push_back(platform::InputEvent::Mouse(Kind::MouseRelease, row2, col2));
+    return *this;
+  }
+  bool InputsLeft() const { return !backend_.inputs.empty(); }
+
+  // The characters of a text-mode row from col, count cells long.
+  std::string TextAt(int row, int col, int count) const {
+    std::string text;
+    for (int c = col; c < col + count; ++c) {
+      text += static_cast<char>(machine_.Text().At(row, c).ch);
+    }
+    return text;
+  }
+  int AttrAt(int row, int col) const { return machine_.Text().At(row, col).attr; }
+
+private:
+  ScriptedBackend backend_;
+  platform::Machine machine_;
+  platform::MachineScope scope_;
+};
+
+} // namespace testing_support
