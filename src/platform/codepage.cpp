@@ -42,7 +42,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 const std::array<char32_t, 256> kCodePageGlyphs = MakeGlyphs();
 
-std::optional<unsigned char> CodePageByte(char32_t cp) { return detail::ByteOf(cp); }
+std::optional<unsigned char> CodePageByte(char32_t cp) {
+  return detail::ByteOf(cp);
+}
 
 std::optional<std::string> FromUtf8(std::string_view utf8) {
   std::string out;

@@ -1,10 +1,10 @@
 #include "platform/graphics_screen.h"
 
+#include "platform/font.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
-
-#include "platform/font.h"
 
 namespace platform {
 
@@ -76,7 +76,7 @@ void GraphicsScreen::Circle(int cx, int cy, int radius, std::uint8_t colour) {
   int y = 0;
   int error = 1 - radius;
   while (x >= y) {
-    const std::pair<int, int> points[] = {{x, y}, {y, x}, {-y, x}, {-x, y},
+    const std::pair<int, int> points[] = {{x, y},   {y, x},   {-y, x}, {-x, y},
                                           {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
     for (const auto& [px, py] : points) {
       SetPixel(cx + px, cy + py, colour);

@@ -30,8 +30,12 @@ constexpr KeyCode kSpace = 0x3920;
 constexpr KeyCode kF1 = 0x3B00; // F1..F10 follow one scan code apart
 } // namespace key
 
-constexpr std::uint8_t ScanCode(KeyCode code) { return code >> 8; }
-constexpr std::uint8_t CharCode(KeyCode code) { return code & 0xFF; }
+constexpr std::uint8_t ScanCode(KeyCode code) {
+  return code >> 8;
+}
+constexpr std::uint8_t CharCode(KeyCode code) {
+  return code & 0xFF;
+}
 
 // The key code of a typed code-page character (scan code 0 where no US key makes it).
 KeyCode KeyOfChar(unsigned char c);

@@ -13,8 +13,12 @@ Machine& machine() {
   return *current;
 }
 
-MachineScope::MachineScope(Machine& m) : previous_(current) { current = &m; }
-MachineScope::~MachineScope() { current = previous_; }
+MachineScope::MachineScope(Machine& m) : previous_(current) {
+  current = &m;
+}
+MachineScope::~MachineScope() {
+  current = previous_;
+}
 
 void Machine::SetMode(ScreenMode mode, int foreground, int background) {
   mode_ = mode;
@@ -37,7 +41,9 @@ void Machine::ClearScreen() {
   ++generation_;
 }
 
-void Machine::Locate(int row, int col) { printCursor_ = {row, col}; }
+void Machine::Locate(int row, int col) {
+  printCursor_ = {row, col};
+}
 
 void Machine::NewLine() {
   printCursor_.col = 1;

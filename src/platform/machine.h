@@ -2,15 +2,15 @@
 // printing, the type-ahead buffer, the mouse and the speaker.
 #pragma once
 
-#include <cstdint>
-#include <deque>
-#include <optional>
-#include <string_view>
-
 #include "platform/backend.h"
 #include "platform/graphics_screen.h"
 #include "platform/input_event.h"
 #include "platform/text_screen.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // The picture of the screen as the window shows it, before scaling.
 #pragma once
 
-#include <vector>
-
 #include "platform/machine.h"
 #include "platform/palette.h"
+
+#include <vector>
 
 namespace platform {
 

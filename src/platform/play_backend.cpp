@@ -1,9 +1,9 @@
 #include "platform/play_backend.h"
 
-#include <iostream>
-
 #include "platform/machine.h"
 #include "platform/snapshot.h"
+
+#include <iostream>
 
 namespace platform {
 

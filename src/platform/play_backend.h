@@ -1,12 +1,12 @@
 // The headless backend: input from a script, snapshots on request, no sound.
 #pragma once
 
+#include "platform/backend.h"
+#include "platform/play_script.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include "platform/backend.h"
-#include "platform/play_script.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/play_script.h"
 
+#include "platform/codepage.h"
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
-
-#include "platform/codepage.h"
 
 namespace platform {
 

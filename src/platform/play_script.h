@@ -1,11 +1,11 @@
 // Input scripts of the headless play mode.
 #pragma once
 
+#include "platform/input_event.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/input_event.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/picture.h"
+
 #include <optional>
 #include <string>
-
-#include "platform/picture.h"
 
 namespace platform {
 

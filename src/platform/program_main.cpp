@@ -1,15 +1,15 @@
 #include "platform/program_main.h"
 
+#include "platform/machine.h"
+#include "platform/play_backend.h"
+#include "platform/window_backend.h"
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "platform/machine.h"
-#include "platform/play_backend.h"
-#include "platform/window_backend.h"
 
 #ifndef PX10_VERSION
 #define PX10_VERSION "unknown"

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct ProgramInfo {
-  std::string name;        // as typed on the command line
-  std::string description; // one line for --help
+  std::string name;         // as typed on the command line
+  std::string description;  // one line for --help
   std::function<int()> run; // the program; returns its exit status
 };
 

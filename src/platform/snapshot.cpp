@@ -1,11 +1,11 @@
 #include "platform/snapshot.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include "platform/codepage.h"
 #include "platform/picture.h"
 #include "platform/png_file.h"
+
+#include <cstdio>
+#include <fstream>
 
 namespace platform {
 

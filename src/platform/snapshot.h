@@ -2,9 +2,9 @@
 // and NAME.png (the picture).
 #pragma once
 
-#include <string>
-
 #include "platform/machine.h"
+
+#include <string>
 
 namespace platform {
 

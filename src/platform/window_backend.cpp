@@ -1,16 +1,15 @@
 #include "platform/window_backend.h"
 
-#include <SDL.h>
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "platform/picture.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/codepage.h"
-#include "platform/machine.h"
-#include "platform/picture.h"
 
 namespace platform {
 
@@ -114,11 +113,12 @@ WindowBackend::WindowBackend() : sdl_(std::make_unique<Sdl>()) {
   int scale = 1;
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-    scale = std::max(1, std::min(desktop.w * 4 / 5 / kAspectWidth, desktop.h * 4 / 5 / kAspectHeight));
+    scale =
+        std::max(1, std::min(desktop.w * 4 / 5 / kAspectWidth, desktop.h * 4 / 5 / kAspectHeight));
   }
-  sdl_->window = SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kAspectWidth * scale, kAspectHeight * scale,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  sdl_->window =
+      SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAspectWidth * scale,
+                       kAspectHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl_->window) {
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }

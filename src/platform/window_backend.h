@@ -1,9 +1,9 @@
 // The SDL2 window: the picture scaled to 4:3, keyboard, mouse, speaker.
 #pragma once
 
-#include <memory>
-
 #include "platform/backend.h"
+
+#include <memory>
 
 namespace platform {
 

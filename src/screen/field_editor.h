@@ -2,9 +2,9 @@
 // numeric field only what a number can be made of.
 #pragma once
 
-#include <string>
-
 #include "platform/keys.h"
+
+#include <string>
 
 namespace kit {
 

@@ -1,12 +1,12 @@
 // Input dialogs: a framed window with labelled fields, edited in place.
-#include <algorithm>
-#include <optional>
-#include <stdexcept>
-
 #include "platform/machine.h"
 #include "screen/field_editor.h"
 #include "screen/kit_state.h"
 #include "screen/window.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -49,7 +49,9 @@ Dialog& TheDialog(const char* operation) {
   return *dialog;
 }
 
-platform::TextScreen& Screen() { return platform::machine().Text(); }
+platform::TextScreen& Screen() {
+  return platform::machine().Text();
+}
 
 // The first shown character, so that the cursor stays inside the field.
 int ScrollOf(const Field& field) {
@@ -159,7 +161,9 @@ void HandlePress(Dialog& dialog, int row, int col) {
 
 } // namespace
 
-void KitSetMaxFieldWidth(int width) { kit::state().maxFieldWidth = width; }
+void KitSetMaxFieldWidth(int width) {
+  kit::state().maxFieldWidth = width;
+}
 
 void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title, bool) {
   if (OpenDialog()) {

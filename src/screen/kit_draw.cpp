@@ -1,8 +1,8 @@
 #include "screen/kit_draw.h"
 
-#include <cctype>
-
 #include "platform/machine.h"
+
+#include <cctype>
 
 namespace kit {
 
@@ -16,7 +16,9 @@ constexpr FrameChars kSingle = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
 constexpr FrameChars kDouble = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 constexpr std::uint8_t kShadowAttr = 0x08;
 
-platform::TextScreen& Screen() { return platform::machine().Text(); }
+platform::TextScreen& Screen() {
+  return platform::machine().Text();
+}
 
 platform::Cell CellOf(unsigned char ch, int attr) {
   return {ch, static_cast<std::uint8_t>(attr)};
@@ -87,8 +89,7 @@ void DrawShadow(int row, int col, int height, int width, int style) {
 
 void WriteText(int row, int col, std::string_view text, int attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    Screen().Put(row, col + static_cast<int>(i),
-                 CellOf(static_cast<unsigned char>(text[i]), attr));
+    Screen().Put(row, col + static_cast<int>(i), CellOf(static_cast<unsigned char>(text[i]), attr));
   }
 }
 

@@ -1,13 +1,13 @@
 // The pull-down menu bar.
-#include <algorithm>
-#include <cctype>
-#include <optional>
-#include <stdexcept>
-
 #include "platform/machine.h"
 #include "screen/kit_state.h"
 #include "screen/menu_list.h"
 #include "screen/window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -28,9 +28,13 @@ MenuBar& Bar() {
   return bar;
 }
 
-const MenuAppearance& Look() { return kit::state().appearance; }
+const MenuAppearance& Look() {
+  return kit::state().appearance;
+}
 
-platform::TextScreen& Screen() { return platform::machine().Text(); }
+platform::TextScreen& Screen() {
+  return platform::machine().Text();
+}
 
 int NextTitleCol(const MenuBar& bar) {
   if (bar.pulldowns.empty()) {
@@ -48,8 +52,8 @@ kit::Box PulldownBox(const Pulldown& pulldown) {
   width += 4;
   const int height = static_cast<int>(pulldown.list.items.size()) + 2;
   const int shadowWidth = Look().shadowStyle == 2 ? 2 : 0;
-  const int col = std::max(1, std::min(pulldown.barCol - 1,
-                                       Look().rightmostCol - shadowWidth - width + 1));
+  const int col =
+      std::max(1, std::min(pulldown.barCol - 1, Look().rightmostCol - shadowWidth - width + 1));
   return {Look().barRow + 1, col, height, width};
 }
 
@@ -74,7 +78,8 @@ void DrawPulldown(const Pulldown& pulldown, int highlightedItem) {
   const std::string& frameTitle = pulldown.list.frameTitle;
   if (!frameTitle.empty()) {
     const int length = static_cast<int>(frameTitle.size());
-    const int col = look.frameTitlePlacement == 2 ? box.col + (box.width - length) / 2 : box.col + 2;
+    const int col =
+        look.frameTitlePlacement == 2 ? box.col + (box.width - length) / 2 : box.col + 2;
     kit::WriteText(box.row, col, frameTitle, look.frameTitleAttr);
   }
   const bool doubleLine = look.frameStyle == 2;
@@ -297,7 +302,9 @@ void KitSetMenuAppearance(const MenuAppearance& appearance) {
   kit::state().appearance = appearance;
 }
 
-void KitMenuBarInit(std::string_view title) { Bar() = MenuBar{std::string(title), {}, {}}; }
+void KitMenuBarInit(std::string_view title) {
+  Bar() = MenuBar{std::string(title), {}, {}};
+}
 
 void KitMenuAdd(std::string& title, std::string& items) {
   MenuBar& bar = Bar();
@@ -336,4 +343,6 @@ void KitMenuBarRun() {
   DrawBar(std::nullopt);
 }
 
-MenuChoice KitMenuChoice() { return Bar().choice; }
+MenuChoice KitMenuChoice() {
+  return Bar().choice;
+}

@@ -1,12 +1,12 @@
 // What the kit remembers between its calls.
 #pragma once
 
-#include <vector>
-
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "screen/kit_draw.h"
 #include "screen/window.h"
+
+#include <vector>
 
 namespace kit {
 

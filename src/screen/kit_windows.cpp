@@ -1,9 +1,9 @@
 // Windows, pop-ups and plain text output of the kit.
-#include <stdexcept>
-
 #include "platform/machine.h"
 #include "screen/kit_state.h"
 #include "screen/window.h"
+
+#include <stdexcept>
 
 namespace kit {
 
@@ -31,10 +31,11 @@ Popup& TopPopup(const char* operation) {
 
 } // namespace kit
 
-void KitInit() { kit::state() = kit::State{}; }
+void KitInit() {
+  kit::state() = kit::State{};
+}
 
-void KitWindowOpen(int row, int col, int height, int width, int attr, int frame, int shadow,
-                   bool) {
+void KitWindowOpen(int row, int col, int height, int width, int attr, int frame, int shadow, bool) {
   kit::DrawWindow({row, col, height, width}, attr, frame, shadow);
 }
 
@@ -51,8 +52,8 @@ void KitPopupShow() {
 void KitPopupTitle(int placement, std::string_view text, int attr) {
   const kit::Popup& popup = kit::TopPopup("KitPopupTitle");
   const int length = static_cast<int>(text.size());
-  const int col = placement == 2 ? popup.box.col + (popup.box.width - length) / 2
-                                 : popup.box.col + 2;
+  const int col =
+      placement == 2 ? popup.box.col + (popup.box.width - length) / 2 : popup.box.col + 2;
   kit::WriteText(popup.box.row, col, text, attr);
 }
 
@@ -68,7 +69,9 @@ void KitPrintAt(int row, int col, std::string_view text) {
   }
 }
 
-KeyCode KitLastKey() { return kit::state().lastKey; }
+KeyCode KitLastKey() {
+  return kit::state().lastKey;
+}
 
 int KitLastKeyAscii() {
   const KeyCode key = kit::state().lastKey;

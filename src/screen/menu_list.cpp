@@ -11,7 +11,9 @@ namespace {
   throw std::invalid_argument("malformed menu item list \"" + std::string(list) + "\": " + why);
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Reads the digits at pos; -1 if there are none.
 int ReadNumberAt(std::string_view text, std::size_t& pos) {

@@ -1,11 +1,11 @@
 // The item lists of pull-down menus.
 #pragma once
 
+#include "screen/kit_draw.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "screen/kit_draw.h"
 
 namespace kit {
 

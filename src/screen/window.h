@@ -4,10 +4,10 @@
 // In titles, item lists and captions a caret marks the next letter as hot key.
 #pragma once
 
+#include "platform/keys.h"
+
 #include <string>
 #include <string_view>
-
-#include "platform/keys.h"
 
 using platform::KeyCode;
 
@@ -42,10 +42,10 @@ void KitDialogOpen(int& row, int& col, int height, int width, std::string_view t
 constexpr int kNumericField = 78; // 'N'
 // Label and field positions count from the dialog's top left corner. The
 // field edits text in place until the dialog is closed.
-void KitNumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol,
-                    int type, int length, int decimals, std::string& text);
-void KitTextField(int row, int col, std::string_view label, int fieldRow, int fieldCol,
-                  int width, std::string& text);
+void KitNumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int type,
+                    int length, int decimals, std::string& text);
+void KitTextField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int width,
+                  std::string& text);
 // Upper bound of a field's shown width.
 void KitSetMaxFieldWidth(int width);
 // Lets the user edit the current field until a key moves on or ends the

@@ -24,6 +24,8 @@ TEST(CodePage, RejectsCharactersWithoutByte) {
   EXPECT_FALSE(platform::FromUtf8("\xC3").has_value());
 }
 
-TEST(CodePage, ZeroByteShowsAsBlank) { EXPECT_EQ(platform::ToUtf8(std::string(1, '\0')), " "); }
+TEST(CodePage, ZeroByteShowsAsBlank) {
+  EXPECT_EQ(platform::ToUtf8(std::string(1, '\0')), " ");
+}
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/graphics_screen.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {

@@ -21,9 +21,8 @@ TEST(PlayScript, ParsesEveryCommand) {
   EXPECT_EQ(steps[0].line, 3);
   EXPECT_EQ(steps[0].inputs, std::vector{InputEvent::Key(0x1C0D)});
   EXPECT_EQ(steps[1].inputs, std::vector(3, InputEvent::Key(0x2267)));
-  EXPECT_EQ(steps[2].inputs,
-            (std::vector{InputEvent::Key(0x1E61), InputEvent::Key(0x3062), InputEvent::Key(0x3920),
-                         InputEvent::Key(0x0231)}));
+  EXPECT_EQ(steps[2].inputs, (std::vector{InputEvent::Key(0x1E61), InputEvent::Key(0x3062),
+                                          InputEvent::Key(0x3920), InputEvent::Key(0x0231)}));
   EXPECT_EQ(steps[3].inputs, (std::vector{InputEvent::Mouse(Kind::MousePress, 3, 5),
                                           InputEvent::Mouse(Kind::MouseRelease, 3, 5)}));
   EXPECT_EQ(steps[4].inputs, (std::vector{InputEvent::Mouse(Kind::MousePress, 1, 2),

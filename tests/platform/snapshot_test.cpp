@@ -1,10 +1,8 @@
+#include "platform/codepage.h"
 #include "platform/snapshot.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
-
-#include "platform/codepage.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "screen/window.h"
 #include "support/scripted_machine.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -47,9 +46,8 @@ struct StepCase {
 TEST_F(DialogTest, StepsMoveBetweenFieldsAndWrap) {
   OpenThreeFields();
   const std::vector<StepCase> steps = {
-      {k::kTab, 2},  {k::kEnter, 3}, {k::kEnter, 1}, {k::kBackTab, 3}, {k::kUp, 2},
-      {k::kDown, 3}, {k::kDown, 1},  {k::kUp, 3},    {k::kEsc, 3},     {k::kPgDn, 3},
-      {k::kPgUp, 3}};
+      {k::kTab, 2},  {k::kEnter, 3}, {k::kEnter, 1}, {k::kBackTab, 3}, {k::kUp, 2},  {k::kDown, 3},
+      {k::kDown, 1}, {k::kUp, 3},    {k::kEsc, 3},   {k::kPgDn, 3},    {k::kPgUp, 3}};
   for (const auto& step : steps) {
     pc.Key(step.key);
     EXPECT_EQ(KitDialogStep(), step.field) << std::hex << step.key;

@@ -1,14 +1,15 @@
 #include "screen/field_editor.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
 
 namespace k = platform::key;
 
-platform::KeyCode Ch(char c) { return platform::KeyOfChar(static_cast<unsigned char>(c)); }
+platform::KeyCode Ch(char c) {
+  return platform::KeyOfChar(static_cast<unsigned char>(c));
+}
 
 struct EditCase {
   const char* what;
@@ -37,9 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EditCase{"typing appends at the end", "12", true, {Ch('3')}, "123", 3},
         EditCase{"comma becomes a point", "", true, {Ch('1'), Ch(','), Ch('5')}, "1.5", 3},
-        EditCase{"number characters only", "", true,
+        EditCase{"number characters only",
+                 "",
+                 true,
                  {Ch('-'), Ch('a'), Ch('2'), Ch(' '), Ch('e'), Ch('D'), Ch('+'), Ch('x')},
-                 "-2eD+", 5},
+                 "-2eD+",
+                 5},
         EditCase{"text fields take anything", "", false, {Ch('a'), Ch(' '), Ch('\\')}, "a \\", 3},
         EditCase{"length limit", "1234567", true, {Ch('8'), Ch('9')}, "12345678", 8},
         EditCase{"backspace before the cursor", "123", true, {k::kLeft, k::kBackspace}, "13", 1},
@@ -48,14 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"delete at the end", "12", true, {k::kDelete}, "12", 2},
         EditCase{"insert in the middle", "13", true, {k::kLeft, Ch('2')}, "123", 2},
         EditCase{"home and end", "123", true, {k::kHome, Ch('-'), k::kEnd, Ch('4')}, "-1234", 5},
-        EditCase{"cursor stays inside", "12", true, {k::kRight, k::kLeft, k::kLeft, k::kLeft},
-                 "12", 0}));
+        EditCase{"cursor stays inside",
+                 "12",
+                 true,
+                 {k::kRight, k::kLeft, k::kLeft, k::kLeft},
+                 "12",
+                 0}));
 
 TEST(FieldEditing, MovingKeysEndTheEdit) {
   std::string text = "1";
   kit::FieldEditor editor(text, 8, true);
-  for (const auto key : {k::kEnter, k::kTab, k::kBackTab, k::kUp, k::kDown, k::kEsc, k::kPgDn,
-                         k::kPgUp, k::kF1}) {
+  for (const auto key :
+       {k::kEnter, k::kTab, k::kBackTab, k::kUp, k::kDown, k::kEsc, k::kPgDn, k::kPgUp, k::kF1}) {
     EXPECT_FALSE(editor.Apply(key)) << std::hex << key;
   }
   EXPECT_EQ(text, "1");

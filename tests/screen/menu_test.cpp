@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-#include <vector>
-
 #include "screen/menu_list.h"
 #include "screen/window.h"
 #include "support/scripted_machine.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -20,16 +19,17 @@ void BuildTestMenu() {
   KitSetMenuAppearance(look);
   KitMenuBarInit("Test");
   const std::vector<std::pair<std::string, std::string>> pulldowns = {
-      {"^Fa", "{dh[]^Sa:^Na:^aa:}"},     {"^Fb", "{dh[]^Xb:^Yb:^Zb:}"},
-      {"^Sc", "{dh[]^Pc:^Qc:}"},         {"^Td", "{dh[]^Bd:^Nd:^Ad:^Sd:}"},
-      {"^Se", "{dh[]^Ee:^He:^Pe:}"},
+      {"^Fa", "{dh[]^Sa:^Na:^aa:}"},     {"^Fb", "{dh[]^Xb:^Yb:^Zb:}"}, {"^Sc", "{dh[]^Pc:^Qc:}"},
+      {"^Td", "{dh[]^Bd:^Nd:^Ad:^Sd:}"}, {"^Se", "{dh[]^Ee:^He:^Pe:}"},
   };
   for (auto [title, items] : pulldowns) {
     KitMenuAdd(title, items);
   }
 }
 
-platform::KeyCode Letter(char c) { return platform::KeyOfChar(static_cast<unsigned char>(c)); }
+platform::KeyCode Letter(char c) {
+  return platform::KeyOfChar(static_cast<unsigned char>(c));
+}
 
 struct MenuCase {
   const char* what;
@@ -61,28 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"enter opens, enter chooses", {k::kEnter, k::kEnter}, 1, 1},
         MenuCase{"down opens and moves", {k::kDown, k::kDown, k::kDown, k::kEnter}, 1, 3},
         MenuCase{"up wraps to the last item", {k::kRight, k::kEnter, k::kUp, k::kEnter}, 2, 3},
-        MenuCase{"down wraps to the first", {k::kEnter, k::kDown, k::kDown, k::kDown, k::kEnter}, 1,
-                 1},
+        MenuCase{
+            "down wraps to the first", {k::kEnter, k::kDown, k::kDown, k::kDown, k::kEnter}, 1, 1},
         MenuCase{"left wraps to the last title", {k::kLeft, k::kEnter, k::kEnter}, 5, 1},
-        MenuCase{"right moves an open pull-down", {k::kEnter, k::kDown, k::kRight, k::kEnter}, 2,
+        MenuCase{
+            "right moves an open pull-down", {k::kEnter, k::kDown, k::kRight, k::kEnter}, 2, 1},
+        MenuCase{"esc closes the pull-down only",
+                 {k::kEnter, k::kEsc, k::kRight, k::kDown, k::kEnter},
+                 2,
                  1},
-        MenuCase{"esc closes the pull-down only", {k::kEnter, k::kEsc, k::kRight, k::kDown,
-                                                   k::kEnter},
-                 2, 1},
         MenuCase{"title hot key", {Letter('t'), k::kEnter}, 4, 1},
         MenuCase{"upper-case title hot key", {Letter('T'), k::kDown, k::kEnter}, 4, 2},
         MenuCase{"shared letter: first F", {Letter('f'), k::kEnter}, 1, 1},
         MenuCase{"shared letter again: other F", {Letter('f'), Letter('f'), k::kEnter}, 2, 1},
-        MenuCase{"third F is the first again", {Letter('f'), Letter('f'), Letter('f'), k::kEnter},
-                 1, 1},
+        MenuCase{
+            "third F is the first again", {Letter('f'), Letter('f'), Letter('f'), k::kEnter}, 1, 1},
         MenuCase{"S from the bar", {Letter('s'), k::kEnter}, 3, 1},
         MenuCase{"S twice", {Letter('s'), Letter('s'), k::kEnter}, 5, 1},
         MenuCase{"Alt opens titles even over item keys",
-                 {Letter('f'), *platform::AltKeyOf('s'), k::kEnter}, 3, 1},
+                 {Letter('f'), *platform::AltKeyOf('s'), k::kEnter},
+                 3,
+                 1},
         MenuCase{"item hot key chooses", {Letter('f'), Letter('n')}, 1, 2},
         MenuCase{"item hot key wins over the title", {Letter('t'), Letter('s')}, 4, 4},
-        MenuCase{"other keys do nothing", {Letter('1'), k::kF1, k::kEnter, Letter('?'), k::kEnter},
-                 1, 1}));
+        MenuCase{"other keys do nothing",
+                 {Letter('1'), k::kF1, k::kEnter, Letter('?'), k::kEnter},
+                 1,
+                 1}));
 
 TEST(MenuBar, EscOnTheBarEndsTheRun) {
   ScriptedMachine pc;

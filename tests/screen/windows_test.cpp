@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "screen/window.h"
 #include "support/scripted_machine.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"click on the caption", [](ScriptedMachine& m) { m.Click(4, 20); }, 0x266C},
         ButtonCase{"click on its margin", [](ScriptedMachine& m) { m.Click(22, 50); }, 0x326D},
         ButtonCase{"click beside", [](ScriptedMachine& m) { m.Click(4, 40); }, 0},
-        ButtonCase{"released elsewhere",
-                   [](ScriptedMachine& m) { m.Drag(4, 20, 10, 20); }, 0},
+        ButtonCase{"released elsewhere", [](ScriptedMachine& m) { m.Drag(4, 20, 10, 20); }, 0},
         ButtonCase{"a key is its own code", [](ScriptedMachine& m) { m.Key(k::kEnter); }, 0x1C0D},
         ButtonCase{"upper case is another code",
                    [](ScriptedMachine& m) { m.Key(platform::KeyOfChar('L')); }, 0x264C}));

@@ -1,0 +1,21 @@
+// Equation lines are fixed pieces and number texts joined without added blanks.
+// Where a coefficient after an operator is tested, a positive one (or zero) takes
+// the piece with "+" and brings its blank in the sign position; a negative one
+// takes the piece without operator and its own "-" stands there instead.
+#pragma once
+
+#include <source_location>
+#include <string>
+#include <string_view>
+
+// Zero, negative zero included, counts as positive.
+bool TakesPlusPiece(double coefficient);
+
+// The row of a task's four-variant table of pieces for a line with two tested
+// coefficients: 0 both positive, 1 only the second negative, 2 only the first
+// negative, 3 both negative.
+int SignVariant(double first, double second);
+
+// The piece for the coefficient's sign followed by its NumberText.
+std::string SignedTerm(double coefficient, std::string_view plusPiece, std::string_view minusPiece,
+                       std::source_location where = std::source_location::current());

@@ -1,0 +1,113 @@
+#include "graph/coordinate_system.h"
+
+#include "platform/machine.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kDarkGrey = 8;
+constexpr int kRed = 4;
+constexpr double kLimitX = 190;
+constexpr double kLimitY = 140;
+// The step is the single-precision 0.01, added to a double x.
+constexpr double kPlotStep = static_cast<double>(0.01f);
+
+platform::GraphicsScreen& Graphics() {
+  return platform::machine().Graphics();
+}
+
+void Line(int x1, int y1, int x2, int y2, int colour) {
+  Graphics().Line(x1, y1, x2, y2, static_cast<std::uint8_t>(colour));
+}
+
+void GridDots(int ox, int y, float step) {
+  for (float u = 0; u <= 180; u += step) {
+    Graphics().SetPixel(ox + static_cast<int>(u), y, kRed);
+    Graphics().SetPixel(ox - static_cast<int>(u), y, kRed);
+  }
+}
+
+} // namespace
+
+ColourScheme ColourSchemeOf(int scheme) {
+  switch (scheme) {
+  case 2:
+    return {14, 1, 8};
+  case 3:
+    return {4, 15, 15};
+  case 4:
+    return {10, 6, 15};
+  default:
+    return {15, 1, 8};
+  }
+}
+
+void DrawCoordinateSystem(int ox, int oy, int scheme, int scale, const std::string& grid) {
+  const ColourScheme colours = ColourSchemeOf(scheme);
+  const int a = colours.axes;
+  auto& g = Graphics();
+  g.FillRectangle(ox - 200, oy - 150, ox + 200, oy + 150, static_cast<std::uint8_t>(colours.panel));
+  g.Rectangle(ox - 200, oy - 150, ox + 200, oy + 150, kWhite);
+  g.FillRectangle(ox - 195, oy + 151, ox + 205, oy + 155, kDarkGrey);
+  g.FillRectangle(ox + 201, oy - 145, ox + 205, oy + 150, kDarkGrey);
+  Line(ox, oy - 140, ox, oy + 140, a);
+  Line(ox - 5, oy - 135, ox, oy - 140, a);
+  Line(ox + 5, oy - 135, ox, oy - 140, a);
+  Line(ox - 12, oy - 138, ox - 10, oy - 135, a);
+  Line(ox - 8, oy - 138, ox - 12, oy - 130, a);
+  Line(ox - 190, oy, ox + 190, oy, a);
+  Line(ox + 185, oy - 5, ox + 190, oy, a);
+  Line(ox + 185, oy + 5, ox + 190, oy, a);
+  Line(ox + 190, oy + 5, ox + 194, oy + 10, a);
+  Line(ox + 194, oy + 5, ox + 190, oy + 10, a);
+  const bool withGrid = grid == "j";
+  const auto s = static_cast<float>(scale);
+  for (float t = 0; t <= 130; t += s) {
+    const int y = oy - static_cast<int>(t);
+    Line(ox - 2, y, ox + 2, y, a);
+    if (withGrid) {
+      GridDots(ox, y, s);
+    }
+  }
+  for (float t = 0; t <= 140; t += s) {
+    const int y = oy + static_cast<int>(t);
+    Line(ox - 2, y, ox + 2, y, a);
+    if (withGrid) {
+      GridDots(ox, y, s);
+    }
+  }
+  for (float t = 0; t >= -190; t -= s) {
+    const int x = ox + static_cast<int>(t);
+    Line(x, oy + 2, x, oy - 2, a);
+  }
+  for (float t = 0; t <= 180; t += s) {
+    const int x = ox + static_cast<int>(t);
+    Line(x, oy + 2, x, oy - 2, a);
+  }
+  Line(ox + scale - 2, oy + 7, ox + scale, oy + 5, a);
+  Line(ox + scale, oy + 5, ox + scale, oy + 10, a);
+}
+
+bool InsidePlotLimits(int scale, double x, double y) {
+  return std::fabs(scale * y) < kLimitY && std::fabs(scale * x) < kLimitX;
+}
+
+void PlotCurve(int ox, int oy, int scale, int colour, const std::function<double(double)>& f) {
+  const int n = 190 / scale;
+  for (double x = -n; x <= n; x += kPlotStep) {
+    const double y = f(x);
+    // Comparisons with NaN fail, so values beyond any number are skipped too.
+    if (InsidePlotLimits(scale, x, y)) {
+      Graphics().SetPixel(static_cast<int>(std::lround(ox + scale * x)),
+                          static_cast<int>(std::lround(oy - scale * y)),
+                          static_cast<std::uint8_t>(colour));
+    }
+  }
+}
+
+void PlotParabola(int ox, int oy, int scheme, int scale, double a, double b, double c) {
+  PlotCurve(ox, oy, scale, ColourSchemeOf(scheme).parabola,
+            [a, b, c](double x) { return x * x * a + x * b + c; });
+}

@@ -1,0 +1,81 @@
+#include "graph/graph_commands.h"
+
+#include "graph/coordinate_system.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+
+namespace {
+
+constexpr int kMaxScale = 135;
+constexpr int kScaleStep = 5;
+
+void Redraw() {
+  const ProgramState& s = state();
+  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.curA, s.curB, s.curC);
+}
+
+} // namespace
+
+void ToggleGrid() {
+  state().gridFlag = state().gridFlag == "j" ? "n" : "j";
+}
+
+void StoreCommand() {
+  ProgramState& s = state();
+  auto& pc = platform::machine();
+  pc.Locate(28, 7);
+  DrawShadowFrame(42, 430, 218, 20);
+  if (s.lastKey == "c") {
+    pc.Print("Speicher ist wieder leer !"_cp);
+    s.storedFlag = 0;
+  } else if (s.lastKey == "z") {
+    pc.Print("Keine Funktion gespeichert"_cp);
+  } else {
+    pc.Print("Funktion ist gespeichert !"_cp);
+    s.storedFlag = 1;
+    s.storedA = s.curA;
+    s.storedB = s.curB;
+    s.storedC = s.curC;
+  }
+  pc.NewLine();
+}
+
+GraphOutcome GraphCommandLoop() {
+  ProgramState& s = state();
+  for (;;) {
+    ContinuePrompt(28, 50);
+    const std::string& key = s.lastKey;
+    if (key == "m" || key == "\x1B") {
+      return GraphOutcome::MainMenu;
+    }
+    if (key == "d") {
+      continue; // the result sheet is printed here
+    }
+    if (key == "g" || key == "k") {
+      if (key == "g" && s.scale < kMaxScale) {
+        s.scale += kScaleStep;
+      } else if (key == "k" && s.scale > 6) {
+        s.scale -= kScaleStep;
+      }
+      Redraw();
+    } else if (key == "r") {
+      ToggleGrid();
+      Redraw();
+    } else if (key == "s" || key == "c") {
+      StoreCommand();
+    } else if (key == "z") {
+      if (s.storedFlag == 1) {
+        PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.storedA, s.storedB,
+                     s.storedC);
+      } else {
+        platform::machine().Beep();
+        StoreCommand();
+      }
+    } else {
+      return GraphOutcome::RestartTask;
+    }
+  }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The installer's run; for now it only starts and ends.
+int RunInstall();

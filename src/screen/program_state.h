@@ -1,0 +1,36 @@
+// The program-wide state every screen and task shares, living for the whole run.
+#pragma once
+
+#include "display/result_texts.h"
+
+#include <string>
+
+// The texts the input dialogs edit; emptied whenever a menu is shown.
+struct InputTexts {};
+
+// Where each task's input dialog opens; the kit writes a moved position back.
+struct DialogRows {};
+
+struct ProgramState {
+  int originX = 0;
+  int originY = 0;
+  int colourScheme = 1;
+  int scale = 20;
+  std::string gridFlag; // "j": grid dots on
+  double curA = 0;
+  double curB = 0;
+  double curC = 0;
+  double storedA = 0;
+  double storedB = 0;
+  double storedC = 0;
+  int storedFlag = 0;
+  std::string resultTag;
+  ResultTexts results;
+  std::string lastKey; // one character, or a zero character and the scan code
+  double piValue = 0;
+  InputTexts inputs;
+  DialogRows dialogRows;
+  int dialogColumn = 0;
+};
+
+ProgramState& state();

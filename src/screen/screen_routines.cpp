@@ -1,0 +1,89 @@
+#include "screen/screen_routines.h"
+
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/window.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::uint8_t kWhite = 15;
+constexpr std::uint8_t kDarkGrey = 8;
+
+platform::GraphicsScreen& Graphics() {
+  return platform::machine().Graphics();
+}
+
+std::string KeyText(KeyCode key) {
+  const auto ch = platform::CharCode(key);
+  if (ch != 0) {
+    return std::string(1, static_cast<char>(ch));
+  }
+  return std::string(1, '\0') + static_cast<char>(platform::ScanCode(key));
+}
+
+} // namespace
+
+void SetScreen(int mode, int foreground, int background) {
+  platform::machine().SetMode(mode == 12 ? platform::ScreenMode::Graphics
+                                         : platform::ScreenMode::Text,
+                              foreground, background);
+}
+
+void DrawShadowFrame(int x, int y, int width, int height) {
+  Graphics().Rectangle(x, y, x + width, y + height, kWhite);
+  Graphics().FillRectangle(x + 5, y + height + 1, x + width + 5, y + height + 5, kDarkGrey);
+  Graphics().FillRectangle(x + width + 1, y + 5, x + width + 5, y + height, kDarkGrey);
+}
+
+void ShowTitle(std::string_view title) {
+  const int length = static_cast<int>(title.size());
+  const int col = static_cast<int>(std::floor((80 - length) / 2.0 + 0.5));
+  auto& pc = platform::machine();
+  pc.Locate(2, col);
+  pc.Print(title);
+  pc.NewLine();
+  const int x = 8 * (col - 1) - 6;
+  const int y = 12;
+  const int w = 8 * length + 10;
+  const int h = 23;
+  Graphics().Rectangle(x, y, x + w, y + h, kWhite);
+  Graphics().FillRectangle(x + 5, y + h + 1, x + w + 5, y + h + 5, kDarkGrey);
+  Graphics().FillRectangle(x + w + 1, y + 5, x + w + 5, y + h + 5, kDarkGrey);
+}
+
+void ContinuePrompt(int row, int col) {
+  Graphics().Rectangle(8 * col - 9, 16 * row - 18, 8 * col + 192, 16 * row + 2, kWhite);
+  Graphics().FillRectangle(8 * col - 4, 16 * row + 3, 8 * col + 197, 16 * row + 7, kDarkGrey);
+  Graphics().FillRectangle(8 * col + 193, 16 * row - 13, 8 * col + 197, 16 * row + 2, kDarkGrey);
+  auto& pc = platform::machine();
+  pc.Locate(row, col);
+  pc.Print(">Weiter nach Tastendruck<"_cp);
+  pc.NewLine();
+  WaitKey();
+}
+
+void WaitKey() {
+  state().lastKey = KeyText(platform::machine().WaitKey());
+}
+
+void ResetInputs() {
+  ProgramState& s = state();
+  s.inputs = {};
+  s.resultTag.clear();
+  s.results.EmptyForMenu();
+  s.scale = 20;
+}
+
+void RunInputDialog() {
+  for (;;) {
+    KitDialogStep();
+    const KeyCode key = KitLastKey();
+    if (key == platform::key::kEsc || key == platform::key::kPgDn) {
+      break;
+    }
+  }
+  KitDialogClose();
+}

@@ -1,0 +1,19 @@
+// The small screen routines every task uses.
+#pragma once
+
+#include <string_view>
+
+// Mode 0 (80x25 text) or 12 (640x480 graphics); clears in the background colour.
+void SetScreen(int mode, int foreground, int background);
+// White outline from (x, y) to (x+w, y+h) with a dark grey shadow below and right.
+void DrawShadowFrame(int x, int y, int width, int height);
+// The title centred in text row 2 of the graphics screen, framed.
+void ShowTitle(std::string_view title);
+// Framed ">Weiter nach Tastendruck<" at the cell, then a key into lastKey.
+void ContinuePrompt(int row, int col);
+// A key into lastKey.
+void WaitKey();
+// Empties the dialog texts, resultTag and the menu-reset result texts; scale 20.
+void ResetInputs();
+// Runs the open dialog until Esc or PgDn, then closes it.
+void RunInputDialog();

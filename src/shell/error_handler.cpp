@@ -1,0 +1,28 @@
+#include "shell/error_handler.h"
+
+#include "display/number_text.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+
+namespace {
+constexpr int kGraphicsErrorRow = 28;
+constexpr int kErrorCol = 4;
+} // namespace
+
+Transfer ErrorHandler(int number, int line) {
+  auto& pc = platform::machine();
+  // Row 28 exists only on the graphics screen; a dialog's text screen gets its last row.
+  const int row = pc.Mode() == platform::ScreenMode::Graphics ? kGraphicsErrorRow : pc.Rows();
+  pc.Locate(row, kErrorCol);
+  pc.Print("Es ist der Fehler Nr."_cp);
+  PrintNumber(number);
+  pc.Print("in der Zeile"_cp);
+  PrintNumber(line);
+  pc.Print(" aufgetreten !"_cp);
+  do {
+    WaitKey();
+  } while (state().lastKey != "w");
+  return Transfer::ToMainMenu();
+}

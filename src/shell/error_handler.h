@@ -1,0 +1,7 @@
+#pragma once
+
+#include "screen/transfer.h"
+
+// The error line with the error number and the failing line; waits for "w",
+// then the main menu.
+Transfer ErrorHandler(int number, int line);

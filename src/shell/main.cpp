@@ -1,0 +1,8 @@
+#include "platform/program_main.h"
+#include "shell/run_px10.h"
+
+int main(int argc, char** argv) {
+  return platform::RunProgram(
+      argc, argv,
+      {"px10", "Parabolix 1.0: a program for pupils to work with quadratic functions.", RunPx10});
+}

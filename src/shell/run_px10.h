@@ -1,0 +1,4 @@
+#pragma once
+
+// The whole program: start-up, then screen after screen until "Programm verlassen".
+int RunPx10();

@@ -1,0 +1,41 @@
+#include "display/equation_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/codepage.h"
+
+namespace {
+
+TEST(SignedTerm, TheNumberBringsItsSignOrTheBlankAfterThePlus) {
+  const std::string line = "(x" + SignedTerm(3, " + ", " ") + std::string(")²"_cp) +
+                           SignedTerm(-1, " + ", " ");
+  EXPECT_EQ(line, "(x +  3)² -1"_cp);
+  EXPECT_EQ(SignedTerm(-2.5, "x + ", "x "), "x -2.5");
+}
+
+TEST(SignedTerm, ZeroTakesThePlusPiece) {
+  EXPECT_EQ(SignedTerm(0, "+", ""), "+ 0");
+  EXPECT_EQ(SignedTerm(-0.0, "+", ""), "+ 0");
+}
+
+struct VariantCase {
+  double first;
+  double second;
+  int variant;
+};
+
+class SignVariantCases : public testing::TestWithParam<VariantCase> {};
+
+TEST_P(SignVariantCases, PicksTheRowOfTheTable) {
+  EXPECT_EQ(SignVariant(GetParam().first, GetParam().second), GetParam().variant)
+      << GetParam().first << ", " << GetParam().second;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSigns, SignVariantCases,
+    testing::Values(VariantCase{3, 2, 0}, VariantCase{0, -0.0, 0}, VariantCase{3, -1, 1},
+                    VariantCase{-0.5, 0, 2}, VariantCase{-1, -1e-300, 3}));
+
+} // namespace

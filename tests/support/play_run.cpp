@@ -1,0 +1,126 @@
+#include "support/play_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testing_support {
+
+namespace {
+
+std::u32string DecodeUtf8(const std::string& text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int n = 1; n <= extra; ++n) {
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + n]) & 0x3F);
+    }
+    out += cp;
+    i += 1 + extra;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(const std::u32string& text) {
+  std::string out;
+  for (const char32_t cp : text) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Snapshot ParseSnapshot(const std::string& text) {
+  Snapshot snap;
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);
+  snap.mode = line;
+  std::getline(in, line);
+  snap.beeps = std::stoi(line.substr(6));
+  std::getline(in, line); // --- text
+  const int rows = snap.mode == "mode 0" ? 25 : 30;
+  for (int r = 0; r < rows && std::getline(in, line); ++r) {
+    snap.text.push_back(DecodeUtf8(line));
+  }
+  if (std::getline(in, line) && line == "--- attributes") {
+    while (std::getline(in, line)) {
+      snap.attributes.push_back(line);
+    }
+  }
+  return snap;
+}
+
+} // namespace
+
+std::string Snapshot::TextAt(int row, int col, int count) const {
+  return EncodeUtf8(
+      text.at(static_cast<std::size_t>(row - 1))
+          .substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(count)));
+}
+
+int Snapshot::AttrAt(int row, int col) const {
+  const std::string& line = attributes.at(static_cast<std::size_t>(row - 1));
+  return std::stoi(line.substr(static_cast<std::size_t>(2 * (col - 1)), 2), nullptr, 16);
+}
+
+const Snapshot& PlayResult::Snap(const std::string& name) const {
+  const auto found = snaps.find(name);
+  if (found == snaps.end()) {
+    throw std::runtime_error("no snapshot " + name);
+  }
+  return found->second;
+}
+
+std::string ProgramPath(const std::string& program) {
+  const char* build = std::getenv("PX10_BUILD_DIR");
+  const std::string dir = build ? build : ".";
+  return dir + (program == "install" ? "/src/install/install" : "/src/shell/px10");
+}
+
+PlayResult Play(const std::string& program, const std::string& script,
+                const std::string& extraArgs) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("px10-play-" + std::to_string(::getpid()) +
+                                                    "-" + std::to_string(std::rand()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "script.txt") << script;
+  const std::string command = "'" + ProgramPath(program) + "' --play '" +
+                              (dir / "script.txt").string() + "' --out '" + dir.string() + "' " +
+                              extraArgs + " >/dev/null 2>'" + (dir / "errors.txt").string() + "'";
+  const int raw = std::system(command.c_str());
+  PlayResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.errors = ReadFile(dir / "errors.txt");
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".txt" && entry.path().stem() != "script" &&
+        entry.path().stem() != "errors") {
+      result.snaps[entry.path().stem().string()] = ParseSnapshot(ReadFile(entry.path()));
+    }
+  }
+  fs::remove_all(dir);
+  return result;
+}
+
+} // namespace testing_support

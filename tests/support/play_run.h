@@ -1,0 +1,36 @@
+// Runs a built program headless on a play script and reads its snapshots.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct Snapshot {
+  std::string mode;
+  int beeps = -1;
+  std::vector<std::u32string> text;    // the screen rows
+  std::vector<std::string> attributes; // text mode: two hex digits a cell
+
+  // count characters of row from col (both from 1), as UTF-8.
+  std::string TextAt(int row, int col, int count) const;
+  std::string Row(int row) const { return TextAt(row, 1, 80); }
+  int AttrAt(int row, int col) const;
+};
+
+struct PlayResult {
+  int status = -1;
+  std::string errors; // standard error
+  std::map<std::string, Snapshot> snaps;
+  const Snapshot& Snap(const std::string& name) const;
+};
+
+// program is "px10" or "install"; extraArgs go after --play SCRIPT --out DIR.
+PlayResult Play(const std::string& program, const std::string& script,
+                const std::string& extraArgs = "");
+
+// The path of a built program.
+std::string ProgramPath(const std::string& program);
+
+} // namespace testing_support
