@@ -1,8 +1,8 @@
 #include "display/checked_math.h"
 
-#include <cmath>
-
 #include "display/run_time_error.h"
+
+#include <cmath>
 
 namespace {
 
@@ -60,14 +60,24 @@ double Divide(double a, double b, std::source_location where) {
   return ValueOrRaise(Quotient(a, b), where);
 }
 
-double SquareRoot(double x, std::source_location where) { return ValueOrRaise(Root(x), where); }
+double SquareRoot(double x, std::source_location where) {
+  return ValueOrRaise(Root(x), where);
+}
 
 double Power(double x, double y, std::source_location where) {
   return ValueOrRaise(PowerOf(x, y), where);
 }
 
-double Checked(double x, std::source_location where) { return ValueOrRaise(Finite(x), where); }
+double Checked(double x, std::source_location where) {
+  return ValueOrRaise(Finite(x), where);
+}
 
-std::optional<double> TryDivide(double a, double b) { return ValueIfAny(Quotient(a, b)); }
-std::optional<double> TrySquareRoot(double x) { return ValueIfAny(Root(x)); }
-std::optional<double> TryPower(double x, double y) { return ValueIfAny(PowerOf(x, y)); }
+std::optional<double> TryDivide(double a, double b) {
+  return ValueIfAny(Quotient(a, b));
+}
+std::optional<double> TrySquareRoot(double x) {
+  return ValueIfAny(Root(x));
+}
+std::optional<double> TryPower(double x, double y) {
+  return ValueIfAny(PowerOf(x, y));
+}

@@ -2,7 +2,9 @@
 
 #include "display/number_text.h"
 
-bool TakesPlusPiece(double coefficient) { return !(coefficient < 0); }
+bool TakesPlusPiece(double coefficient) {
+  return !(coefficient < 0);
+}
 
 int SignVariant(double first, double second) {
   return (TakesPlusPiece(first) ? 0 : 2) + (TakesPlusPiece(second) ? 0 : 1);

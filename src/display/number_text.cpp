@@ -1,5 +1,9 @@
 #include "display/number_text.h"
 
+#include "display/run_time_error.h"
+#include "platform/machine.h"
+#include "platform/text_screen.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -8,10 +12,6 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
-
-#include "display/run_time_error.h"
-#include "platform/machine.h"
-#include "platform/text_screen.h"
 
 namespace {
 
@@ -100,7 +100,9 @@ constexpr std::array<double, 19> kPowersOfTen = [] {
   return powers;
 }();
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 } // namespace
 

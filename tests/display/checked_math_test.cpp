@@ -1,12 +1,10 @@
 #include "display/checked_math.h"
-
-#include <gtest/gtest.h>
+#include "display/run_time_error.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
-
-#include "display/run_time_error.h"
 
 namespace {
 
@@ -22,15 +20,18 @@ struct Failure {
 
 const Failure kFailures[] = {
     {"1 / 0", [] { Divide(1, 0); }, __LINE__, [] { return TryDivide(1, 0); }, kErrorDivisionByZero},
-    {"0 / -0", [] { Divide(0, -0.0); }, __LINE__, [] { return TryDivide(0, -0.0); }, 11},
-    {"1e308 / 1e-10", [] { Divide(1e308, 1e-10); }, __LINE__, [] { return TryDivide(1e308, 1e-10); },
-     kErrorOverflow},
+    {"0 / -0", [] { Divide(0, -0.0); }, __LINE__, [] { return TryDivide(0, -0.0); },
+     kErrorDivisionByZero},
+    {"1e308 / 1e-10", [] { Divide(1e308, 1e-10); }, __LINE__,
+     [] { return TryDivide(1e308, 1e-10); }, kErrorOverflow},
     {"sqrt -1", [] { SquareRoot(-1); }, __LINE__, [] { return TrySquareRoot(-1); },
      kErrorIllegalFunctionCall},
     {"-8 ^ (1/3)", [] { Power(-8, 1.0 / 3); }, __LINE__, [] { return TryPower(-8, 1.0 / 3); },
      kErrorIllegalFunctionCall},
-    {"0 ^ -1", [] { Power(0, -1); }, __LINE__, [] { return TryPower(0, -1); }, kErrorDivisionByZero},
-    {"10 ^ 400", [] { Power(10, 400); }, __LINE__, [] { return TryPower(10, 400); }, kErrorOverflow},
+    {"0 ^ -1", [] { Power(0, -1); }, __LINE__, [] { return TryPower(0, -1); },
+     kErrorDivisionByZero},
+    {"10 ^ 400", [] { Power(10, 400); }, __LINE__, [] { return TryPower(10, 400); },
+     kErrorOverflow},
     {"-2 ^ 1025", [] { Power(-2, 1025); }, __LINE__, [] { return TryPower(-2, 1025); },
      kErrorOverflow},
     {"infinite", [] { Checked(-kInf); }, __LINE__, nullptr, kErrorOverflow},
@@ -86,11 +87,12 @@ TEST(CheckedMath, DefinedResultsPassThrough) {
 }
 
 TEST(RaiseError, CarriesNumberAndLine) {
+  const int line = __LINE__ + 2;
   try {
     RaiseError(kErrorOutOfPaper);
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number, 27);
-    EXPECT_EQ(error.line, __LINE__ - 4);
+    EXPECT_EQ(error.line, line);
   }
 }
 

@@ -1,16 +1,14 @@
 #include "display/equation_text.h"
+#include "platform/codepage.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
-
-#include "platform/codepage.h"
 
 namespace {
 
 TEST(SignedTerm, TheNumberBringsItsSignOrTheBlankAfterThePlus) {
-  const std::string line = "(x" + SignedTerm(3, " + ", " ") + std::string(")²"_cp) +
-                           SignedTerm(-1, " + ", " ");
+  const std::string line =
+      "(x" + SignedTerm(3, " + ", " ") + std::string(")²"_cp) + SignedTerm(-1, " + ", " ");
   EXPECT_EQ(line, "(x +  3)² -1"_cp);
   EXPECT_EQ(SignedTerm(-2.5, "x + ", "x "), "x -2.5");
 }
@@ -33,9 +31,9 @@ TEST_P(SignVariantCases, PicksTheRowOfTheTable) {
       << GetParam().first << ", " << GetParam().second;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllSigns, SignVariantCases,
-    testing::Values(VariantCase{3, 2, 0}, VariantCase{0, -0.0, 0}, VariantCase{3, -1, 1},
-                    VariantCase{-0.5, 0, 2}, VariantCase{-1, -1e-300, 3}));
+INSTANTIATE_TEST_SUITE_P(AllSigns, SignVariantCases,
+                         testing::Values(VariantCase{3, 2, 0}, VariantCase{0, -0.0, 0},
+                                         VariantCase{3, -1, 1}, VariantCase{-0.5, 0, 2},
+                                         VariantCase{-1, -1e-300, 3}));
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "display/equation_text.h"
 #include "display/number_text.h"
-
-#include <gtest/gtest.h>
+#include "display/run_time_error.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,12 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <regex>
-
-#include "display/equation_text.h"
-#include "display/run_time_error.h"
 
 namespace {
 
@@ -34,13 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Zeros, NumberTextCases,
                          testing::Values(TextCase{0.0, " 0"}, TextCase{-0.0, " 0"},
                                          TextCase{-1.0 * 0.0, " 0"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    PlainWholeNumbers, NumberTextCases,
-    testing::Values(TextCase{2, " 2"}, TextCase{-3, "-3"}, TextCase{100, " 100"},
-                    TextCase{123000, " 123000"}, TextCase{1e14, " 100000000000000"},
-                    TextCase{123456789012345, " 123456789012345"},
-                    TextCase{-999999999999999, "-999999999999999"},
-                    TextCase{2.0000000000000004, " 2"}));
+INSTANTIATE_TEST_SUITE_P(PlainWholeNumbers, NumberTextCases,
+                         testing::Values(TextCase{2, " 2"}, TextCase{-3, "-3"},
+                                         TextCase{100, " 100"}, TextCase{123000, " 123000"},
+                                         TextCase{1e14, " 100000000000000"},
+                                         TextCase{123456789012345, " 123456789012345"},
+                                         TextCase{-999999999999999, "-999999999999999"},
+                                         TextCase{2.0000000000000004, " 2"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PlainFractions, NumberTextCases,
@@ -54,24 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ExponentForm, NumberTextCases,
     testing::Values(TextCase{1e15, " 1E+15"}, TextCase{1234567890123456, " 1.23456789012346E+15"},
-                    TextCase{9007199254740992, " 9.00719925474099E+15"},
-                    TextCase{1e100, " 1E+100"}, TextCase{1.5e-15, " 1.5E-15"},
-                    TextCase{1.5e-16, " 1.5E-16"}, TextCase{1e-16, " 1E-16"},
-                    TextCase{-1e-100, "-1E-100"},
+                    TextCase{9007199254740992, " 9.00719925474099E+15"}, TextCase{1e100, " 1E+100"},
+                    TextCase{1.5e-15, " 1.5E-15"}, TextCase{1.5e-16, " 1.5E-16"},
+                    TextCase{1e-16, " 1E-16"}, TextCase{-1e-100, "-1E-100"},
                     TextCase{1.23456789012345e-5, " 1.23456789012345E-5"},
                     TextCase{std::numeric_limits<double>::max(), " 1.79769313486232E+308"},
                     TextCase{-std::numeric_limits<double>::max(), "-1.79769313486232E+308"},
                     TextCase{std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-324"}));
 
 // These values are exact, so their 16th digit is an exact tie or just below one.
-INSTANTIATE_TEST_SUITE_P(
-    SixteenthDigit, NumberTextCases,
-    testing::Values(TextCase{1234567890123445, " 1.23456789012345E+15"},
-                    TextCase{-1234567890123445, "-1.23456789012345E+15"},
-                    TextCase{1000000000000005, " 1.00000000000001E+15"},
-                    TextCase{123456789012344.5, " 123456789012345"},
-                    TextCase{999999999999999.375, " 999999999999999"},
-                    TextCase{9.999999999999995, " 9.99999999999999"}));
+INSTANTIATE_TEST_SUITE_P(SixteenthDigit, NumberTextCases,
+                         testing::Values(TextCase{1234567890123445, " 1.23456789012345E+15"},
+                                         TextCase{-1234567890123445, "-1.23456789012345E+15"},
+                                         TextCase{1000000000000005, " 1.00000000000001E+15"},
+                                         TextCase{123456789012344.5, " 123456789012345"},
+                                         TextCase{999999999999999.375, " 999999999999999"},
+                                         TextCase{9.999999999999995, " 9.99999999999999"}));
 
 INSTANTIATE_TEST_SUITE_P(CarryOutOfTheFirstDigit, NumberTextCases,
                          testing::Values(TextCase{999999999999999.5, " 1E+15"},

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "display/number_text.h"
 #include "platform/machine.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -84,17 +83,19 @@ TEST_P(PrintNumberWrap, StartsANewRowWhenTheTextDoesNotFit) {
   const int size = static_cast<int>(expected.size());
   if (c.wraps) {
     EXPECT_EQ(TextAt(6, 1, size), expected);
-    EXPECT_EQ(TextAt(5, c.usedColumns + 1, 80 - c.usedColumns), std::string(80 - c.usedColumns, ' '));
+    EXPECT_EQ(TextAt(5, c.usedColumns + 1, 80 - c.usedColumns),
+              std::string(80 - c.usedColumns, ' '));
   } else {
     EXPECT_EQ(TextAt(5, c.usedColumns + 1, size), expected);
     EXPECT_EQ(TextAt(6, 1, size), std::string(size, ' '));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RowEnd, PrintNumberWrap,
-    testing::Values(WrapCase{77, 2, false}, WrapCase{76, 12, false}, WrapCase{77, 12, true},
-                    WrapCase{78, 12, true}, WrapCase{80, 2, true},
-                    WrapCase{60, 1234567890123456, true}, WrapCase{0, 1234567890123456, false}));
+INSTANTIATE_TEST_SUITE_P(RowEnd, PrintNumberWrap,
+                         testing::Values(WrapCase{77, 2, false}, WrapCase{76, 12, false},
+                                         WrapCase{77, 12, true}, WrapCase{78, 12, true},
+                                         WrapCase{80, 2, true},
+                                         WrapCase{60, 1234567890123456, true},
+                                         WrapCase{0, 1234567890123456, false}));
 
 } // namespace

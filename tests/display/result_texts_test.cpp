@@ -1,7 +1,6 @@
 #include "display/result_texts.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -9,7 +8,7 @@ namespace {
 TEST(ResultTexts, MenuEmptiesOnlyStatementAndSecondLine) {
   struct Field {
     const char* name;
-    std::string ResultTexts::* member;
+    std::string ResultTexts::*member;
     bool emptied;
   } const fields[] = {
       {"sheetTitle", &ResultTexts::sheetTitle, false},

@@ -8,19 +8,14 @@ work="$(mktemp -d)"
 trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 app=""
 
-display=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-    display=":$n"
-    break
-  fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself, so parallel runs do not collide.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do
-  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
   sleep 0.1
 done
+display=":$(head -1 "$work/display")"
 export DISPLAY="$display"
 
 SDL_AUDIODRIVER=dummy "$px10" &
@@ -40,7 +35,8 @@ printf 'key s\nkey s\nkey Down\nsnap menu\n' >"$work/script.txt"
 "$compare" "$work/window.png" "$work/menu.png"
 
 # "Programm verlassen" ends the program with status 0.
-xdotool key --window "$window" p
+# The window is gone before the key is released, which xdotool reports.
+xdotool key --window "$window" p 2>/dev/null || true
 for _ in $(seq 50); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
