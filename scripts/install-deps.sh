@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev console-data
+  libcups2-dev cups-daemon cups-client
   libgtest-dev
   xvfb xdotool imagemagick
 )

@@ -3,6 +3,7 @@
 #include "graph/coordinate_system.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "print/result_sheet.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 
@@ -52,9 +53,8 @@ GraphOutcome GraphCommandLoop() {
       return GraphOutcome::MainMenu;
     }
     if (key == "d") {
-      continue; // the result sheet is printed here
-    }
-    if (key == "g" || key == "k") {
+      PrintResultSheet();
+    } else if (key == "g" || key == "k") {
       if (key == "g" && s.scale < kMaxScale) {
         s.scale += kScaleStep;
       } else if (key == "k" && s.scale > 6) {

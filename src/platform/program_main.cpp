@@ -2,6 +2,7 @@
 
 #include "platform/machine.h"
 #include "platform/play_backend.h"
+#include "platform/printer_port.h"
 #include "platform/window_backend.h"
 
 #include <filesystem>
@@ -22,17 +23,23 @@ namespace {
 struct Options {
   std::optional<std::string> script;
   std::string outDir = ".";
+  std::optional<std::string> printerPath;
   bool help = false;
   bool version = false;
 };
 
 void PrintUsage(std::ostream& out, const ProgramInfo& program) {
-  out << "Usage: " << program.name << " [--play SCRIPT [--out DIR]]\n"
+  out << "Usage: " << program.name << " [--play SCRIPT [--out DIR]]"
+      << (program.prints ? " [--printer PATH]" : "") << "\n"
       << program.description << "\n\n"
       << "  (no options)     open the program in a window\n"
       << "  --play SCRIPT    run headless, taking the input from SCRIPT\n"
-      << "  --out DIR        where --play writes its snapshots (default: .)\n"
-      << "  --help           show this help\n"
+      << "  --out DIR        where --play writes its snapshots (default: .)\n";
+  if (program.prints) {
+    out << "  --printer PATH   print by appending to PATH, a file or a printer device\n"
+        << "                   (default: the system's default print queue)\n";
+  }
+  out << "  --help           show this help\n"
       << "  --version        show the version\n";
 }
 
@@ -51,6 +58,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
       options.script = std::string(args[++i]);
     } else if (arg == "--out" && hasValue) {
       options.outDir = std::string(args[++i]);
+    } else if (arg == "--printer" && hasValue && program.prints) {
+      options.printerPath = std::string(args[++i]);
     } else {
       std::cerr << program.name << ": unknown or incomplete option '" << arg << "'\n";
       PrintUsage(std::cerr, program);
@@ -60,9 +69,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
   return options;
 }
 
-int RunOn(Backend& backend, const ProgramInfo& program) {
+int RunOn(Backend& backend, const Options& options, const ProgramInfo& program) {
   Machine machine(backend);
   MachineScope scope(machine);
+  const auto port =
+      options.printerPath ? MakeFilePrinter(*options.printerPath) : MakeQueuePrinter();
+  PrinterScope printerScope(*port);
   try {
     return program.run();
   } catch (const ProgramExit& exit) {
@@ -89,10 +101,10 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
     if (options->script) {
       PlayBackend backend(LoadScript(*options->script), options->outDir);
       std::filesystem::create_directories(options->outDir);
-      return RunOn(backend, program);
+      return RunOn(backend, *options, program);
     }
     WindowBackend backend;
-    return RunOn(backend, program);
+    return RunOn(backend, *options, program);
   } catch (const ScriptError& error) {
     std::cerr << error.what() << "\n";
     return 2;

@@ -1,5 +1,5 @@
 // The command line both programs share: the window by default, --play for a
-// headless run of an input script.
+// headless run of an input script; --printer for the program that prints.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@ struct ProgramInfo {
   std::string name;         // as typed on the command line
   std::string description;  // one line for --help
   std::function<int()> run; // the program; returns its exit status
+  bool prints = false;      // takes --printer; prints on the default queue without it
 };
 
 int RunProgram(int argc, char** argv, const ProgramInfo& program);

@@ -6,10 +6,18 @@
 #include <string>
 
 // The texts the input dialogs edit; emptied whenever a menu is shown.
-struct InputTexts {};
+struct InputTexts {
+  std::string zeroX1, zeroX2;                     // two zeros
+  std::string vertexX, vertexY;                   // the vertex
+  std::string pointX1, pointY1, pointX2, pointY2; // two points
+};
 
 // Where each task's input dialog opens; the kit writes a moved position back.
-struct DialogRows {};
+struct DialogRows {
+  int fromZeros = 0;
+  int fromVertex = 0;
+  int fromTwoPoints = 0;
+};
 
 struct ProgramState {
   int originX = 0;

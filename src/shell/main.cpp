@@ -4,5 +4,6 @@
 int main(int argc, char** argv) {
   return platform::RunProgram(
       argc, argv,
-      {"px10", "Parabolix 1.0: a program for pupils to work with quadratic functions.", RunPx10});
+      {"px10", "Parabolix 1.0: a program for pupils to work with quadratic functions.", RunPx10,
+       true});
 }

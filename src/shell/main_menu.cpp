@@ -4,6 +4,7 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
+#include "tasks/determine/determine_tasks.h"
 
 #include <array>
 #include <string>
@@ -34,7 +35,10 @@ struct Destination {
 };
 
 // Choices whose screens exist; every other one comes back to the menu.
-const std::array<Destination, 3> kDispatch = {{
+const std::array<Destination, 6> kDispatch = {{
+    {2, 1, Transfer::To(FromZerosTask)},
+    {2, 2, Transfer::To(FromVertexTask)},
+    {2, 3, Transfer::To(FromTwoPointsTask)},
     {5, 1, Transfer::To(ExtrasMenu)},
     {5, 2, Transfer::To(KeyHelpScreen)},
     {5, 3, Transfer::Exit(0)},

@@ -1,0 +1,52 @@
+// Our stand-in for the BIOS printer service of the first parallel port: a
+// document is begun, sent character by character and finished. Each step
+// answers with the fault the printer reports, if any.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class PrinterFault {
+  NotAnswering, // no printer there
+  OutOfPaper,   // the device or disk is full
+  WriteFailed,  // any other failed write, or a refused job
+};
+
+class PrinterPort {
+public:
+  virtual ~PrinterPort() = default;
+  virtual std::optional<PrinterFault> BeginDocument(std::string_view title) = 0;
+  // One code-page byte, control bytes (CR, LF) included.
+  virtual std::optional<PrinterFault> Send(unsigned char byte) = 0;
+  // Also after a fault: what was already sent stays printed.
+  virtual std::optional<PrinterFault> EndDocument() = 0;
+};
+
+// Appends the raw bytes to a file or printer device.
+std::unique_ptr<PrinterPort> MakeFilePrinter(std::string path);
+// One job per document on the system's default print queue, as UTF-8 text.
+std::unique_ptr<PrinterPort> MakeQueuePrinter();
+
+// The UTF-8 a plain-text queue gets for a code-page byte: control bytes as
+// they are, every other byte as the character the screen shows for it.
+std::string PrinterUtf8(unsigned char byte);
+
+// The printer the program prints on; set for the run by PrinterScope.
+PrinterPort& printer();
+
+class PrinterScope {
+public:
+  explicit PrinterScope(PrinterPort& port);
+  ~PrinterScope();
+  PrinterScope(const PrinterScope&) = delete;
+  PrinterScope& operator=(const PrinterScope&) = delete;
+
+private:
+  PrinterPort* previous_;
+};
+
+} // namespace platform

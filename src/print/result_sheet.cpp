@@ -1,0 +1,108 @@
+#include "print/result_sheet.h"
+
+#include "platform/codepage.h"
+#include "print/sheet_printer.h"
+#include "screen/program_state.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// One printed line: a fixed text or a stored result line. Each row keeps its
+// own source line, which a printer fault while printing it reports.
+struct SheetRow {
+  std::string_view fixed;
+  std::string ResultTexts::*stored = nullptr;
+  std::source_location where;
+};
+
+constexpr SheetRow Fixed(std::string_view text,
+                         std::source_location where = std::source_location::current()) {
+  return {text, nullptr, where};
+}
+constexpr SheetRow Stored(std::string ResultTexts::*line,
+                          std::source_location where = std::source_location::current()) {
+  return {{}, line, where};
+}
+constexpr SheetRow Empty(std::source_location where = std::source_location::current()) {
+  return {{}, nullptr, where};
+}
+
+using R = ResultTexts;
+
+constexpr std::array kHead = {
+    Fixed("Ergebnisausdruck !"_cp),
+    Fixed("------------------"_cp),
+    Empty(),
+};
+
+constexpr std::array kAnalysis = {
+    Stored(&R::sheetTitle),
+    Empty(),
+    Stored(&R::sheetVertex),
+    Empty(),
+    Stored(&R::sheetDiscriminant),
+    Empty(),
+    Stored(&R::sheetZeros),
+    Empty(),
+    Stored(&R::sheetIntercept),
+    Empty(),
+    Fixed("Monotonieverhalten :"_cp),
+    Stored(&R::sheetMonotony),
+    Empty(),
+    Stored(&R::sheetDomain),
+    Stored(&R::sheetRange),
+    Empty(),
+};
+
+struct TaggedRow {
+  std::string_view tag;
+  SheetRow row;
+};
+
+// The analysis sheet's last line belongs to the form the task started from.
+constexpr std::array kAnalysisLastLine = {
+    TaggedRow{"UP1", Stored(&R::sheetToNormalForm)},
+    TaggedRow{"UP2", Stored(&R::sheetToVertexForm)},
+    TaggedRow{"UP3", Stored(&R::sheetShape)},
+};
+
+constexpr std::array<std::string_view, 3> kDeterminationTags = {"UP5", "UP6", "UP7"};
+
+constexpr std::array kDetermination = {
+    Fixed("Aufgabenstellung :"_cp),
+    Fixed("Gesucht ist die Quadratische Funktion mit der folgenden Eingeschaft :"_cp),
+    Empty(),
+    Stored(&R::sheetStatement),
+    Empty(),
+    Fixed("Ergebnis : Die gesucht Funktion lautet : "_cp),
+    Stored(&R::sheetLine1),
+    Stored(&R::sheetLine2),
+};
+
+constexpr SheetRow kClosingLine = Empty();
+
+} // namespace
+
+void PrintResultSheet() {
+  const ProgramState& s = state();
+  SheetPrinter sheet("Ergebnisausdruck");
+  const auto print = [&](const SheetRow& row) {
+    sheet.PrintLine(row.stored != nullptr ? std::string_view(s.results.*row.stored) : row.fixed,
+                    row.where);
+  };
+  std::ranges::for_each(kHead, print);
+  if (std::ranges::find(kDeterminationTags, s.resultTag) != kDeterminationTags.end()) {
+    std::ranges::for_each(kDetermination, print);
+  } else {
+    std::ranges::for_each(kAnalysis, print);
+    for (const auto& tagged : kAnalysisLastLine) {
+      if (tagged.tag == s.resultTag) {
+        print(tagged.row);
+      }
+    }
+  }
+  print(kClosingLine);
+  sheet.Finish(kClosingLine.where);
+}

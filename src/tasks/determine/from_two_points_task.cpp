@@ -1,0 +1,86 @@
+#include "display/checked_math.h"
+#include "display/number_text.h"
+#include "graph/coordinate_system.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/screen_routines.h"
+#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_tasks.h"
+#include "tasks/determine/normal_and_vertex_form.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using I = InputTexts;
+
+constexpr std::array<DialogItem, 9> kDialogItems = {{
+    {6, 9, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp},
+    {7, 9, "Anschließend wird vom Programm diejenige quadratische Funktion"_cp},
+    {8, 9, "bestimmt,die genau diese beiden Zahlenpaare besitzt."_cp},
+    {9, 9, "Gib bitte x und y des ersten Zahlenpaares ein !"_cp},
+    {7, 2, "x1 = "_cp, 7, 8, &I::pointX1},
+    {7, 20, "y1 = "_cp, 7, 26, &I::pointY1},
+    {13, 9, "Gib bitte x und y des zweiten Zahlenpaares [ x1 <> x2 ] ein !"_cp},
+    {11, 2, "x2 = "_cp, 11, 8, &I::pointX2},
+    {11, 20, "y2 = "_cp, 11, 26, &I::pointY2},
+}};
+
+constexpr DialogLayout kDialog = {"Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp, 14, kDialogItems};
+
+constexpr int kMarkRadius = 3;
+constexpr std::uint8_t kMarkColour = 8;
+
+struct Point {
+  double x;
+  double y;
+};
+
+Point ReadPoint(const std::string& x, const std::string& y) {
+  return {ReadNumber(x), ReadNumber(y)};
+}
+
+// Only inside the plot's clip limits; a redraw of the panel wipes the marks.
+void MarkPoint(const Point& point) {
+  const ProgramState& s = state();
+  if (!InsidePlotLimits(s.scale, point.x, point.y)) {
+    return;
+  }
+  platform::machine().Graphics().Circle(
+      static_cast<int>(std::lround(s.originX + s.scale * point.x)),
+      static_cast<int>(std::lround(s.originY - s.scale * point.y)), kMarkRadius, kMarkColour);
+}
+
+} // namespace
+
+Transfer FromTwoPointsTask() {
+  ProgramState& s = state();
+  SetScreen(0, 8, 6);
+  Point first{};
+  Point second{};
+  for (;;) {
+    RunDeterminationDialog(s.dialogRows.fromTwoPoints, kDialog);
+    first = ReadPoint(s.inputs.pointX1, s.inputs.pointY1);
+    second = ReadPoint(s.inputs.pointX2, s.inputs.pointY2);
+    if (second.x != first.x) {
+      break;
+    }
+    platform::machine().Beep(); // no parabola y = x² + px + q has two values at one x
+  }
+  SetScreen(12, 4, 6);
+  s.results.sheetStatement =
+      Joined({"vorgegebene Zahlenpaare : ["_cp, NumberText(first.x), ";"_cp, NumberText(first.y),
+              " ] und ["_cp, NumberText(second.x), ";"_cp, NumberText(second.y), " ]"_cp});
+  ShowTitle(s.results.sheetStatement);
+  platform::machine().SetColours(8, 6);
+  // y = x² + px + q at both points.
+  const double p =
+      Divide((second.y - Power(second.x, 2)) - first.y + Power(first.x, 2), second.x - first.x);
+  const double q = (first.y - Power(first.x, 2)) - first.x * p;
+  ShowNormalAndVertexForm(p, q);
+  DrawDeterminedParabola(p, q);
+  MarkPoint(first);
+  MarkPoint(second);
+  return RunGraphCommands("UP7", FromTwoPointsTask);
+}

@@ -1,0 +1,46 @@
+#include "display/number_text.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/screen_routines.h"
+#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_tasks.h"
+#include "tasks/determine/normal_and_vertex_form.h"
+
+#include <array>
+
+namespace {
+
+using I = InputTexts;
+
+constexpr std::array<DialogItem, 6> kDialogItems = {{
+    {6, 9, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp},
+    {7, 9, "Scheitelpunktes vorgegeben.Anschließend ermittelt das Programm"_cp},
+    {8, 9, "die quadratische Funktion,die genau diesen Scheitelpunkt besitzt."_cp},
+    {9, 9, "Gib nun bitte x und y ein !"_cp},
+    {7, 2, "x = "_cp, 7, 8, &I::vertexX},
+    {7, 20, "y = "_cp, 7, 26, &I::vertexY},
+}};
+
+constexpr DialogLayout kDialog = {"Unterprogramm >Scheitelpunkt vorgeben<"_cp, 10, kDialogItems};
+
+} // namespace
+
+Transfer FromVertexTask() {
+  ProgramState& s = state();
+  SetScreen(0, 15, 1);
+  RunDeterminationDialog(s.dialogRows.fromVertex, kDialog);
+  const double xs = ReadNumber(s.inputs.vertexX);
+  const double ys = ReadNumber(s.inputs.vertexY);
+  SetScreen(12, 14, 1);
+  ShowTitle(Joined(
+      {"Vorgegebene Koordinaten : x = "_cp, NumberText(xs), " und y = "_cp, NumberText(ys)}));
+  s.results.sheetStatement = Joined(
+      {"Koordinaten des Scheitelpunktes S("_cp, NumberText(xs), ";"_cp, NumberText(ys), ") !"_cp});
+  platform::machine().SetColours(15, 1);
+  // Chosen so that -p/2 = xs and q - p²/4 = ys.
+  const double p = -2 * xs;
+  const double q = p * p / 4 + ys;
+  ShowNormalAndVertexForm(p, q);
+  DrawDeterminedParabola(p, q);
+  return RunGraphCommands("UP6", FromVertexTask);
+}

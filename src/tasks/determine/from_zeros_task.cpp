@@ -1,0 +1,44 @@
+#include "display/number_text.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/screen_routines.h"
+#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_tasks.h"
+#include "tasks/determine/normal_and_vertex_form.h"
+
+#include <array>
+
+namespace {
+
+using I = InputTexts;
+
+constexpr std::array<DialogItem, 6> kDialogItems = {{
+    {6, 9, "In diesem Programmteil werden erst zwei Nullstellen vorgegeben."_cp},
+    {7, 9, "Dann wird vom Programm diejenige quadratische Funktion bestimmt,"_cp},
+    {8, 9, "die genau diese beiden Nullstellen besitzt."_cp},
+    {9, 9, "Gib nun bitte xo1 und xo2 ein !"_cp},
+    {7, 2, "xo1 = "_cp, 7, 8, &I::zeroX1},
+    {7, 20, "xo2 = "_cp, 7, 26, &I::zeroX2},
+}};
+
+constexpr DialogLayout kDialog = {"Unterprogramm >Nullstellen vorgeben<"_cp, 10, kDialogItems};
+
+} // namespace
+
+Transfer FromZerosTask() {
+  ProgramState& s = state();
+  SetScreen(0, 15, 10);
+  RunDeterminationDialog(s.dialogRows.fromZeros, kDialog);
+  const double xo1 = ReadNumber(s.inputs.zeroX1);
+  const double xo2 = ReadNumber(s.inputs.zeroX2);
+  SetScreen(12, 1, 10);
+  s.results.sheetStatement = Joined(
+      {"vorgegebene Nullstellen : xo1 ="_cp, NumberText(xo1), " und xo2 ="_cp, NumberText(xo2)});
+  ShowTitle(s.results.sheetStatement);
+  platform::machine().SetColours(15, 10);
+  const double p = -1 * (xo2 + xo1);
+  const double q = xo2 * xo1;
+  ShowNormalAndVertexForm(p, q);
+  DrawDeterminedParabola(p, q);
+  return RunGraphCommands("UP5", FromZerosTask);
+}
