@@ -1,0 +1,203 @@
+// Printing without --printer: a print server of the test's own, with its
+// configuration, spool and socket under a temporary folder, a queue whose
+// backend stores the data of every job, and PX10 printing on it.
+#include "support/play_run.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Play;
+
+constexpr const char* kCupsd = "/usr/sbin/cupsd";
+constexpr const char* kLpadmin = "/usr/sbin/lpadmin";
+constexpr const char* kServerPrograms = "/usr/lib/cups/daemon";
+constexpr const char* kQueue = "PX10Test";
+
+// Stores each job's data as job-ID in the folder of its device URI.
+constexpr const char* kBackend = R"(#!/bin/sh
+if [ $# -eq 0 ]; then
+  echo 'direct px10test "Unknown" "PX10 test printer"'
+  exit 0
+fi
+folder="${DEVICE_URI#px10test:}"
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi > "$folder/job-$1.part" || exit 1
+mv "$folder/job-$1.part" "$folder/job-$1"
+)";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text, fs::perms perms) {
+  std::ofstream(path, std::ios::binary) << text;
+  fs::permissions(path, perms);
+}
+
+bool Accepts(const fs::path& socketPath) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  const bool connected =
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return connected;
+}
+
+class PrintServer : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(kCupsd) && fs::exists(kLpadmin))
+        << "the print server is missing: run scripts/install-deps.sh";
+    char name[] = "/tmp/px10-cups-XXXXXX"; // short: the socket path has a length limit
+    ASSERT_NE(::mkdtemp(name), nullptr);
+    base = name;
+    fs::permissions(base, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    for (const char* folder : {"bin/backend", "spool/temp", "log", "cache", "state", "jobs"}) {
+      fs::create_directories(base / folder);
+    }
+    WriteFile(base / "bin/backend/px10test", kBackend, fs::perms::owner_all);
+    // The server starts backends through its helper programs.
+    fs::create_directory_symlink(kServerPrograms, base / "bin/daemon");
+    socket = base / "cups.sock";
+    WriteFile(base / "cupsd.conf",
+              "Listen " + socket.string() +
+                  "\nBrowsing No\nWebInterface No\nDefaultAuthType None\nLogLevel warn\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n",
+              fs::perms::owner_read | fs::perms::owner_write);
+    const std::string b = base.string();
+    WriteFile(base / "cups-files.conf",
+              "ServerRoot " + b + "\nServerBin " + b + "/bin\nRequestRoot " + b +
+                  "/spool\nTempDir " + b + "/spool/temp\nCacheDir " + b + "/cache\nStateDir " + b +
+                  "/state\nAccessLog " + b + "/log/access_log\nErrorLog " + b +
+                  "/log/error_log\nPageLog " + b + "/log/page_log\nPrintcap " + b + "/printcap\n",
+              fs::perms::owner_read | fs::perms::owner_write);
+    StartServer();
+    ::setenv("CUPS_SERVER", socket.c_str(), 1);
+    ::setenv("HOME", b.c_str(), 1); // no lpoptions of the user's own
+    ::unsetenv("LPDEST");
+    ::unsetenv("PRINTER");
+  }
+
+  void TearDown() override {
+    if (server > 0) {
+      ::kill(server, SIGTERM);
+      ::waitpid(server, nullptr, 0);
+    }
+    if (!base.empty()) {
+      fs::remove_all(base);
+    }
+  }
+
+  void StartServer() {
+    const fs::path log = base / "log/cupsd.out";
+    server = ::fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+      const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, STDOUT_FILENO);
+      ::dup2(out, STDERR_FILENO);
+      const std::string conf = (base / "cupsd.conf").string();
+      const std::string files = (base / "cups-files.conf").string();
+      ::execl(kCupsd, "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    for (int attempt = 0; attempt < 200 && !Accepts(socket); ++attempt) {
+      ASSERT_EQ(::waitpid(server, nullptr, WNOHANG), 0)
+          << "the print server ended: " << ReadFile(log) << ReadFile(base / "log/error_log");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(Accepts(socket)) << ReadFile(base / "log/error_log");
+  }
+
+  void AddQueue(bool asDefault) {
+    const std::string add =
+        std::string(kLpadmin) + " -p " + kQueue + " -E -v px10test:" + (base / "jobs").string();
+    ASSERT_EQ(std::system(add.c_str()), 0);
+    if (asDefault) {
+      ASSERT_EQ(std::system((std::string(kLpadmin) + " -d " + kQueue).c_str()), 0);
+    }
+  }
+
+  // The stored jobs once there are count of them, in the order they came.
+  std::vector<std::string> Jobs(std::size_t count) {
+    std::vector<fs::path> done;
+    for (int attempt = 0; attempt < 400; ++attempt) {
+      done.clear();
+      for (const auto& entry : fs::directory_iterator(base / "jobs")) {
+        if (entry.path().extension() != ".part") {
+          done.push_back(entry.path());
+        }
+      }
+      if (done.size() >= count) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::sort(done.begin(), done.end());
+    std::vector<std::string> jobs;
+    for (const auto& path : done) {
+      jobs.push_back(ReadFile(path));
+    }
+    return jobs;
+  }
+
+  fs::path base;
+  fs::path socket;
+  pid_t server = -1;
+};
+
+const std::string kPrintFromZeros =
+    "key Right\nkey Down\nkey Enter\ntype 1\nkey Tab\ntype 3\nkey PgDn\nkey d\n";
+
+TEST_F(PrintServer, EachSheetIsOneJobOfUtf8TextOnTheDefaultQueue) {
+  AddQueue(true);
+  const auto run = Play("px10", kPrintFromZeros + "key d\nsnap graph\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Snap("graph").TextAt(28, 50, 25), ">Weiter nach Tastendruck<");
+  const std::string sheet =
+      "Ergebnisausdruck !\r\n"
+      "------------------\r\n"
+      "\r\n"
+      "Aufgabenstellung :\r\n"
+      "Gesucht ist die Quadratische Funktion mit der folgenden Eingeschaft :\r\n"
+      "\r\n"
+      "vorgegebene Nullstellen : xo1 = 1 und xo2 = 3\r\n"
+      "\r\n"
+      "Ergebnis : Die gesucht Funktion lautet : \r\n"
+      "Funktion in Normalform: y = ƒ(x) = x² + -4x +  3\r\n"
+      "umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x -2)² -1\r\n"
+      "\r\n";
+  EXPECT_EQ(Jobs(2), (std::vector<std::string>{sheet, sheet}));
+}
+
+TEST_F(PrintServer, NoDefaultQueueIsNoPrinter) {
+  AddQueue(false);
+  const auto run = Play("px10", kPrintFromZeros + "snap error\nkey w\nsnap menu\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Snap("error").TextAt(28, 4, 25), "Es ist der Fehler Nr. 24 ");
+  EXPECT_EQ(run.Snap("menu").TextAt(19, 16, 25), "            Parabolix 1.0");
+  EXPECT_TRUE(fs::is_empty(base / "jobs"));
+}
+
+} // namespace
