@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/wait.h>
 
 namespace {
 
@@ -48,5 +49,16 @@ INSTANTIATE_TEST_SUITE_P(All, PrinterFaultScreen,
                                          FaultCase{"Directory", "/", 24},
                                          FaultCase{"DeviceFull", "/dev/full", 27}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrinterOption, OnlyThePrintingProgramTakesIt) {
+  const auto run = [](const std::string& program, const std::string& args) {
+    const std::string command =
+        "'" + testing_support::ProgramPath(program) + "' " + args + " >/dev/null 2>&1";
+    return WEXITSTATUS(std::system(command.c_str()));
+  };
+  EXPECT_EQ(run("px10", "--printer /dev/null --version"), 0);
+  EXPECT_EQ(run("px10", "--printer"), 2);
+  EXPECT_EQ(run("install", "--printer /dev/null --version"), 2);
+}
 
 } // namespace
