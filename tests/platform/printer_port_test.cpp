@@ -65,7 +65,7 @@ TEST_F(FilePrinter, AppendsEachDocumentRaw) {
 }
 
 TEST_F(FilePrinter, PathThatCannotBeOpenedIsNoPrinter) {
-  for (const fs::path path : {dir / "missing" / "lp0", dir}) {
+  for (const fs::path& path : {dir / "missing" / "lp0", dir}) {
     const auto port = platform::MakeFilePrinter(path.string());
     EXPECT_EQ(port->BeginDocument("sheet"), PrinterFault::NotAnswering) << path;
     EXPECT_EQ(port->EndDocument(), std::nullopt);
