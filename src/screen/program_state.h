@@ -6,10 +6,20 @@
 #include <string>
 
 // The texts the input dialogs edit; emptied whenever a menu is shown.
-struct InputTexts {};
+struct InputTexts {
+  struct LineParabola {
+    std::string m, n, a, b, c;
+  } lineParabola;
+  struct TwoParabolas {
+    std::string a1, b1, c1, a2, b2, c2;
+  } twoParabolas;
+};
 
 // Where each task's input dialog opens; the kit writes a moved position back.
-struct DialogRows {};
+struct DialogRows {
+  int lineParabola = 0;
+  int twoParabolas = 0;
+};
 
 struct ProgramState {
   int originX = 0;
