@@ -39,6 +39,10 @@ struct ZoomCase {
   int newScale;
 };
 
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+  *os << c.key << " at " << c.scale;
+}
+
 class Zoom : public CommandLoop, public testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedraws) {

@@ -65,4 +65,20 @@ TEST(IntersectionsFromTheMenu, BothSnapshotsShowTheGraphs) {
   EXPECT_EQ(at(*parabolas, 2, 2), kYellow);
 }
 
+// A quotient beyond the range of a double: 9 / 1E-308.
+TEST(IntersectionsFromTheMenu, AnOverflowEndsOnTheErrorScreen) {
+  const std::string scripts[] = {
+      kToLineParabola + FieldKeys({"0", "0", "1e-308", "9", "0"}),
+      kToTwoParabolas + FieldKeys({"1", "1e-308", "0", "1", "0", "9"}),
+  };
+  for (const std::string& script : scripts) {
+    const auto run = Play("px10", script + "snap error\nkey w\nsnap menu\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto& error = run.Snap("error");
+    EXPECT_EQ(error.mode, "mode 12");
+    EXPECT_EQ(error.TextAt(28, 4, 37), "Es ist der Fehler Nr. 6 in der Zeile ");
+    EXPECT_EQ(run.Snap("menu").TextAt(1, 2, 8), "Parabolx");
+  }
+}
+
 } // namespace
