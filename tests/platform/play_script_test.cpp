@@ -1,4 +1,5 @@
 #include "platform/play_script.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"click 1 81\n", "play.txt:1: bad column '81'"},
                     BadLine{"drag 1 1 2\n", "play.txt:1: drag needs ROW COL ROW2 COL2"},
                     BadLine{"type €\n", "play.txt:1: type: a character has no key"},
-                    BadLine{"snap\n", "play.txt:1: snap needs one NAME"}));
+                    BadLine{"snap\n", "play.txt:1: snap needs one NAME"}),
+    testing_support::ByIndex());
 
 } // namespace
