@@ -1,10 +1,10 @@
 // How long the picture of a screen and a full plot take: the window redraws
 // the picture on every wait for input, and a plot at scale 5 is the longest.
-#include <benchmark/benchmark.h>
-
 #include "graph/coordinate_system.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
