@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev console-data
   libcups2-dev cups-daemon cups-client
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
 )
 

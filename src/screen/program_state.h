@@ -10,6 +10,12 @@ struct InputTexts {
   std::string zeroX1, zeroX2;                     // two zeros
   std::string vertexX, vertexY;                   // the vertex
   std::string pointX1, pointY1, pointX2, pointY2; // two points
+  struct LineParabola {
+    std::string m, n, a, b, c;
+  } lineParabola;
+  struct TwoParabolas {
+    std::string a1, b1, c1, a2, b2, c2;
+  } twoParabolas;
 };
 
 // Where each task's input dialog opens; the kit writes a moved position back.
@@ -17,6 +23,8 @@ struct DialogRows {
   int fromZeros = 0;
   int fromVertex = 0;
   int fromTwoPoints = 0;
+  int lineParabola = 0;
+  int twoParabolas = 0;
 };
 
 struct ProgramState {

@@ -1,50 +1,11 @@
 #include "shell/run_px10.h"
 
-#include "display/run_time_error.h"
-#include "platform/backend.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
-#include "shell/error_handler.h"
-#include "shell/main_menu.h"
-
-#include <exception>
-#include <iostream>
-
-namespace {
-
-// Reported for a fault that is no arithmetic or printer error.
-constexpr int kInternalError = 51;
-
-Transfer Run(const Transfer& next) {
-  switch (next.kind) {
-  case Transfer::Kind::Entry:
-    return next.entry();
-  case Transfer::Kind::MainMenu:
-  case Transfer::Kind::Exit:
-    break;
-  }
-  return MainMenu();
-}
-
-} // namespace
+#include "shell/screen_loop.h"
 
 int RunPx10() {
   KitInit();
   state().piValue = 3.141592654;
-  Transfer next = Transfer::ToMainMenu();
-  while (next.kind != Transfer::Kind::Exit) {
-    try {
-      next = Run(next);
-    } catch (const platform::ProgramExit&) {
-      throw;
-    } catch (const RunTimeError& error) {
-      next = ErrorHandler(error.number, error.line);
-    } catch (const std::exception& error) {
-      std::cerr << "px10: " << error.what() << "\n";
-      next = ErrorHandler(kInternalError, 0);
-    } catch (...) {
-      next = ErrorHandler(kInternalError, 0);
-    }
-  }
-  return next.status;
+  return RunScreens(Transfer::ToMainMenu());
 }

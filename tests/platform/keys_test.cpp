@@ -1,4 +1,5 @@
 #include "platform/keys.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedKey{"s", 0x1F73}, NamedKey{"k", 0x256B}, NamedKey{"t", 0x1474},
                     NamedKey{"m", 0x326D}, NamedKey{"i", 0x1769}, NamedKey{"a", 0x1E61},
                     NamedKey{"L", 0x264C}, NamedKey{"5", 0x0635}, NamedKey{"-", 0x0C2D},
-                    NamedKey{",", 0x332C}, NamedKey{".", 0x342E}, NamedKey{"#", 0x0423}));
+                    NamedKey{",", 0x332C}, NamedKey{".", 0x342E}, NamedKey{"#", 0x0423}),
+    testing_support::ByIndex());
 
 TEST(KeyNames, UnknownNamesHaveNoCode) {
   for (const char* name : {"", "Return", "F11", "F0", "Alt+1", "Alt+", "ab", "enter", " "}) {

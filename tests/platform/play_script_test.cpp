@@ -1,4 +1,5 @@
 #include "platform/play_script.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(PlayScript, ParsesEveryCommand) {
 }
 
 TEST(PlayScript, TypeKeepsBlanksAndUmlauts) {
-  const auto steps = platform::ParseScript("type  x ü\n", "s");
+  const auto steps = platform::ParseScript("  type  x ü\n", "s");
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].inputs, (std::vector{InputEvent::Key(0x3920), InputEvent::Key(0x2D78),
                                           InputEvent::Key(0x3920), InputEvent::Key(0x0081)}));
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"click 1 81\n", "play.txt:1: bad column '81'"},
                     BadLine{"drag 1 1 2\n", "play.txt:1: drag needs ROW COL ROW2 COL2"},
                     BadLine{"type €\n", "play.txt:1: type: a character has no key"},
-                    BadLine{"snap\n", "play.txt:1: snap needs one NAME"}));
+                    BadLine{"snap\n", "play.txt:1: snap needs one NAME"}),
+    testing_support::ByIndex());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "screen/field_editor.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -52,12 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"delete at the end", "12", true, {k::kDelete}, "12", 2},
         EditCase{"insert in the middle", "13", true, {k::kLeft, Ch('2')}, "123", 2},
         EditCase{"home and end", "123", true, {k::kHome, Ch('-'), k::kEnd, Ch('4')}, "-1234", 5},
-        EditCase{"cursor stays inside",
-                 "12",
-                 true,
-                 {k::kRight, k::kLeft, k::kLeft, k::kLeft},
-                 "12",
-                 0}));
+        EditCase{
+            "cursor stays inside", "12", true, {k::kRight, k::kLeft, k::kLeft, k::kLeft}, "12", 0}),
+    testing_support::ByWhat());
 
 TEST(FieldEditing, MovingKeysEndTheEdit) {
   std::string text = "1";

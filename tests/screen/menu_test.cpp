@@ -1,5 +1,6 @@
 #include "screen/menu_list.h"
 #include "screen/window.h"
+#include "support/case_name.h"
 #include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"other keys do nothing",
                  {Letter('1'), k::kF1, k::kEnter, Letter('?'), k::kEnter},
                  1,
-                 1}));
+                 1}),
+    testing_support::ByWhat());
 
 TEST(MenuBar, EscOnTheBarEndsTheRun) {
   ScriptedMachine pc;
@@ -166,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(All, MalformedLists,
                          testing::Values("dh[]^A:", "{h[]^A:}", "{d[]^A:}", "{dh^A:}", "{dh[^A:}",
                                          "{dh[]^A}", "{dh[]}", "{dh[]::}", "{d3h[]^A:^B:}",
                                          "{dh5[]^A:}", "{d1h[]^A:}",
-                                         "{dh[]A:B:C:D:E:F:G:H:I:J:K:L:M:N:O:P:Q:}"));
+                                         "{dh[]A:B:C:D:E:F:G:H:I:J:K:L:M:N:O:P:Q:}"),
+                         testing_support::ByIndex());
 
 TEST(ItemList, ReadsHeaderSeparatorsAndHotKeys) {
   const kit::ItemList list = kit::ParseItemList("{d1h3[Title]^One:-:Tw^o:Three:}");

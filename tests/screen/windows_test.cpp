@@ -1,4 +1,5 @@
 #include "screen/window.h"
+#include "support/case_name.h"
 #include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"released elsewhere", [](ScriptedMachine& m) { m.Drag(4, 20, 10, 20); }, 0},
         ButtonCase{"a key is its own code", [](ScriptedMachine& m) { m.Key(k::kEnter); }, 0x1C0D},
         ButtonCase{"upper case is another code",
-                   [](ScriptedMachine& m) { m.Key(platform::KeyOfChar('L')); }, 0x264C}));
+                   [](ScriptedMachine& m) { m.Key(platform::KeyOfChar('L')); }, 0x264C}),
+    testing_support::ByWhat());
 
 TEST_F(WindowsTest, ButtonsHaveCaptionHotKeyAndShadow) {
   KitButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);

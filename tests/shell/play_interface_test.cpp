@@ -1,4 +1,5 @@
 #include "platform/png_file.h"
+#include "support/case_name.h"
 #include "support/play_run.h"
 
 #include <cstdio>
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     All, ScriptErrors,
     testing::Values(ScriptErrorCase{"snap a\nfly 3\n", "2: unknown command 'fly'"},
                     ScriptErrorCase{"key Return\n", "1: unknown key name 'Return'"},
-                    ScriptErrorCase{"\n# c\nclick 0 1\n", "3: bad row '0'"}));
+                    ScriptErrorCase{"\n# c\nclick 0 1\n", "3: bad row '0'"}),
+    testing_support::ByIndex());
 
 TEST(PlayInterface, SnapshotPictureIsTheTextScreen) {
   const auto run = Play("px10", "snap title\n");

@@ -1,3 +1,4 @@
+#include "support/case_name.h"
 #include "support/play_run.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                      61,
                      {"Begriff >Quadratische Funktion<", "Normalform", "allgemeine Form",
                       "Scheitelpunktsform"}},
-        PulldownCase{"key Alt+S\nkey Alt+S\n", 71, {"Extras", "Hilfe", "Programm verlassen"}}));
+        PulldownCase{"key Alt+S\nkey Alt+S\n", 71, {"Extras", "Hilfe", "Programm verlassen"}}),
+    testing_support::ByIndex());
 
 TEST(MainMenu, EscOnTheBarStaysInTheMenu) {
   const auto run = Play("px10", "key Esc\nkey Esc\nsnap still\n");

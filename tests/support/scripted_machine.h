@@ -2,11 +2,11 @@
 // inputs are used up the program ends as in the play mode.
 #pragma once
 
+#include "platform/machine.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
-
-#include "platform/machine.h"
 
 namespace testing_support {
 

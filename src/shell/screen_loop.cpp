@@ -1,0 +1,41 @@
+#include "shell/screen_loop.h"
+
+#include "display/run_time_error.h"
+#include "platform/backend.h"
+#include "shell/error_handler.h"
+#include "shell/main_menu.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+// Reported for a fault that is no arithmetic or printer error.
+constexpr int kInternalError = 51;
+
+Transfer Run(const Transfer& next) {
+  if (next.kind == Transfer::Kind::Entry) {
+    return next.entry();
+  }
+  return MainMenu();
+}
+
+} // namespace
+
+int RunScreens(Transfer next) {
+  while (next.kind != Transfer::Kind::Exit) {
+    try {
+      next = Run(next);
+    } catch (const platform::ProgramExit&) {
+      throw;
+    } catch (const RunTimeError& error) {
+      next = ErrorHandler(error.number, error.line);
+    } catch (const std::exception& error) {
+      std::cerr << "px10: " << error.what() << "\n";
+      next = ErrorHandler(kInternalError, 0);
+    } catch (...) {
+      next = ErrorHandler(kInternalError, 0);
+    }
+  }
+  return next.status;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "screen/transfer.h"
+
+// Runs screen after screen from first until one transfers to the exit; a
+// run-time error anywhere ends on the error screen, which leads to the menu.
+int RunScreens(Transfer first);

@@ -1,0 +1,88 @@
+#include "display/run_time_error.h"
+#include "platform/codepage.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "screen/window.h"
+#include "shell/error_handler.h"
+#include "shell/screen_loop.h"
+#include "support/scripted_machine.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using testing_support::ScriptedMachine;
+namespace k = platform::key;
+
+std::string RecordedRow(const platform::Machine& machine, int row) {
+  std::string text;
+  for (int col = 1; col <= 80; ++col) {
+    const unsigned char ch = machine.Graphics().RecordedChar(row, col);
+    text += static_cast<char>(ch == 0 ? ' ' : ch);
+  }
+  return text;
+}
+
+const std::string kErrorLine = "Es ist der Fehler Nr. 11 in der Zeile 123  aufgetreten !";
+
+TEST(ErrorScreen, ShowsNumberAndLineAtRow28AndWaitsForLowerW) {
+  ScriptedMachine pc;
+  SetScreen(12, 4, 3);
+  pc.Type("W").Key(k::kEnter).Key(k::kEsc).Type("x").Type("w");
+  const Transfer next = ErrorHandler(11, 123);
+  EXPECT_EQ(next.kind, Transfer::Kind::MainMenu);
+  EXPECT_FALSE(pc.InputsLeft()); // every key up to the "w" was read
+  EXPECT_EQ(RecordedRow(pc.machine(), 28), "   " + kErrorLine + std::string(80 - 3 - 56, ' '));
+}
+
+TEST(ErrorScreen, NeverLeavesWithoutW) {
+  ScriptedMachine pc;
+  SetScreen(12, 4, 3);
+  pc.Type("W").Key(k::kEnter).Key(k::kEsc).Key(k::kF1);
+  EXPECT_THROW(ErrorHandler(5, 7), platform::ProgramExit);
+}
+
+TEST(ErrorScreen, OnATextScreenUsesTheLastRow) {
+  ScriptedMachine pc;
+  SetScreen(0, 15, 3);
+  pc.Type("w");
+  ErrorHandler(6, 40);
+  EXPECT_EQ(pc.TextAt(25, 4, 54), "Es ist der Fehler Nr. 6 in der Zeile 40  aufgetreten !");
+}
+
+int line = 0;
+
+Transfer DividingTask() {
+  SetScreen(12, 4, 3);
+  line = __LINE__ + 1;
+  RaiseError(11);
+}
+
+Transfer BrokenTask() {
+  throw std::logic_error("a fault of the program itself");
+}
+
+TEST(ErrorScreen, ATaskFaultEndsThereAndLeadsToTheMenu) {
+  for (const Entry task : {DividingTask, BrokenTask}) {
+    ScriptedMachine pc;
+    KitInit();
+    pc.Type("w");
+    EXPECT_THROW(RunScreens(Transfer::To(task)), platform::ProgramExit);
+    // The menu is shown after the error screen and waits for input.
+    EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
+    EXPECT_EQ(pc.TextAt(1, 2, 8), "Parabolx");
+    EXPECT_EQ(state().scale, 20);
+  }
+}
+
+TEST(ErrorScreen, CarriesTheLineOfTheFailingStatement) {
+  ScriptedMachine pc;
+  KitInit();
+  EXPECT_THROW(RunScreens(Transfer::To(DividingTask)), platform::ProgramExit);
+  const std::string expected =
+      "Es ist der Fehler Nr. 11 in der Zeile " + std::to_string(line) + "  aufgetreten !";
+  EXPECT_EQ(RecordedRow(pc.machine(), 28).substr(3, expected.size()), expected);
+}
+
+} // namespace
