@@ -1,5 +1,6 @@
 // Printer faults from the graph screen end on the error screen and lead back
 // to the menu.
+#include "support/case_name.h"
 #include "support/play_run.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,13 @@ const std::string kPrintFromZeros =
     "key Right\nkey Down\nkey Enter\ntype 1\nkey Tab\ntype 3\nkey PgDn\nkey d\n";
 
 struct FaultCase {
-  const char* name;
+  const char* what;
   const char* printer;
   int error;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.what;
 }
 
 class PrinterFaultScreen : public testing::TestWithParam<FaultCase> {};
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(All, PrinterFaultScreen,
                          testing::Values(FaultCase{"NoSuchDevice", "/nonexistent/usb/lp0", 24},
                                          FaultCase{"Directory", "/", 24},
                                          FaultCase{"DeviceFull", "/dev/full", 27}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::ByWhat());
 
 TEST(PrinterOption, OnlyThePrintingProgramTakesIt) {
   const auto run = [](const std::string& program, const std::string& args) {

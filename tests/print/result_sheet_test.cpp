@@ -2,6 +2,7 @@
 #include "platform/codepage.h"
 #include "print/result_sheet.h"
 #include "screen/program_state.h"
+#include "support/case_name.h"
 #include "support/recording_printer.h"
 #include "support/scripted_machine.h"
 
@@ -228,7 +229,7 @@ TEST_F(ResultSheet, LeavesTheGraphScreenAsItWas) {
 }
 
 struct FaultCase {
-  const char* name;
+  const char* what;
   std::optional<Fault> atBegin;
   std::optional<std::size_t> atByte;
   Fault byteFault;
@@ -238,7 +239,7 @@ struct FaultCase {
 };
 
 void PrintTo(const FaultCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.what;
 }
 
 class PrinterFaults : public ResultSheet, public testing::WithParamInterface<FaultCase> {};
@@ -283,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WriteFails", {}, 41, Fault::WriteFailed, {}, 57, 41},
         FaultCase{"PrinterGoesAway", {}, 17, Fault::NotAnswering, {}, 24, 17},
         FaultCase{"JobRefusedAtTheEnd", {}, {}, Fault::WriteFailed, Fault::WriteFailed, 57, kAll}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByWhat());
 
 TEST_F(ResultSheet, FaultsReportTheLineOfTheirPrintStatement) {
   StoreVertexFormExample();

@@ -2,6 +2,7 @@
 // on the graph screen and printed on a file printer.
 #include "platform/codepage.h"
 #include "platform/printer_port.h"
+#include "support/case_name.h"
 #include "support/play_run.h"
 
 #include <filesystem>
@@ -83,7 +84,7 @@ protected:
 };
 
 struct TaskCase {
-  const char* name;
+  const char* what;
   int item;
   std::vector<std::string> entries;
   std::string title;
@@ -93,7 +94,7 @@ struct TaskCase {
 };
 
 void PrintTo(const TaskCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.what;
 }
 
 class DeterminationResults : public FilePrinterRun, public testing::WithParamInterface<TaskCase> {};
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "vorgegebene Zahlenpaare : [ 0; 0 ] und [ 1; 5 ]",
                              "Funktion in Normalform: y = ƒ(x) = x² +  4x +  0",
                              "umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x + 2)² -4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByWhat());
 
 // How many screen cells a UTF-8 text takes.
 int Cells(const std::string& utf8) {
@@ -198,7 +199,7 @@ struct Placed {
 };
 
 struct DialogCase {
-  const char* name;
+  const char* what;
   int item;
   std::string title;
   int bottomRow;
@@ -209,7 +210,7 @@ struct DialogCase {
 };
 
 void PrintTo(const DialogCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.what;
 }
 
 class DeterminationDialogs : public testing::TestWithParam<DialogCase> {};
@@ -279,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {13, 9, "Gib bitte x und y des zweiten Zahlenpaares [ x1 <> x2 ] ein !"}},
                    {{11, 9, "x1 = "}, {11, 27, "y1 = "}, {15, 9, "x2 = "}, {15, 27, "y2 = "}},
                    {"1", "2", "3", "4"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByWhat());
 
 TEST(FromTwoPoints, EqualXValuesBeepAndAskAgainWithTheEntries) {
   const auto run =

@@ -2,6 +2,7 @@
 #include "graph/coordinate_system.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
+#include "support/case_name.h"
 #include "support/scripted_machine.h"
 #include "tasks/determine/determine_tasks.h"
 
@@ -51,7 +52,7 @@ protected:
 };
 
 struct ColourCase {
-  const char* name;
+  const char* what;
   Entry task;
   std::vector<std::string> entries;
   int background;
@@ -62,7 +63,7 @@ struct ColourCase {
 };
 
 void PrintTo(const ColourCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.what;
 }
 
 class TaskColours : public DeterminationScreen, public testing::WithParamInterface<ColourCase> {};
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"FromVertex", FromVertexTask, {"2", "-1"}, 1, 14, 15, "UP6", -4, 3},
         ColourCase{
             "FromTwoPoints", FromTwoPointsTask, {"1", "0", "3", "0"}, 6, 4, 8, "UP7", -4, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByWhat());
 
 struct Pixel {
   int x, y;
@@ -116,13 +117,13 @@ std::vector<Pixel> MarksBesideTheCurve(const platform::GraphicsScreen& screen) {
 }
 
 struct MarkCase {
-  const char* name;
+  const char* what;
   std::vector<std::string> entries;
   std::vector<Pixel> centres; // of the circles drawn
 };
 
 void PrintTo(const MarkCase& c, std::ostream* out) {
-  *out << c.name;
+  *out << c.what;
 }
 
 class PointMarks : public DeterminationScreen, public testing::WithParamInterface<MarkCase> {};
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"JustInsideRight", {"9.45", "0", "0", "0"}, {{509, 200}, {320, 200}}},
                     MarkCase{"AboveTheLimit", {"1", "7", "-1", "6.95"}, {{300, 61}}},
                     MarkCase{"FarOutside", {"20", "0", "-20", "0"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::ByWhat());
 
 TEST_F(DeterminationScreen, MarksAreGoneAfterTheNextRedraw) {
   for (const char* command : {"g", "k", "r"}) {
