@@ -6,10 +6,22 @@
 #include <string>
 
 // The texts the input dialogs edit; emptied whenever a menu is shown.
-struct InputTexts {};
+struct InputTexts {
+  std::string inputD; // vertex form
+  std::string inputE;
+  std::string inputP; // normal form
+  std::string inputQ;
+  std::string inputA; // general form
+  std::string inputB;
+  std::string inputC;
+};
 
 // Where each task's input dialog opens; the kit writes a moved position back.
-struct DialogRows {};
+struct DialogRows {
+  int vertexForm = 0;
+  int normalForm = 0;
+  int generalForm = 0;
+};
 
 struct ProgramState {
   int originX = 0;

@@ -4,6 +4,7 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
+#include "tasks/analysis/analysis_tasks.h"
 
 #include <array>
 #include <string>
@@ -34,7 +35,10 @@ struct Destination {
 };
 
 // Choices whose screens exist; every other one comes back to the menu.
-const std::array<Destination, 3> kDispatch = {{
+const std::array<Destination, 6> kDispatch = {{
+    {1, 1, Transfer::To(VertexFormTask)},
+    {1, 2, Transfer::To(NormalFormTask)},
+    {1, 3, Transfer::To(GeneralFormTask)},
     {5, 1, Transfer::To(ExtrasMenu)},
     {5, 2, Transfer::To(KeyHelpScreen)},
     {5, 3, Transfer::Exit(0)},
