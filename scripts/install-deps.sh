@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev console-data
-  libgtest-dev
+  libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
 )
 

@@ -20,7 +20,8 @@ void Redraw() {
 } // namespace
 
 void ToggleGrid() {
-  state().gridFlag = state().gridFlag == "j" ? "n" : "j";
+  const bool on = state().gridFlag == "j";
+  state().gridFlag = on ? 'n' : 'j';
 }
 
 void StoreCommand() {

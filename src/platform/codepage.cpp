@@ -25,6 +25,10 @@ constexpr std::array<char32_t, 256> MakeGlyphs() {
   return glyphs;
 }
 
+} // namespace
+
+const std::array<char32_t, 256> kCodePageGlyphs = MakeGlyphs();
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -37,10 +41,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-} // namespace
-
-const std::array<char32_t, 256> kCodePageGlyphs = MakeGlyphs();
 
 std::optional<unsigned char> CodePageByte(char32_t cp) {
   return detail::ByteOf(cp);

@@ -122,6 +122,9 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 // The screen's glyphs of code-page text as UTF-8 (byte 0 shows as a blank).
 std::string ToUtf8(std::string_view text);
 
+// Appends one character (below U+10000) in UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 } // namespace platform
 
 using platform::operator""_cp;

@@ -29,7 +29,9 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
   const auto words = Words(line);
   const std::string& command = words[0];
   if (command == "type") {
-    const auto text = FromUtf8(line.size() > 5 ? line.substr(5) : "");
+    // Everything after the one blank that follows the command.
+    const std::size_t start = line.find("type") + 5;
+    const auto text = FromUtf8(start < line.size() ? line.substr(start) : "");
     if (!text) {
       return "type: a character has no key";
     }

@@ -7,13 +7,21 @@
 
 // The texts the input dialogs edit; emptied whenever a menu is shown.
 struct InputTexts {
-  std::string inputD; // vertex form
-  std::string inputE;
-  std::string inputP; // normal form
-  std::string inputQ;
-  std::string inputA; // general form
-  std::string inputB;
-  std::string inputC;
+  struct VertexForm {
+    std::string d, e;
+  } vertexForm;
+  struct NormalForm {
+    std::string p, q;
+  } normalForm;
+  struct GeneralForm {
+    std::string a, b, c;
+  } generalForm;
+  struct LineParabola {
+    std::string m, n, a, b, c;
+  } lineParabola;
+  struct TwoParabolas {
+    std::string a1, b1, c1, a2, b2, c2;
+  } twoParabolas;
 };
 
 // Where each task's input dialog opens; the kit writes a moved position back.
@@ -21,6 +29,8 @@ struct DialogRows {
   int vertexForm = 0;
   int normalForm = 0;
   int generalForm = 0;
+  int lineParabola = 0;
+  int twoParabolas = 0;
 };
 
 struct ProgramState {

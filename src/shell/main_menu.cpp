@@ -5,6 +5,7 @@
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 #include "tasks/analysis/analysis_tasks.h"
+#include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
 #include <string>
@@ -35,10 +36,12 @@ struct Destination {
 };
 
 // Choices whose screens exist; every other one comes back to the menu.
-const std::array<Destination, 6> kDispatch = {{
+const std::array<Destination, 8> kDispatch = {{
     {1, 1, Transfer::To(VertexFormTask)},
     {1, 2, Transfer::To(NormalFormTask)},
     {1, 3, Transfer::To(GeneralFormTask)},
+    {3, 1, Transfer::To(LineParabolaTask)},
+    {3, 2, Transfer::To(TwoParabolasTask)},
     {5, 1, Transfer::To(ExtrasMenu)},
     {5, 2, Transfer::To(KeyHelpScreen)},
     {5, 3, Transfer::Exit(0)},

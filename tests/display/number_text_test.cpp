@@ -14,6 +14,7 @@
 #include <limits>
 #include <random>
 #include <regex>
+#include <string_view>
 
 namespace {
 
@@ -74,11 +75,20 @@ INSTANTIATE_TEST_SUITE_P(CarryOutOfTheFirstDigit, NumberTextCases,
                                          TextCase{0.9999999999999999, " 1"},
                                          TextCase{-99999999999999.99, "-100000000000000"}));
 
-// printf rounds the exact value to 15 digits too, differing only on exact ties,
-// which random values do not hit.
+// Whether the exact expansion ends with a 5 as its 16th significant digit.
+bool IsExactTie(double x) {
+  char text[830];
+  std::snprintf(text, sizeof text, "%.800e", std::fabs(x)); // exact: "d.ddd...e+n"
+  const std::string_view tail(text + 17, 800 - 15);
+  return text[16] == '5' && tail.find_first_not_of('0') == std::string_view::npos;
+}
+
+// printf rounds the exact value to 15 digits as well, but sends ties to the even
+// neighbour. One step away from zero takes a tie just past its midpoint.
 double RoundedTo15Digits(double x) {
+  const double awayFromTie = IsExactTie(x) ? std::nextafter(x, 2 * x) : x;
   char text[32];
-  std::snprintf(text, sizeof text, "%.14e", x);
+  std::snprintf(text, sizeof text, "%.14e", awayFromTie);
   return std::strtod(text, nullptr);
 }
 

@@ -34,7 +34,7 @@ TEST(PlayScript, ParsesEveryCommand) {
 }
 
 TEST(PlayScript, TypeKeepsBlanksAndUmlauts) {
-  const auto steps = platform::ParseScript("type  x ü\n", "s");
+  const auto steps = platform::ParseScript("  type  x ü\n", "s");
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].inputs, (std::vector{InputEvent::Key(0x3920), InputEvent::Key(0x2D78),
                                           InputEvent::Key(0x3920), InputEvent::Key(0x0081)}));

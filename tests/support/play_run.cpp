@@ -1,5 +1,7 @@
 #include "support/play_run.h"
 
+#include "platform/codepage.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,16 +32,7 @@ std::u32string DecodeUtf8(const std::string& text) {
 std::string EncodeUtf8(const std::u32string& text) {
   std::string out;
   for (const char32_t cp : text) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    platform::AppendUtf8(out, cp);
   }
   return out;
 }

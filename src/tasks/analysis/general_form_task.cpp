@@ -35,11 +35,12 @@ std::string_view ShapeSentence(double a) {
 
 void GeneralFormInput() {
   InputTexts& in = state().inputs;
-  RunAnalysisDialog(
-      state().dialogRows.generalForm, "Unterprogramm >allgemeine Form<"_cp,
-      "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp,
-      "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp,
-      {{2, "a = "_cp, &in.inputA}, {20, "b = "_cp, &in.inputB}, {38, "c = "_cp, &in.inputC}});
+  RunAnalysisDialog(state().dialogRows.generalForm, "Unterprogramm >allgemeine Form<"_cp,
+                    "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp,
+                    "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp,
+                    {{2, "a = "_cp, &in.generalForm.a},
+                     {20, "b = "_cp, &in.generalForm.b},
+                     {38, "c = "_cp, &in.generalForm.c}});
 }
 
 // Until a is not 0; a rejected entry beeps and the dialog comes again as typed.
@@ -47,9 +48,9 @@ void ReadCoefficients() {
   ProgramState& s = state();
   for (;;) {
     GeneralFormInput();
-    s.curA = ReadNumber(s.inputs.inputA);
-    s.curB = ReadNumber(s.inputs.inputB);
-    s.curC = ReadNumber(s.inputs.inputC);
+    s.curA = ReadNumber(s.inputs.generalForm.a);
+    s.curB = ReadNumber(s.inputs.generalForm.b);
+    s.curC = ReadNumber(s.inputs.generalForm.c);
     if (s.curA != 0) {
       return;
     }

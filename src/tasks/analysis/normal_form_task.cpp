@@ -30,7 +30,7 @@ void NormalFormInput() {
   RunAnalysisDialog(state().dialogRows.normalForm, "Unterprogramm >Normalform<"_cp,
                     "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp,
                     "Gib nun bitte p und q ein !"_cp,
-                    {{2, "p = "_cp, &in.inputP}, {20, "q = "_cp, &in.inputQ}});
+                    {{2, "p = "_cp, &in.normalForm.p}, {20, "q = "_cp, &in.normalForm.q}});
 }
 
 void WriteZeros(double p, double discriminant) {
@@ -56,8 +56,8 @@ Transfer NormalFormTask() {
   ResultTexts& sheet = s.results;
   SetScreen(0, 15, 13);
   NormalFormInput();
-  const double p = ReadNumber(s.inputs.inputP);
-  const double q = ReadNumber(s.inputs.inputQ);
+  const double p = ReadNumber(s.inputs.normalForm.p);
+  const double q = ReadNumber(s.inputs.normalForm.q);
   SetScreen(12, 14, 13);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(p, q), p, q);
   ShowTitle(sheet.sheetTitle);

@@ -30,7 +30,7 @@ void VertexFormInput() {
   RunAnalysisDialog(state().dialogRows.vertexForm, "Unterprogramm >Scheitelpunktsform<"_cp,
                     "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp,
                     "Gib nun bitte d und e ein !"_cp,
-                    {{2, "d = "_cp, &in.inputD}, {20, "e = "_cp, &in.inputE}});
+                    {{2, "d = "_cp, &in.vertexForm.d}, {20, "e = "_cp, &in.vertexForm.e}});
 }
 
 // The discriminant of the form is -e.
@@ -57,8 +57,8 @@ Transfer VertexFormTask() {
   ResultTexts& sheet = s.results;
   SetScreen(0, 15, 3);
   VertexFormInput();
-  const double d = ReadNumber(s.inputs.inputD);
-  const double e = ReadNumber(s.inputs.inputE);
+  const double d = ReadNumber(s.inputs.vertexForm.d);
+  const double e = ReadNumber(s.inputs.vertexForm.e);
   SetScreen(12, 4, 3);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(d, e), d, e);
   ShowTitle(sheet.sheetTitle);

@@ -42,8 +42,8 @@ TEST_F(FromTheMenu, MOrEscResetsEntriesAndScaleButKeepsStoreAndGrid) {
     EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
     EXPECT_EQ(pc.TextAt(1, 2, 8), "Parabolx");
     EXPECT_EQ(s.scale, 20);
-    EXPECT_EQ(s.inputs.inputD, "");
-    EXPECT_EQ(s.inputs.inputE, "");
+    EXPECT_EQ(s.inputs.vertexForm.d, "");
+    EXPECT_EQ(s.inputs.vertexForm.e, "");
     EXPECT_EQ(s.resultTag, "");
     EXPECT_EQ(s.gridFlag, "j");
     EXPECT_EQ(s.storedFlag, 1);

@@ -150,7 +150,7 @@ TEST_F(GeneralForm, NothingIsComputedUntilAIsNotZero) {
   GeneralFormTask(); // leaves results behind
   state().results = {};
   state().resultTag.clear();
-  state().inputs.inputA = "0";
+  state().inputs.generalForm.a = "0";
   pc.Key(platform::key::kPgDn, 2);
   EXPECT_THROW(GeneralFormTask(), platform::ProgramExit);
   EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);

@@ -157,8 +157,8 @@ TEST_F(VertexForm, AKeyThatIsNoCommandStartsItAgainWithTheEntries) {
   const Transfer next = VertexFormTask();
   EXPECT_EQ(next.kind, Transfer::Kind::Entry);
   EXPECT_EQ(next.entry, &VertexFormTask);
-  EXPECT_EQ(state().inputs.inputD, "2");
-  EXPECT_EQ(state().inputs.inputE, "3");
+  EXPECT_EQ(state().inputs.vertexForm.d, "2");
+  EXPECT_EQ(state().inputs.vertexForm.e, "3");
   EXPECT_EQ(state().dialogRows.vertexForm, 3);
 }
 

@@ -1,0 +1,43 @@
+// How long the picture of a screen and a full plot take: the window redraws
+// the picture on every wait for input, and a plot at scale 5 is the longest.
+#include "graph/coordinate_system.h"
+#include "platform/machine.h"
+#include "platform/picture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoInput : public platform::Backend {
+public:
+  void AwaitInput(platform::Machine&) override { throw platform::ProgramExit{0}; }
+  void Beep(platform::Machine&) override {}
+};
+
+void RenderPicture(benchmark::State& run, platform::ScreenMode mode) {
+  NoInput backend;
+  platform::Machine machine(backend);
+  machine.SetMode(mode, 1, 3);
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(platform::RenderPicture(machine));
+  }
+}
+BENCHMARK_CAPTURE(RenderPicture, TextScreen, platform::ScreenMode::Text);
+BENCHMARK_CAPTURE(RenderPicture, GraphicsScreen, platform::ScreenMode::Graphics);
+
+void DrawAndPlot(benchmark::State& run) {
+  NoInput backend;
+  platform::Machine machine(backend);
+  platform::MachineScope scope(machine);
+  machine.SetMode(platform::ScreenMode::Graphics, 4, 3);
+  const int scale = static_cast<int>(run.range(0));
+  for (auto _ : run) {
+    DrawCoordinateSystem(420, 220, 1, scale, "j");
+    PlotParabola(420, 220, 1, scale, 0.5, -1, -2);
+  }
+}
+BENCHMARK(DrawAndPlot)->Arg(5)->Arg(20)->Arg(135);
+
+} // namespace
+
+BENCHMARK_MAIN();

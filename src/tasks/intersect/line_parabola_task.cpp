@@ -1,0 +1,120 @@
+#include "display/checked_math.h"
+#include "display/number_text.h"
+#include "graph/coordinate_system.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "tasks/intersect/intersection_command_loop.h"
+#include "tasks/intersect/intersection_dialog.h"
+#include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/screen_line.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int kRed = 4;
+
+struct Line {
+  double m = 0;
+  double n = 0;
+};
+
+// Reads the line and, into curA..curC, the parabola; asks again while a = 0.
+Line AskForLineAndParabola() {
+  ProgramState& s = state();
+  InputTexts::LineParabola& in = s.inputs.lineParabola;
+  const std::array<DialogEntry, 9> entries = {{
+      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
+      {7, 9, "Gib nun bitte m und n ein !"_cp},
+      {6, 2, "m = "_cp, 8, &in.m},
+      {6, 20, "n = "_cp, 26, &in.n},
+      {11, 9, "Schreibweise der allg.quadr.Funktion : y = ƒ(x) = ax² + bx + c"_cp},
+      {13, 9, "Gib nun bitte a,b und c [a <> 0] ein !"_cp},
+      {12, 2, "a = "_cp, 8, &in.a},
+      {12, 20, "b = "_cp, 26, &in.b},
+      {12, 38, "c = "_cp, 44, &in.c},
+  }};
+  for (;;) {
+    RunIntersectionDialog(s.dialogRows.lineParabola, "Unterprogramm >Schnittpunkt 1<"_cp, entries);
+    const Line line{ReadNumber(in.m), ReadNumber(in.n)};
+    s.curA = ReadNumber(in.a);
+    s.curB = ReadNumber(in.b);
+    s.curC = ReadNumber(in.c);
+    if (s.curA != 0) {
+      return line;
+    }
+    platform::machine().Beep();
+  }
+}
+
+void ShowIntersection(const Line& line) {
+  const ProgramState& s = state();
+  const double m = line.m;
+  const double n = line.n;
+  const double a = s.curA;
+  const double b = s.curB;
+  const double c = s.curC;
+  PrintLineAt(24, 2,
+              {"Gleichsetzen der Funktionen : "_cp, m, "x +"_cp, n, " = "_cp, a, "x² +"_cp, b,
+               "x + "_cp, c});
+  PrintLineAt(25, 2,
+              {"Durch Umstellen entsteht 0 = "_cp, a, "x² + "_cp, RoundTo(b - m, 3), "x + "_cp,
+               RoundTo(c - n, 3)});
+  const double p = Divide(b - m, a);
+  const double q = Divide(c - n, a);
+  const double d = Checked(p * p / 4 - q);
+  PrintLineAt(26, 2,
+              {"und weiter ...           0 = x² + "_cp, RoundTo(p, 3), "x + "_cp, RoundTo(q, 3)});
+  if (d < 0) {
+    PrintLineAt(27, 2, {"Keine Schnittpunkte (Diskriminante kleiner als Null) !"_cp});
+    return;
+  }
+  // The y values come from the line.
+  const double x1 = p / -2 + std::sqrt(d);
+  const double y1 = x1 * m + n;
+  const double x2 = p / -2 - std::sqrt(d);
+  const double y2 = x2 * m + n;
+  if (d == 0) {
+    PrintLineAt(27, 2,
+                {"Nur ein Schnittpunkt : S("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") !"_cp});
+  } else {
+    PrintLineAt(27, 2,
+                {"Schnittpunkte : S1("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") und S2("_cp,
+                 RoundTo(x2, 3), ";"_cp, RoundTo(y2, 3), ")"_cp});
+  }
+}
+
+// Both graphs in red into a fresh panel.
+void DrawLineAndParabola(const Line& line) {
+  ProgramState& s = state();
+  s.originX = 320;
+  s.originY = 200;
+  s.colourScheme = 2;
+  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  const double m = line.m;
+  const double n = line.n;
+  const double a = s.curA;
+  const double b = s.curB;
+  const double c = s.curC;
+  PlotCurve(s.originX, s.originY, s.scale, kRed, [m, n](double x) { return x * m + n; });
+  PlotCurve(s.originX, s.originY, s.scale, kRed,
+            [a, b, c](double x) { return x * x * a + x * b + c; });
+}
+
+} // namespace
+
+Transfer LineParabolaTask() {
+  SetScreen(0, 15, 11);
+  const Line line = AskForLineAndParabola();
+  SetScreen(12, 14, 11);
+  ShowTitle("Schnittpunkte von linearer und quadratischer Funktion !"_cp);
+  platform::machine().SetColours(15, 11);
+  DrawShadowFrame(4, 364, 632, 72);
+  ShowIntersection(line);
+  const auto redraw = [line] { DrawLineAndParabola(line); };
+  redraw();
+  return IntersectionCommandLoop(redraw, LineParabolaTask);
+}

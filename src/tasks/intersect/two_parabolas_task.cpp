@@ -1,0 +1,144 @@
+#include "display/checked_math.h"
+#include "display/number_text.h"
+#include "graph/coordinate_system.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "tasks/intersect/intersection_command_loop.h"
+#include "tasks/intersect/intersection_dialog.h"
+#include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/screen_line.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct Parabola {
+  double a = 0;
+  double b = 0;
+  double c = 0;
+
+  double At(double x) const { return x * x * a + x * b + c; }
+};
+
+struct ParabolaPair {
+  Parabola first;
+  Parabola second;
+};
+
+// Asks again while a1 = 0 or a2 = 0.
+ParabolaPair AskForTwoParabolas() {
+  ProgramState& s = state();
+  InputTexts::TwoParabolas& in = s.inputs.twoParabolas;
+  const std::array<DialogEntry, 10> entries = {{
+      {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
+      {7, 9, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp},
+      {6, 2, "a1 = "_cp, 8, &in.a1},
+      {6, 20, "b1 = "_cp, 26, &in.b1},
+      {6, 38, "c1 = "_cp, 44, &in.c1},
+      {11, 9, "Schreibweise der allg.Form (2.Fkt.): y = ƒ(x) = a2x² + b2x + c2"_cp},
+      {13, 9, "Gib nun bitte a2,b2 und c2 ein [a2 <> 0 ] !"_cp},
+      {12, 2, "a2 = "_cp, 8, &in.a2},
+      {12, 20, "b2 = "_cp, 26, &in.b2},
+      {12, 38, "c2 = "_cp, 44, &in.c2},
+  }};
+  for (;;) {
+    RunIntersectionDialog(s.dialogRows.twoParabolas, "Unterprogramm >Schnittpunkt 2<"_cp, entries);
+    const ParabolaPair pair{{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
+                            {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
+    if (pair.first.a != 0 && pair.second.a != 0) {
+      return pair;
+    }
+    platform::machine().Beep();
+  }
+}
+
+// Equal factors of x²: the equation (b1 - b2)x = c2 - c1.
+void ShowLinearCase(const Parabola& f, const Parabola& g) {
+  PrintLineAt(
+      25, 2,
+      {"Durch Umstellen entsteht : "_cp, f.b, "x + "_cp, f.c, " = "_cp, g.b, "x + "_cp, g.c});
+  const double l = f.b - g.b;
+  const double r = g.c - f.c;
+  if (l == 0 && r != 0) {
+    PrintLineAt(26, 2, {"Die Funktionen haben keinen gemeinsamen Schnittpunkt !"_cp});
+  } else if (l == 0) {
+    PrintLineAt(26, 2, {"Die Funktionen sind identisch (unendlich viele Schnittpunkte) !"_cp});
+  } else {
+    const double x1 = Divide(r, l);
+    PrintLineAt(
+        26, 2,
+        {"Nur ein Schnittpunkt S("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(f.At(x1), 3), ") !"_cp});
+  }
+}
+
+// Different factors of x²: 0 = da·x² + db·x + dc, solved with the discriminant.
+void ShowQuadraticCase(const Parabola& f, const Parabola& g) {
+  const double da = g.a - f.a;
+  const double db = g.b - f.b;
+  const double dc = g.c - f.c;
+  PrintLineAt(25, 2, {"Durch Umstellen entsteht : 0 = "_cp, da, "x² + "_cp, db, "x + "_cp, dc});
+  const double p = Divide(db, da);
+  const double q = Divide(dc, da);
+  PrintLineAt(26, 2,
+              {"              und weiter : 0 = x² + "_cp, RoundTo(p, 3), "x + "_cp, RoundTo(q, 3)});
+  const double d = Checked(p * p / 4 - q);
+  if (d < 0) {
+    PrintLineAt(27, 2, {"Keine Schnittpunkte (Diskriminante kleiner als Null) !"_cp});
+    return;
+  }
+  // The first point's y from the first function, the second's from the second.
+  const double x1 = p / -2 + std::sqrt(d);
+  const double y1 = f.At(x1);
+  const double x2 = p / -2 - std::sqrt(d);
+  const double y2 = g.At(x2);
+  if (d == 0) {
+    PrintLineAt(27, 2,
+                {"Nur 1 Schnittpunkt : S("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") !"_cp});
+  } else {
+    PrintLineAt(27, 2,
+                {"Schnittpunkte : S1("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") , S2("_cp,
+                 RoundTo(x2, 3), ";"_cp, RoundTo(y2, 3), ")"_cp});
+  }
+}
+
+void ShowIntersections(const ParabolaPair& pair) {
+  const Parabola& f = pair.first;
+  const Parabola& g = pair.second;
+  PrintLineAt(24, 2,
+              {"Gleichsetzen : "_cp, f.a, "x² + "_cp, f.b, "x + "_cp, f.c, " = "_cp, g.a,
+               "x² + "_cp, g.b, "x + "_cp, g.c});
+  if (g.a - f.a == 0) {
+    ShowLinearCase(f, g);
+  } else {
+    ShowQuadraticCase(f, g);
+  }
+}
+
+void DrawBothParabolas(const ParabolaPair& pair) {
+  ProgramState& s = state();
+  s.originX = 320;
+  s.originY = 200;
+  s.colourScheme = 2;
+  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  for (const Parabola& f : {pair.first, pair.second}) {
+    PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, f.a, f.b, f.c);
+  }
+}
+
+} // namespace
+
+Transfer TwoParabolasTask() {
+  SetScreen(0, 15, 12);
+  const ParabolaPair pair = AskForTwoParabolas();
+  SetScreen(12, 14, 12);
+  ShowTitle("Schnittpunkte zweier quadratischer Funktionen !"_cp);
+  platform::machine().SetColours(15, 12);
+  DrawShadowFrame(4, 364, 632, 72);
+  ShowIntersections(pair);
+  const auto redraw = [pair] { DrawBothParabolas(pair); };
+  redraw();
+  return IntersectionCommandLoop(redraw, TwoParabolasTask);
+}
