@@ -1,6 +1,5 @@
 #include "graph/coordinate_system.h"
 #include "screen/screen_routines.h"
-#include "support/case_name.h"
 #include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
