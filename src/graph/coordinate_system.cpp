@@ -94,14 +94,14 @@ bool InsidePlotLimits(int scale, double x, double y) {
   return std::fabs(scale * y) < kLimitY && std::fabs(scale * x) < kLimitX;
 }
 
-void PlotCurve(int ox, int oy, int scale, int colour, const std::function<double(double)>& f) {
+void PlotCurve(int ox, int oy, int scale, int colour, const CurveFunction& f) {
   const int n = 190 / scale;
   for (double x = -n; x <= n; x += kPlotStep) {
-    const double y = f(x);
+    const std::optional<double> y = f(x);
     // Comparisons with NaN fail, so values beyond any number are skipped too.
-    if (InsidePlotLimits(scale, x, y)) {
+    if (y && InsidePlotLimits(scale, x, *y)) {
       Graphics().SetPixel(static_cast<int>(std::lround(ox + scale * x)),
-                          static_cast<int>(std::lround(oy - scale * y)),
+                          static_cast<int>(std::lround(oy - scale * *y)),
                           static_cast<std::uint8_t>(colour));
     }
   }

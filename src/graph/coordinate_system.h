@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Panel colours by scheme 1..4.
@@ -15,10 +16,13 @@ ColourScheme ColourSchemeOf(int scheme);
 
 void DrawCoordinateSystem(int originX, int originY, int scheme, int scale, const std::string& grid);
 
+// A curve's y at x; nothing where it cannot be computed.
+using CurveFunction = std::function<std::optional<double>(double)>;
+
 // Plots y = f(x) for x from -INT(190/scale) to INT(190/scale) in steps of 0.01,
-// skipping every point outside the panel (also values too large to be numbers).
-void PlotCurve(int originX, int originY, int scale, int colour,
-               const std::function<double(double)>& f);
+// skipping every point outside the panel, where f gives nothing, and values
+// too large to be numbers.
+void PlotCurve(int originX, int originY, int scale, int colour, const CurveFunction& f);
 
 // y = a*x² + b*x + c in the scheme's parabola colour.
 void PlotParabola(int originX, int originY, int scheme, int scale, double a, double b, double c);

@@ -7,6 +7,15 @@
 
 // The texts the input dialogs edit; emptied whenever a menu is shown.
 struct InputTexts {
+  struct VertexForm {
+    std::string d, e;
+  } vertexForm;
+  struct NormalForm {
+    std::string p, q;
+  } normalForm;
+  struct GeneralForm {
+    std::string a, b, c;
+  } generalForm;
   std::string zeroX1, zeroX2;                     // two zeros
   std::string vertexX, vertexY;                   // the vertex
   std::string pointX1, pointY1, pointX2, pointY2; // two points
@@ -20,6 +29,9 @@ struct InputTexts {
 
 // Where each task's input dialog opens; the kit writes a moved position back.
 struct DialogRows {
+  int vertexForm = 0;
+  int normalForm = 0;
+  int generalForm = 0;
   int fromZeros = 0;
   int fromVertex = 0;
   int fromTwoPoints = 0;

@@ -4,6 +4,7 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
+#include "tasks/analysis/analysis_tasks.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/intersect/intersection_tasks.h"
 
@@ -36,7 +37,10 @@ struct Destination {
 };
 
 // Choices whose screens exist; every other one comes back to the menu.
-const std::array<Destination, 8> kDispatch = {{
+const std::array<Destination, 11> kDispatch = {{
+    {1, 1, Transfer::To(VertexFormTask)},
+    {1, 2, Transfer::To(NormalFormTask)},
+    {1, 3, Transfer::To(GeneralFormTask)},
     {2, 1, Transfer::To(FromZerosTask)},
     {2, 2, Transfer::To(FromVertexTask)},
     {2, 3, Transfer::To(FromTwoPointsTask)},

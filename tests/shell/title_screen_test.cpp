@@ -94,7 +94,7 @@ TEST(MainMenu, EscOnTheBarStaysInTheMenu) {
 }
 
 TEST(MainMenu, ChoicesWithoutTheirTaskComeBack) {
-  const auto run = Play("px10", "key Enter\nkey Enter\nsnap back\nkey t\nkey n\nsnap back2\n");
+  const auto run = Play("px10", "key t\nkey s\nsnap back\nkey t\nkey n\nsnap back2\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   for (const char* name : {"back", "back2"}) {
     const Snapshot& s = run.Snap(name);

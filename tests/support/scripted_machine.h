@@ -28,6 +28,7 @@ public:
   ScriptedMachine() : machine_(backend_), scope_(machine_) {}
 
   platform::Machine& machine() { return machine_; }
+  const platform::Machine& machine() const { return machine_; }
   ScriptedMachine& Key(platform::KeyCode code, int times = 1) {
     for (int i = 0; i < times; ++i) {
       backend_.inputs.push_back(platform::InputEvent::Key(code));

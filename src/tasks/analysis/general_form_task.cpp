@@ -1,0 +1,144 @@
+// y = ax² + bx + c with a ≠ 0: vertex, zeros, range, monotonicity and shape
+// beside the graph.
+#include "display/checked_math.h"
+#include "display/number_text.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_tasks.h"
+
+#include <cmath>
+
+namespace {
+
+struct ShapeSentences {
+  std::string_view upwards; // a > 0
+  std::string_view reflected;
+};
+// By |a| greater than, equal to and less than 1.
+constexpr std::array<ShapeSentences, 3> kShape = {{
+    {"Die Parabel ist gestreckt und nicht an der x-Achse gespiegelt !"_cp,
+     "Die Parabel ist gestreckt und an der x-Achse gespiegelt !"_cp},
+    {"Die Parabel ist eine Normalparabel und nicht an der x-Achse gespiegelt !"_cp,
+     "Die Parabel ist eine Normalparabel und an der x-Achse gespiegelt !"_cp},
+    {"Die Parabel ist gestaucht und nicht an der x-Achse gespiegelt !"_cp,
+     "Die Parabel ist gestaucht und an der x-Achse gespiegelt !"_cp},
+}};
+
+std::string_view ShapeSentence(double a) {
+  const double size = std::fabs(a);
+  const ShapeSentences& row = kShape[size > 1 ? 0 : size == 1 ? 1 : 2];
+  return a > 0 ? row.upwards : row.reflected;
+}
+
+void GeneralFormInput() {
+  InputTexts& in = state().inputs;
+  RunAnalysisDialog(state().dialogRows.generalForm, "Unterprogramm >allgemeine Form<"_cp,
+                    "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp,
+                    "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp,
+                    {{2, "a = "_cp, &in.generalForm.a},
+                     {20, "b = "_cp, &in.generalForm.b},
+                     {38, "c = "_cp, &in.generalForm.c}});
+}
+
+// Until a is not 0; a rejected entry beeps and the dialog comes again as typed.
+void ReadCoefficients() {
+  ProgramState& s = state();
+  for (;;) {
+    GeneralFormInput();
+    s.curA = ReadNumber(s.inputs.generalForm.a);
+    s.curB = ReadNumber(s.inputs.generalForm.b);
+    s.curC = ReadNumber(s.inputs.generalForm.c);
+    if (s.curA != 0) {
+      return;
+    }
+    platform::machine().Beep();
+  }
+}
+
+void WriteZeros(double p, double discriminant) {
+  ResultTexts& sheet = state().results;
+  WriteLine(12, {"Nullstellen :"_cp});
+  if (discriminant < 0) {
+    WriteLine(13, {kNoZerosLine});
+    sheet.sheetZeros = kNoZerosSheet;
+    return;
+  }
+  const double root = SquareRoot(discriminant);
+  const double x01 = RoundTo(-p / 2 + root, 4);
+  WriteLine(13, {"x01 = "_cp, x01});
+  const double x02 = RoundTo(-p / 2 - root, 4);
+  WriteLine(14, {"x02 = "_cp, x02});
+  sheet.sheetZeros = JoinPieces({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
+}
+
+// The reflected parabola has its greatest value at the vertex and rises before it.
+void WriteRangeAndMonotony(double a, double xs, double ys) {
+  ResultTexts& sheet = state().results;
+  const bool upwards = a > 0;
+  const std::string_view bound = upwards ? "y >= "_cp : "y <= "_cp;
+  const double r = RoundTo(ys, 4);
+  WriteLine(22, {"Wertebereich :"_cp});
+  WriteLine(23, {bound, r});
+  sheet.sheetRange = JoinPieces({"Wertebereich : "_cp, bound, r});
+  const double m = RoundTo(xs, 2);
+  sheet.sheetMonotony =
+      upwards ? JoinPieces({"x < "_cp, m, " mon.fallend x > "_cp, m, " mon.steigend"_cp})
+              : JoinPieces({"x > "_cp, m, " mon.fallend x < "_cp, m, " mon.steigend"_cp});
+  WriteLine(25, {"Monotonieverhalten: "_cp, sheet.sheetMonotony});
+}
+
+} // namespace
+
+Transfer GeneralFormTask() {
+  ProgramState& s = state();
+  ResultTexts& sheet = s.results;
+  SetScreen(0, 1, 14);
+  ReadCoefficients();
+  const double a = s.curA;
+  const double b = s.curB;
+  const double c = s.curC;
+  SetScreen(12, 4, 14);
+  sheet.sheetTitle =
+      JoinPieces({"Die allgemeine Form y = ƒ(x)= "_cp, a, "x² + "_cp, b, "x + "_cp, c});
+  ShowTitle(sheet.sheetTitle);
+  platform::machine().SetColours(1, 14);
+  DrawShadowFrame(10, 55, 620, 365);
+
+  // The zeros and the vertex come from the normalised form x² + px + q.
+  const double p = Divide(b, a);
+  const double q = Divide(c, a);
+  const double discriminant = Checked(p * p / 4 - q);
+  const double xs = p / -2;
+  const double ys = Checked(a * (xs * xs) + b * xs + c);
+
+  WriteLine(6, {"Scheitelpunkt :"_cp});
+  WriteLine(7, {"S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
+  sheet.sheetVertex =
+      JoinPieces({"Scheitelpunkt : S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
+
+  WriteLine(9, {"Diskriminante : "_cp});
+  WriteLine(10, {"D = "_cp, RoundTo(discriminant, 4)});
+  sheet.sheetDiscriminant = JoinPieces({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
+
+  WriteZeros(p, discriminant);
+
+  WriteLine(16, {"Schnittpunkt mit y-Achse:"_cp});
+  WriteLine(17, {"y = "_cp, RoundTo(c, 4)});
+  sheet.sheetIntercept = JoinPieces({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(c, 4)});
+
+  WriteLine(19, {kDomainHeading});
+  WriteLine(20, {kDomainLine});
+  sheet.sheetDomain = kDomainSheet;
+
+  WriteRangeAndMonotony(a, xs, ys);
+
+  sheet.sheetShape = ShapeSentence(a);
+  WriteLine(26, {sheet.sheetShape});
+
+  DrawAnalysisGraph(220);
+  s.resultTag = "UP3";
+  return RunCommandsThenLeave(GeneralFormTask);
+}

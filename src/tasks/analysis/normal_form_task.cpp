@@ -1,0 +1,112 @@
+// y = x² + px + q: vertex, zeros, vertex form and the rest beside the graph.
+#include "display/checked_math.h"
+#include "display/equation_text.h"
+#include "display/number_text.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_tasks.h"
+
+namespace {
+
+constexpr SignVariantTable kHeadline = {{
+    {"Die Normalform y = ƒ (x) = x² + "_cp, "x +"_cp},
+    {"Die Normalform y = ƒ (x) = x² + "_cp, "x "_cp},
+    {"Die Normalform y = ƒ (x) = x²"_cp, "x +"_cp},
+    {"Die Normalform y = ƒ (x) = x²"_cp, "x "_cp},
+}};
+
+constexpr SignVariantTable kToVertexForm = {{
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² + "_cp},
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² "_cp},
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² + "_cp},
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² "_cp},
+}};
+
+void NormalFormInput() {
+  InputTexts& in = state().inputs;
+  RunAnalysisDialog(state().dialogRows.normalForm, "Unterprogramm >Normalform<"_cp,
+                    "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp,
+                    "Gib nun bitte p und q ein !"_cp,
+                    {{2, "p = "_cp, &in.normalForm.p}, {20, "q = "_cp, &in.normalForm.q}});
+}
+
+void WriteZeros(double p, double discriminant) {
+  ResultTexts& sheet = state().results;
+  WriteLine(11, {"Nullstellen :"_cp});
+  if (discriminant < 0) {
+    WriteLine(13, {kNoZerosLine});
+    sheet.sheetZeros = kNoZerosSheet;
+    return;
+  }
+  const double root = SquareRoot(discriminant);
+  const double x01 = RoundTo(-p / 2 + root, 3);
+  WriteLine(12, {"x01 = "_cp, RoundTo(x01, 4)});
+  const double x02 = RoundTo(-p / 2 - root, 3);
+  WriteLine(13, {"x02 = "_cp, RoundTo(x02, 4)});
+  sheet.sheetZeros = JoinPieces({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
+}
+
+} // namespace
+
+Transfer NormalFormTask() {
+  ProgramState& s = state();
+  ResultTexts& sheet = s.results;
+  SetScreen(0, 15, 13);
+  NormalFormInput();
+  const double p = ReadNumber(s.inputs.normalForm.p);
+  const double q = ReadNumber(s.inputs.normalForm.q);
+  SetScreen(12, 14, 13);
+  sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(p, q), p, q);
+  ShowTitle(sheet.sheetTitle);
+  platform::machine().SetColours(15, 13);
+  DrawShadowFrame(10, 55, 620, 365);
+
+  const double discriminant = Checked(p * p / 4 - q);
+  const double xs = p / -2;
+  const double ys = -discriminant;
+
+  WriteLine(5, {"Scheitelpunkt :"_cp});
+  WriteLine(6, {"S("_cp, RoundTo(xs, 3), ";"_cp, RoundTo(ys, 3), ")"_cp});
+  sheet.sheetVertex = JoinPieces({"Scheitelpunkt : S("_cp, RoundTo(xs, 3), ";"_cp, ys, ")"_cp});
+
+  // The case goes by the exact terms, the line shows them rounded.
+  const double d = p / 2;
+  const double e = -discriminant;
+  sheet.sheetToVertexForm =
+      SignVariantLine(kToVertexForm, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3));
+  WriteLine(26, {sheet.sheetToVertexForm});
+
+  WriteLine(8, {"Diskriminante : "_cp});
+  WriteLine(9, {"D = "_cp, RoundTo(discriminant, 4)});
+  sheet.sheetDiscriminant = JoinPieces({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
+
+  WriteZeros(p, discriminant);
+
+  WriteLine(15, {"Schnittpunkt mit y-Achse:"_cp});
+  WriteLine(16, {"y = "_cp, RoundTo(q, 3)});
+  sheet.sheetIntercept = JoinPieces({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(q, 3)});
+
+  WriteLine(18, {kDomainHeading});
+  WriteLine(19, {kDomainLine});
+  sheet.sheetDomain = kDomainSheet;
+
+  WriteLine(21, {"Wertebereich :"_cp});
+  WriteLine(22, {"y >= "_cp, -RoundTo(discriminant, 3)});
+  sheet.sheetRange = JoinPieces({"Wertebereich : y >= "_cp, -RoundTo(discriminant, 3)});
+
+  const double m = RoundTo(xs, 3);
+  WriteLine(24, {"für x < "_cp, m, "mon.fallend"_cp});
+  WriteLine(25, {"für x > "_cp, m, "mon.steigend"_cp});
+  sheet.sheetMonotony = JoinPieces(
+      {"Monotonie : für x <"_cp, m, " mon.fallend und für x >"_cp, m, " mon.steigend"_cp});
+
+  s.curA = 1;
+  s.curB = p;
+  s.curC = q;
+  DrawAnalysisGraph(210);
+  s.resultTag = "UP2";
+  return RunCommandsThenLeave(NormalFormTask);
+}

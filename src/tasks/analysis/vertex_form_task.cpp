@@ -1,0 +1,108 @@
+// y = (x + d)² + e: vertex, normal form, zeros and the rest beside the graph.
+#include "display/checked_math.h"
+#include "display/equation_text.h"
+#include "display/number_text.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_tasks.h"
+
+namespace {
+
+constexpr SignVariantTable kHeadline = {{
+    {"Die Scheitelpunktsform y = ƒ(x) = (x + "_cp, ")² +"_cp},
+    {"Die Scheitelpunktsform y = ƒ(x) = (x + "_cp, ")² "_cp},
+    {"Die Scheitelpunktsform y = ƒ(x) = (x "_cp, ")² + "_cp},
+    {"Die Scheitelpunktsform y = ƒ(x) = (x "_cp, ")² "_cp},
+}};
+
+constexpr SignVariantTable kToNormalForm = {{
+    {"umgewandelt in Normalform : y = ƒ(x) = x² + "_cp, "x + "_cp},
+    {"umgewandelt in Normalform : y = ƒ(x) = x² + "_cp, "x "_cp},
+    {"umgewandelt in Normalform : y = ƒ(x) = x² "_cp, "x + "_cp},
+    {"umgewandelt in Normalform : y = ƒ(x) = x² "_cp, "x "_cp},
+}};
+
+void VertexFormInput() {
+  InputTexts& in = state().inputs;
+  RunAnalysisDialog(state().dialogRows.vertexForm, "Unterprogramm >Scheitelpunktsform<"_cp,
+                    "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp,
+                    "Gib nun bitte d und e ein !"_cp,
+                    {{2, "d = "_cp, &in.vertexForm.d}, {20, "e = "_cp, &in.vertexForm.e}});
+}
+
+// The discriminant of the form is -e.
+void WriteZeros(double d, double e) {
+  ResultTexts& sheet = state().results;
+  WriteLine(12, {"Nullstellen :"_cp});
+  if (e > 0) {
+    WriteLine(14, {kNoZerosLine});
+    sheet.sheetZeros = kNoZerosSheet;
+    return;
+  }
+  const double root = SquareRoot(-e);
+  const double x01 = RoundTo(-d + root, 3);
+  WriteLine(13, {"x01 = "_cp, x01});
+  const double x02 = RoundTo(-d - root, 3);
+  WriteLine(14, {"x02 = "_cp, x02});
+  sheet.sheetZeros = JoinPieces({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
+}
+
+} // namespace
+
+Transfer VertexFormTask() {
+  ProgramState& s = state();
+  ResultTexts& sheet = s.results;
+  SetScreen(0, 15, 3);
+  VertexFormInput();
+  const double d = ReadNumber(s.inputs.vertexForm.d);
+  const double e = ReadNumber(s.inputs.vertexForm.e);
+  SetScreen(12, 4, 3);
+  sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(d, e), d, e);
+  ShowTitle(sheet.sheetTitle);
+  platform::machine().SetColours(1, 3);
+  DrawShadowFrame(10, 60, 620, 360);
+
+  WriteLine(6, {"Scheitelpunkt :"_cp});
+  WriteLine(7, {"S("_cp, -d, ";"_cp, e, ")"_cp});
+  sheet.sheetVertex = JoinPieces({"Scheitelpunkt : S("_cp, -d, ";"_cp, e, ")"_cp});
+
+  const double intercept = Checked(d * d + e);
+  const double p = RoundTo(Checked(2 * d), 3);
+  const double q = RoundTo(intercept, 3);
+  sheet.sheetToNormalForm = SignVariantLine(kToNormalForm, SignVariant(p, q), p, q);
+  WriteLine(26, {sheet.sheetToNormalForm});
+
+  WriteLine(9, {"Diskriminante : "_cp});
+  WriteLine(10, {"D = "_cp, -e});
+  sheet.sheetDiscriminant = JoinPieces({"Diskriminante : D = "_cp, -e});
+
+  WriteZeros(d, e);
+
+  WriteLine(16, {"Schnittpunkt mit y-Achse:"_cp});
+  WriteLine(17, {"y = "_cp, RoundTo(intercept, 3)});
+  sheet.sheetIntercept =
+      JoinPieces({"Schnittpunkt mit der y-Achse : y = "_cp, RoundTo(intercept, 3)});
+
+  WriteLine(19, {kDomainHeading});
+  WriteLine(20, {kDomainLine});
+  sheet.sheetDomain = kDomainSheet;
+
+  WriteLine(22, {"Wertebereich :"_cp});
+  WriteLine(23, {"y >= "_cp, e});
+  sheet.sheetRange = JoinPieces({"Wertebereich : y >= "_cp, e});
+
+  const std::string monotony =
+      JoinPieces({"für x < "_cp, -d, " mon.fallend und für x > "_cp, -d, " mon.steigend"_cp});
+  WriteLine(25, {monotony});
+  sheet.sheetMonotony = JoinPieces({"Monotonie : "_cp, monotony});
+
+  s.curA = 1;
+  s.curB = p;
+  s.curC = q;
+  DrawAnalysisGraph(220);
+  s.resultTag = "UP1";
+  return RunCommandsThenLeave(VertexFormTask);
+}
