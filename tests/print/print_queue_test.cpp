@@ -1,8 +1,10 @@
 // Printing without --printer: a print server of the test's own, with its
 // configuration, spool and socket under a temporary folder, a queue whose
 // backend stores the data of every job, and PX10 printing on it.
+#include "print/task_sheets.h"
 #include "support/play_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -154,7 +156,11 @@ protected:
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    std::sort(done.begin(), done.end());
+    const auto id = [](const fs::path& path) {
+      return std::stoi(path.filename().string().substr(4));
+    };
+    std::sort(done.begin(), done.end(),
+              [&](const fs::path& a, const fs::path& b) { return id(a) < id(b); });
     std::vector<std::string> jobs;
     for (const auto& path : done) {
       jobs.push_back(ReadFile(path));
@@ -172,23 +178,19 @@ const std::string kPrintFromZeros =
 
 TEST_F(PrintServer, EachSheetIsOneJobOfUtf8TextOnTheDefaultQueue) {
   AddQueue(true);
-  const auto run = Play("px10", kPrintFromZeros + "key d\nsnap graph\n");
+  std::string script;
+  std::vector<std::string> sheets;
+  for (const auto& task : testing_support::TaskSheets()) {
+    script += task.keys + "key d\nkey m\n";
+    sheets.push_back(task.sheet);
+  }
+  const auto& first = testing_support::TaskSheets().front();
+  script += first.keys + "key d\nkey d\nsnap graph\n";
+  sheets.insert(sheets.end(), 2, first.sheet);
+  const auto run = Play("px10", script);
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.Snap("graph").TextAt(28, 50, 25), ">Weiter nach Tastendruck<");
-  const std::string sheet =
-      "Ergebnisausdruck !\r\n"
-      "------------------\r\n"
-      "\r\n"
-      "Aufgabenstellung :\r\n"
-      "Gesucht ist die Quadratische Funktion mit der folgenden Eingeschaft :\r\n"
-      "\r\n"
-      "vorgegebene Nullstellen : xo1 = 1 und xo2 = 3\r\n"
-      "\r\n"
-      "Ergebnis : Die gesucht Funktion lautet : \r\n"
-      "Funktion in Normalform: y = ƒ(x) = x² + -4x +  3\r\n"
-      "umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x -2)² -1\r\n"
-      "\r\n";
-  EXPECT_EQ(Jobs(2), (std::vector<std::string>{sheet, sheet}));
+  EXPECT_EQ(Jobs(sheets.size()), sheets);
 }
 
 TEST_F(PrintServer, NoDefaultQueueIsNoPrinter) {

@@ -1,22 +1,17 @@
 // The determination tasks end to end: chosen from the menu, filled in, shown
 // on the graph screen and printed on a file printer.
 #include "platform/codepage.h"
-#include "platform/printer_port.h"
 #include "support/case_name.h"
+#include "support/file_printer_run.h"
 #include "support/play_run.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using testing_support::Play;
 using testing_support::Snapshot;
-namespace fs = std::filesystem;
 
 std::string ChooseItem(int item) {
   std::string keys = "key Right\nkey Down\n";
@@ -46,42 +41,13 @@ std::string Trimmed(const std::string& text) {
 
 std::string SheetUtf8(const std::string& statement, const std::string& line1,
                       const std::string& line2) {
-  std::string sheet;
-  for (const auto& line :
-       {"Ergebnisausdruck !", "------------------", "", "Aufgabenstellung :",
-        "Gesucht ist die Quadratische Funktion mit der folgenden Eingeschaft :", "",
-        statement.c_str(), "", "Ergebnis : Die gesucht Funktion lautet : ", line1.c_str(),
-        line2.c_str(), ""}) {
-    sheet += std::string(line) + "\r\n";
-  }
-  return sheet;
+  return testing_support::PrinterLines(
+      {"Ergebnisausdruck !", "------------------", "", "Aufgabenstellung :",
+       "Gesucht ist die Quadratische Funktion mit der folgenden Eingeschaft :", "", statement, "",
+       "Ergebnis : Die gesucht Funktion lautet : ", line1, line2, ""});
 }
 
-class FilePrinterRun : public testing::Test {
-protected:
-  void SetUp() override {
-    printerFile = fs::temp_directory_path() /
-                  ("px10-determine-" + std::to_string(::getpid()) + "-" + std::to_string(rand()));
-  }
-  void TearDown() override { fs::remove(printerFile); }
-
-  testing_support::PlayResult Run(const std::string& script) {
-    return Play("px10", script, "--printer '" + printerFile.string() + "'");
-  }
-  // What the printer got, as UTF-8.
-  std::string Printed() const {
-    std::ifstream in(printerFile, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string utf8;
-    for (const char c : bytes.str()) {
-      utf8 += platform::PrinterUtf8(static_cast<unsigned char>(c));
-    }
-    return utf8;
-  }
-
-  fs::path printerFile;
-};
+using testing_support::FilePrinterRun;
 
 struct TaskCase {
   const char* what;
