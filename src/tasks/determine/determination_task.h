@@ -1,5 +1,5 @@
-// What the three determination tasks share: their input dialog, the result
-// lines below the graph, the graph itself and the hand-over to the commands.
+// What the three determination tasks share: their input dialog, the graph
+// and the hand-over to the graph commands.
 #pragma once
 
 #include "screen/program_state.h"
