@@ -22,17 +22,34 @@ SDL_AUDIODRIVER=dummy "$px10" &
 app=$!
 window="$(xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
 sleep 1
-# Open "Sonstiges", move to "Hilfe".
-for key in s s Down; do
-  xdotool key --window "$window" "$key"
-  sleep 0.2
-done
-sleep 1
-import -window "$window" "$work/window.png"
+# Sends xdotool keys to the window, then compares a screenshot with the
+# snapshot of the same play script.
+compare_after() {
+  local name="$1" script="$2"
+  shift 2
+  for key in "$@"; do
+    xdotool key --window "$window" "$key"
+    sleep 0.2
+  done
+  sleep 1
+  import -window "$window" "$work/$name-window.png"
+  printf '%b' "$script" >"$work/$name.txt"
+  "$px10" --play "$work/$name.txt" --out "$work"
+  "$compare" "$work/$name-window.png" "$work/$name.png"
+}
 
-printf 'key s\nkey s\nkey Down\nsnap menu\n' >"$work/script.txt"
-"$px10" --play "$work/script.txt" --out "$work"
-"$compare" "$work/window.png" "$work/menu.png"
+# The text screen: "Sonstiges" open on "Hilfe".
+compare_after menu 'key s\nkey s\nkey Down\nsnap menu\n' s s Down
+# The graphics screen: the vertex form of d = 1, e = -2 beside its graph.
+compare_after graph 'key s\nkey s\nkey Down\nkey Esc\nkey Enter\nkey Enter\ntype 1\nkey Tab\ntype -2\nkey PgDn\nsnap graph\n' \
+  Escape Return Return 1 Tab minus 2 Next
+# Back to the menu, open "Sonstiges".
+xdotool key --window "$window" m
+sleep 0.2
+xdotool key --window "$window" s
+sleep 0.2
+xdotool key --window "$window" s
+sleep 0.2
 
 # "Programm verlassen" ends the program with status 0.
 # The window is gone before the key is released, which xdotool reports.
