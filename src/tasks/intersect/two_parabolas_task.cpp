@@ -1,4 +1,5 @@
 #include "display/checked_math.h"
+#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "platform/codepage.h"
@@ -8,7 +9,6 @@
 #include "tasks/intersect/intersection_command_loop.h"
 #include "tasks/intersect/intersection_dialog.h"
 #include "tasks/intersect/intersection_tasks.h"
-#include "tasks/intersect/screen_line.h"
 
 #include <array>
 #include <cmath>

@@ -1,0 +1,22 @@
+// Screen and sheet lines are fixed pieces and numbers one after the other,
+// with no blanks added between them.
+#pragma once
+
+#include <initializer_list>
+#include <source_location>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// A fixed piece, taken as it stands, or a number.
+using LinePiece = std::variant<std::string_view, double>;
+
+// Writes the pieces from (row, col), numbers through PrintNumber with their
+// sign position and trailing blank, and ends the row. A number that cannot be
+// shown is an error at the caller's line.
+void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
+                 std::source_location where = std::source_location::current());
+
+// The pieces as one stored text, numbers through NumberText.
+std::string JoinLine(std::initializer_list<LinePiece> pieces,
+                     std::source_location where = std::source_location::current());
