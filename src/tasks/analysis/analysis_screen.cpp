@@ -1,16 +1,14 @@
 #include "tasks/analysis/analysis_screen.h"
 
-#include "display/number_text.h"
+#include "display/line_pieces.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
-#include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
 namespace {
 
-constexpr int kLineColumn = 3;
 constexpr int kFieldRow = 6;
 constexpr int kFieldOffset = 6;
 constexpr int kFieldLength = 8;
@@ -18,35 +16,10 @@ constexpr int kFieldDecimals = 4;
 
 } // namespace
 
-void WriteLine(int row, std::initializer_list<LinePiece> pieces) {
-  auto& pc = platform::machine();
-  pc.Locate(row, kLineColumn);
-  for (const LinePiece& piece : pieces) {
-    if (const auto* number = std::get_if<double>(&piece)) {
-      PrintNumber(*number);
-    } else {
-      pc.Print(std::get<std::string_view>(piece));
-    }
-  }
-  pc.NewLine();
-}
-
-std::string JoinPieces(std::initializer_list<LinePiece> pieces) {
-  std::string text;
-  for (const LinePiece& piece : pieces) {
-    if (const auto* number = std::get_if<double>(&piece)) {
-      text += NumberText(*number);
-    } else {
-      text += std::get<std::string_view>(piece);
-    }
-  }
-  return text;
-}
-
 std::string SignVariantLine(const SignVariantTable& table, int variant, double first,
                             double second) {
   const TwoTermPieces& pieces = table.at(static_cast<std::size_t>(variant));
-  return JoinPieces({pieces.beforeFirst, first, pieces.beforeSecond, second});
+  return JoinLine({pieces.beforeFirst, first, pieces.beforeSecond, second});
 }
 
 void RunAnalysisDialog(int& dialogRow, std::string_view title, std::string_view notation,

@@ -8,15 +8,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 
-// A piece of a result line: fixed code-page text or a number.
-using LinePiece = std::variant<std::string_view, double>;
-
-// Writes the pieces at row, column 3, numbers through PrintNumber, and ends the row.
-void WriteLine(int row, std::initializer_list<LinePiece> pieces);
-// The pieces as one stored text, numbers through NumberText.
-std::string JoinPieces(std::initializer_list<LinePiece> pieces);
+// Where the result lines beside the graph start.
+inline constexpr int kResultColumn = 3;
 
 // The fixed pieces of a line with two sign-tested numbers: before the first
 // and before the second. A table has one row per SignVariant.

@@ -1,6 +1,7 @@
 // y = ax² + bx + c with a ≠ 0: vertex, zeros, range, monotonicity and shape
 // beside the graph.
 #include "display/checked_math.h"
+#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
@@ -60,18 +61,18 @@ void ReadCoefficients() {
 
 void WriteZeros(double p, double discriminant) {
   ResultTexts& sheet = state().results;
-  WriteLine(12, {"Nullstellen :"_cp});
+  PrintLineAt(12, kResultColumn, {"Nullstellen :"_cp});
   if (discriminant < 0) {
-    WriteLine(13, {kNoZerosLine});
+    PrintLineAt(13, kResultColumn, {kNoZerosLine});
     sheet.sheetZeros = kNoZerosSheet;
     return;
   }
   const double root = SquareRoot(discriminant);
   const double x01 = RoundTo(-p / 2 + root, 4);
-  WriteLine(13, {"x01 = "_cp, x01});
+  PrintLineAt(13, kResultColumn, {"x01 = "_cp, x01});
   const double x02 = RoundTo(-p / 2 - root, 4);
-  WriteLine(14, {"x02 = "_cp, x02});
-  sheet.sheetZeros = JoinPieces({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
+  PrintLineAt(14, kResultColumn, {"x02 = "_cp, x02});
+  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
 }
 
 // The reflected parabola has its greatest value at the vertex and rises before it.
@@ -80,14 +81,14 @@ void WriteRangeAndMonotony(double a, double xs, double ys) {
   const bool upwards = a > 0;
   const std::string_view bound = upwards ? "y >= "_cp : "y <= "_cp;
   const double r = RoundTo(ys, 4);
-  WriteLine(22, {"Wertebereich :"_cp});
-  WriteLine(23, {bound, r});
-  sheet.sheetRange = JoinPieces({"Wertebereich : "_cp, bound, r});
+  PrintLineAt(22, kResultColumn, {"Wertebereich :"_cp});
+  PrintLineAt(23, kResultColumn, {bound, r});
+  sheet.sheetRange = JoinLine({"Wertebereich : "_cp, bound, r});
   const double m = RoundTo(xs, 2);
   sheet.sheetMonotony =
-      upwards ? JoinPieces({"x < "_cp, m, " mon.fallend x > "_cp, m, " mon.steigend"_cp})
-              : JoinPieces({"x > "_cp, m, " mon.fallend x < "_cp, m, " mon.steigend"_cp});
-  WriteLine(25, {"Monotonieverhalten: "_cp, sheet.sheetMonotony});
+      upwards ? JoinLine({"x < "_cp, m, " mon.fallend x > "_cp, m, " mon.steigend"_cp})
+              : JoinLine({"x > "_cp, m, " mon.fallend x < "_cp, m, " mon.steigend"_cp});
+  PrintLineAt(25, kResultColumn, {"Monotonieverhalten: "_cp, sheet.sheetMonotony});
 }
 
 } // namespace
@@ -102,7 +103,7 @@ Transfer GeneralFormTask() {
   const double c = s.curC;
   SetScreen(12, 4, 14);
   sheet.sheetTitle =
-      JoinPieces({"Die allgemeine Form y = ƒ(x)= "_cp, a, "x² + "_cp, b, "x + "_cp, c});
+      JoinLine({"Die allgemeine Form y = ƒ(x)= "_cp, a, "x² + "_cp, b, "x + "_cp, c});
   ShowTitle(sheet.sheetTitle);
   platform::machine().SetColours(1, 14);
   DrawShadowFrame(10, 55, 620, 365);
@@ -114,29 +115,29 @@ Transfer GeneralFormTask() {
   const double xs = p / -2;
   const double ys = Checked(a * (xs * xs) + b * xs + c);
 
-  WriteLine(6, {"Scheitelpunkt :"_cp});
-  WriteLine(7, {"S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
+  PrintLineAt(6, kResultColumn, {"Scheitelpunkt :"_cp});
+  PrintLineAt(7, kResultColumn, {"S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
   sheet.sheetVertex =
-      JoinPieces({"Scheitelpunkt : S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
+      JoinLine({"Scheitelpunkt : S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
 
-  WriteLine(9, {"Diskriminante : "_cp});
-  WriteLine(10, {"D = "_cp, RoundTo(discriminant, 4)});
-  sheet.sheetDiscriminant = JoinPieces({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
+  PrintLineAt(9, kResultColumn, {"Diskriminante : "_cp});
+  PrintLineAt(10, kResultColumn, {"D = "_cp, RoundTo(discriminant, 4)});
+  sheet.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
 
   WriteZeros(p, discriminant);
 
-  WriteLine(16, {"Schnittpunkt mit y-Achse:"_cp});
-  WriteLine(17, {"y = "_cp, RoundTo(c, 4)});
-  sheet.sheetIntercept = JoinPieces({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(c, 4)});
+  PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
+  PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(c, 4)});
+  sheet.sheetIntercept = JoinLine({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(c, 4)});
 
-  WriteLine(19, {kDomainHeading});
-  WriteLine(20, {kDomainLine});
+  PrintLineAt(19, kResultColumn, {kDomainHeading});
+  PrintLineAt(20, kResultColumn, {kDomainLine});
   sheet.sheetDomain = kDomainSheet;
 
   WriteRangeAndMonotony(a, xs, ys);
 
   sheet.sheetShape = ShapeSentence(a);
-  WriteLine(26, {sheet.sheetShape});
+  PrintLineAt(26, kResultColumn, {sheet.sheetShape});
 
   DrawAnalysisGraph(220);
   s.resultTag = "UP3";

@@ -1,6 +1,7 @@
 // y = x² + px + q: vertex, zeros, vertex form and the rest beside the graph.
 #include "display/checked_math.h"
 #include "display/equation_text.h"
+#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
@@ -35,18 +36,18 @@ void NormalFormInput() {
 
 void WriteZeros(double p, double discriminant) {
   ResultTexts& sheet = state().results;
-  WriteLine(11, {"Nullstellen :"_cp});
+  PrintLineAt(11, kResultColumn, {"Nullstellen :"_cp});
   if (discriminant < 0) {
-    WriteLine(13, {kNoZerosLine});
+    PrintLineAt(13, kResultColumn, {kNoZerosLine});
     sheet.sheetZeros = kNoZerosSheet;
     return;
   }
   const double root = SquareRoot(discriminant);
   const double x01 = RoundTo(-p / 2 + root, 3);
-  WriteLine(12, {"x01 = "_cp, RoundTo(x01, 4)});
+  PrintLineAt(12, kResultColumn, {"x01 = "_cp, RoundTo(x01, 4)});
   const double x02 = RoundTo(-p / 2 - root, 3);
-  WriteLine(13, {"x02 = "_cp, RoundTo(x02, 4)});
-  sheet.sheetZeros = JoinPieces({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
+  PrintLineAt(13, kResultColumn, {"x02 = "_cp, RoundTo(x02, 4)});
+  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
 }
 
 } // namespace
@@ -68,40 +69,40 @@ Transfer NormalFormTask() {
   const double xs = p / -2;
   const double ys = -discriminant;
 
-  WriteLine(5, {"Scheitelpunkt :"_cp});
-  WriteLine(6, {"S("_cp, RoundTo(xs, 3), ";"_cp, RoundTo(ys, 3), ")"_cp});
-  sheet.sheetVertex = JoinPieces({"Scheitelpunkt : S("_cp, RoundTo(xs, 3), ";"_cp, ys, ")"_cp});
+  PrintLineAt(5, kResultColumn, {"Scheitelpunkt :"_cp});
+  PrintLineAt(6, kResultColumn, {"S("_cp, RoundTo(xs, 3), ";"_cp, RoundTo(ys, 3), ")"_cp});
+  sheet.sheetVertex = JoinLine({"Scheitelpunkt : S("_cp, RoundTo(xs, 3), ";"_cp, ys, ")"_cp});
 
   // The case goes by the exact terms, the line shows them rounded.
   const double d = p / 2;
   const double e = -discriminant;
   sheet.sheetToVertexForm =
       SignVariantLine(kToVertexForm, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3));
-  WriteLine(26, {sheet.sheetToVertexForm});
+  PrintLineAt(26, kResultColumn, {sheet.sheetToVertexForm});
 
-  WriteLine(8, {"Diskriminante : "_cp});
-  WriteLine(9, {"D = "_cp, RoundTo(discriminant, 4)});
-  sheet.sheetDiscriminant = JoinPieces({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
+  PrintLineAt(8, kResultColumn, {"Diskriminante : "_cp});
+  PrintLineAt(9, kResultColumn, {"D = "_cp, RoundTo(discriminant, 4)});
+  sheet.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
 
   WriteZeros(p, discriminant);
 
-  WriteLine(15, {"Schnittpunkt mit y-Achse:"_cp});
-  WriteLine(16, {"y = "_cp, RoundTo(q, 3)});
-  sheet.sheetIntercept = JoinPieces({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(q, 3)});
+  PrintLineAt(15, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
+  PrintLineAt(16, kResultColumn, {"y = "_cp, RoundTo(q, 3)});
+  sheet.sheetIntercept = JoinLine({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(q, 3)});
 
-  WriteLine(18, {kDomainHeading});
-  WriteLine(19, {kDomainLine});
+  PrintLineAt(18, kResultColumn, {kDomainHeading});
+  PrintLineAt(19, kResultColumn, {kDomainLine});
   sheet.sheetDomain = kDomainSheet;
 
-  WriteLine(21, {"Wertebereich :"_cp});
-  WriteLine(22, {"y >= "_cp, -RoundTo(discriminant, 3)});
-  sheet.sheetRange = JoinPieces({"Wertebereich : y >= "_cp, -RoundTo(discriminant, 3)});
+  PrintLineAt(21, kResultColumn, {"Wertebereich :"_cp});
+  PrintLineAt(22, kResultColumn, {"y >= "_cp, -RoundTo(discriminant, 3)});
+  sheet.sheetRange = JoinLine({"Wertebereich : y >= "_cp, -RoundTo(discriminant, 3)});
 
   const double m = RoundTo(xs, 3);
-  WriteLine(24, {"für x < "_cp, m, "mon.fallend"_cp});
-  WriteLine(25, {"für x > "_cp, m, "mon.steigend"_cp});
-  sheet.sheetMonotony = JoinPieces(
-      {"Monotonie : für x <"_cp, m, " mon.fallend und für x >"_cp, m, " mon.steigend"_cp});
+  PrintLineAt(24, kResultColumn, {"für x < "_cp, m, "mon.fallend"_cp});
+  PrintLineAt(25, kResultColumn, {"für x > "_cp, m, "mon.steigend"_cp});
+  sheet.sheetMonotony =
+      JoinLine({"Monotonie : für x <"_cp, m, " mon.fallend und für x >"_cp, m, " mon.steigend"_cp});
 
   s.curA = 1;
   s.curB = p;

@@ -1,6 +1,7 @@
 // y = (x + d)² + e: vertex, normal form, zeros and the rest beside the graph.
 #include "display/checked_math.h"
 #include "display/equation_text.h"
+#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
@@ -36,18 +37,18 @@ void VertexFormInput() {
 // The discriminant of the form is -e.
 void WriteZeros(double d, double e) {
   ResultTexts& sheet = state().results;
-  WriteLine(12, {"Nullstellen :"_cp});
+  PrintLineAt(12, kResultColumn, {"Nullstellen :"_cp});
   if (e > 0) {
-    WriteLine(14, {kNoZerosLine});
+    PrintLineAt(14, kResultColumn, {kNoZerosLine});
     sheet.sheetZeros = kNoZerosSheet;
     return;
   }
   const double root = SquareRoot(-e);
   const double x01 = RoundTo(-d + root, 3);
-  WriteLine(13, {"x01 = "_cp, x01});
+  PrintLineAt(13, kResultColumn, {"x01 = "_cp, x01});
   const double x02 = RoundTo(-d - root, 3);
-  WriteLine(14, {"x02 = "_cp, x02});
-  sheet.sheetZeros = JoinPieces({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
+  PrintLineAt(14, kResultColumn, {"x02 = "_cp, x02});
+  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
 }
 
 } // namespace
@@ -65,39 +66,39 @@ Transfer VertexFormTask() {
   platform::machine().SetColours(1, 3);
   DrawShadowFrame(10, 60, 620, 360);
 
-  WriteLine(6, {"Scheitelpunkt :"_cp});
-  WriteLine(7, {"S("_cp, -d, ";"_cp, e, ")"_cp});
-  sheet.sheetVertex = JoinPieces({"Scheitelpunkt : S("_cp, -d, ";"_cp, e, ")"_cp});
+  PrintLineAt(6, kResultColumn, {"Scheitelpunkt :"_cp});
+  PrintLineAt(7, kResultColumn, {"S("_cp, -d, ";"_cp, e, ")"_cp});
+  sheet.sheetVertex = JoinLine({"Scheitelpunkt : S("_cp, -d, ";"_cp, e, ")"_cp});
 
   const double intercept = Checked(d * d + e);
   const double p = RoundTo(Checked(2 * d), 3);
   const double q = RoundTo(intercept, 3);
   sheet.sheetToNormalForm = SignVariantLine(kToNormalForm, SignVariant(p, q), p, q);
-  WriteLine(26, {sheet.sheetToNormalForm});
+  PrintLineAt(26, kResultColumn, {sheet.sheetToNormalForm});
 
-  WriteLine(9, {"Diskriminante : "_cp});
-  WriteLine(10, {"D = "_cp, -e});
-  sheet.sheetDiscriminant = JoinPieces({"Diskriminante : D = "_cp, -e});
+  PrintLineAt(9, kResultColumn, {"Diskriminante : "_cp});
+  PrintLineAt(10, kResultColumn, {"D = "_cp, -e});
+  sheet.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, -e});
 
   WriteZeros(d, e);
 
-  WriteLine(16, {"Schnittpunkt mit y-Achse:"_cp});
-  WriteLine(17, {"y = "_cp, RoundTo(intercept, 3)});
+  PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
+  PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(intercept, 3)});
   sheet.sheetIntercept =
-      JoinPieces({"Schnittpunkt mit der y-Achse : y = "_cp, RoundTo(intercept, 3)});
+      JoinLine({"Schnittpunkt mit der y-Achse : y = "_cp, RoundTo(intercept, 3)});
 
-  WriteLine(19, {kDomainHeading});
-  WriteLine(20, {kDomainLine});
+  PrintLineAt(19, kResultColumn, {kDomainHeading});
+  PrintLineAt(20, kResultColumn, {kDomainLine});
   sheet.sheetDomain = kDomainSheet;
 
-  WriteLine(22, {"Wertebereich :"_cp});
-  WriteLine(23, {"y >= "_cp, e});
-  sheet.sheetRange = JoinPieces({"Wertebereich : y >= "_cp, e});
+  PrintLineAt(22, kResultColumn, {"Wertebereich :"_cp});
+  PrintLineAt(23, kResultColumn, {"y >= "_cp, e});
+  sheet.sheetRange = JoinLine({"Wertebereich : y >= "_cp, e});
 
   const std::string monotony =
-      JoinPieces({"für x < "_cp, -d, " mon.fallend und für x > "_cp, -d, " mon.steigend"_cp});
-  WriteLine(25, {monotony});
-  sheet.sheetMonotony = JoinPieces({"Monotonie : "_cp, monotony});
+      JoinLine({"für x < "_cp, -d, " mon.fallend und für x > "_cp, -d, " mon.steigend"_cp});
+  PrintLineAt(25, kResultColumn, {monotony});
+  sheet.sheetMonotony = JoinLine({"Monotonie : "_cp, monotony});
 
   s.curA = 1;
   s.curB = p;
