@@ -4,6 +4,7 @@
 // takes the piece without operator and its own "-" stands there instead.
 #pragma once
 
+#include <array>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -19,3 +20,15 @@ int SignVariant(double first, double second);
 // The piece for the coefficient's sign followed by its NumberText.
 std::string SignedTerm(double coefficient, std::string_view plusPiece, std::string_view minusPiece,
                        std::source_location where = std::source_location::current());
+
+// The fixed pieces of a line with two tested numbers: before the first and
+// before the second. A task's table has one row per SignVariant.
+struct TwoTermPieces {
+  std::string_view beforeFirst;
+  std::string_view beforeSecond;
+};
+using SignVariantTable = std::array<TwoTermPieces, 4>;
+
+// The variant's row of the table with the two numbers' NumberText.
+std::string SignVariantLine(const SignVariantTable& table, int variant, double first, double second,
+                            std::source_location where = std::source_location::current());

@@ -36,4 +36,10 @@ INSTANTIATE_TEST_SUITE_P(AllSigns, SignVariantCases,
                                          VariantCase{3, -1, 1}, VariantCase{-0.5, 0, 2},
                                          VariantCase{-1, -1e-300, 3}));
 
+TEST(SignVariantLine, TheVariantsRowFramesTheTwoNumbers) {
+  constexpr SignVariantTable kTable = {{{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}};
+  EXPECT_EQ(SignVariantLine(kTable, 0, 1, 2), "a 1b 2");
+  EXPECT_EQ(SignVariantLine(kTable, 3, -1, -0.5), "g-1h-.5");
+}
+
 } // namespace

@@ -1,6 +1,5 @@
 #include "tasks/analysis/analysis_screen.h"
 
-#include "display/line_pieces.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
 #include "screen/program_state.h"
@@ -15,12 +14,6 @@ constexpr int kFieldLength = 8;
 constexpr int kFieldDecimals = 4;
 
 } // namespace
-
-std::string SignVariantLine(const SignVariantTable& table, int variant, double first,
-                            double second) {
-  const TwoTermPieces& pieces = table.at(static_cast<std::size_t>(variant));
-  return JoinLine({pieces.beforeFirst, first, pieces.beforeSecond, second});
-}
 
 void RunAnalysisDialog(int& dialogRow, std::string_view title, std::string_view notation,
                        std::string_view request, std::initializer_list<InputField> fields) {

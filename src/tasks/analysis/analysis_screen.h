@@ -12,16 +12,6 @@
 // Where the result lines beside the graph start.
 inline constexpr int kResultColumn = 3;
 
-// The fixed pieces of a line with two sign-tested numbers: before the first
-// and before the second. A table has one row per SignVariant.
-struct TwoTermPieces {
-  std::string_view beforeFirst;
-  std::string_view beforeSecond;
-};
-using SignVariantTable = std::array<TwoTermPieces, 4>;
-std::string SignVariantLine(const SignVariantTable& table, int variant, double first,
-                            double second);
-
 // A numeric field in row 6 of the dialog; the field starts 6 columns after its label.
 struct InputField {
   int labelCol;

@@ -31,14 +31,6 @@ void RunDeterminationDialog(int& dialogRow, const DialogLayout& layout) {
   RunInputDialog();
 }
 
-std::string Joined(std::initializer_list<std::string_view> pieces) {
-  std::string text;
-  for (const auto piece : pieces) {
-    text += piece;
-  }
-  return text;
-}
-
 void DrawDeterminedParabola(double p, double q) {
   ProgramState& s = state();
   s.originX = 320;

@@ -5,7 +5,6 @@
 #include "screen/program_state.h"
 #include "screen/transfer.h"
 
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,9 +30,6 @@ struct DialogLayout {
 // Opens the dialog at the task's remembered row (row 4 the first time), lets
 // the pupil fill it until Esc or PgDn and closes it.
 void RunDeterminationDialog(int& dialogRow, const DialogLayout& layout);
-
-// The pieces one after the other.
-std::string Joined(std::initializer_list<std::string_view> pieces);
 
 // The panel at (320, 200) in scheme 2 with y = x² + px + q as the current function.
 void DrawDeterminedParabola(double p, double q);

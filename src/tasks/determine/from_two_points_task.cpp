@@ -1,4 +1,5 @@
 #include "display/checked_math.h"
+#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "platform/codepage.h"
@@ -69,9 +70,8 @@ Transfer FromTwoPointsTask() {
     platform::machine().Beep(); // no parabola y = x² + px + q has two values at one x
   }
   SetScreen(12, 4, 6);
-  s.results.sheetStatement =
-      Joined({"vorgegebene Zahlenpaare : ["_cp, NumberText(first.x), ";"_cp, NumberText(first.y),
-              " ] und ["_cp, NumberText(second.x), ";"_cp, NumberText(second.y), " ]"_cp});
+  s.results.sheetStatement = JoinLine({"vorgegebene Zahlenpaare : ["_cp, first.x, ";"_cp, first.y,
+                                       " ] und ["_cp, second.x, ";"_cp, second.y, " ]"_cp});
   ShowTitle(s.results.sheetStatement);
   platform::machine().SetColours(8, 6);
   // y = x² + px + q at both points.

@@ -1,3 +1,4 @@
+#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
@@ -32,10 +33,9 @@ Transfer FromVertexTask() {
   const double xs = ReadNumber(s.inputs.vertexX);
   const double ys = ReadNumber(s.inputs.vertexY);
   SetScreen(12, 14, 1);
-  ShowTitle(Joined(
-      {"Vorgegebene Koordinaten : x = "_cp, NumberText(xs), " und y = "_cp, NumberText(ys)}));
-  s.results.sheetStatement = Joined(
-      {"Koordinaten des Scheitelpunktes S("_cp, NumberText(xs), ";"_cp, NumberText(ys), ") !"_cp});
+  ShowTitle(JoinLine({"Vorgegebene Koordinaten : x = "_cp, xs, " und y = "_cp, ys}));
+  s.results.sheetStatement =
+      JoinLine({"Koordinaten des Scheitelpunktes S("_cp, xs, ";"_cp, ys, ") !"_cp});
   platform::machine().SetColours(15, 1);
   // Chosen so that -p/2 = xs and q - p²/4 = ys.
   const double p = -2 * xs;

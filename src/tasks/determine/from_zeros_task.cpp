@@ -1,3 +1,4 @@
+#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
@@ -32,8 +33,8 @@ Transfer FromZerosTask() {
   const double xo1 = ReadNumber(s.inputs.zeroX1);
   const double xo2 = ReadNumber(s.inputs.zeroX2);
   SetScreen(12, 1, 10);
-  s.results.sheetStatement = Joined(
-      {"vorgegebene Nullstellen : xo1 ="_cp, NumberText(xo1), " und xo2 ="_cp, NumberText(xo2)});
+  s.results.sheetStatement =
+      JoinLine({"vorgegebene Nullstellen : xo1 ="_cp, xo1, " und xo2 ="_cp, xo2});
   ShowTitle(s.results.sheetStatement);
   platform::machine().SetColours(15, 10);
   const double p = -1 * (xo2 + xo1);
