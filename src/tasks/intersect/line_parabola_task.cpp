@@ -6,8 +6,8 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/intersect/intersection_command_loop.h"
-#include "tasks/intersect/intersection_dialog.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
@@ -26,19 +26,19 @@ struct Line {
 Line AskForLineAndParabola() {
   ProgramState& s = state();
   InputTexts::LineParabola& in = s.inputs.lineParabola;
-  const std::array<DialogEntry, 9> entries = {{
+  const std::array<TaskDialogItem, 9> items = {{
       {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
       {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 8, &in.m},
-      {6, 20, "n = "_cp, 26, &in.n},
+      {6, 2, "m = "_cp, 6, 8, &in.m},
+      {6, 20, "n = "_cp, 6, 26, &in.n},
       {11, 9, "Schreibweise der allg.quadr.Funktion : y = ƒ(x) = ax² + bx + c"_cp},
       {13, 9, "Gib nun bitte a,b und c [a <> 0] ein !"_cp},
-      {12, 2, "a = "_cp, 8, &in.a},
-      {12, 20, "b = "_cp, 26, &in.b},
-      {12, 38, "c = "_cp, 44, &in.c},
+      {12, 2, "a = "_cp, 12, 8, &in.a},
+      {12, 20, "b = "_cp, 12, 26, &in.b},
+      {12, 38, "c = "_cp, 12, 44, &in.c},
   }};
   for (;;) {
-    RunIntersectionDialog(s.dialogRows.lineParabola, "Unterprogramm >Schnittpunkt 1<"_cp, entries);
+    RunTaskDialog(s.dialogRows.lineParabola, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
     const Line line{ReadNumber(in.m), ReadNumber(in.n)};
     s.curA = ReadNumber(in.a);
     s.curB = ReadNumber(in.b);

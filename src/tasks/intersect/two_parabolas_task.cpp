@@ -6,8 +6,8 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/intersect/intersection_command_loop.h"
-#include "tasks/intersect/intersection_dialog.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
@@ -32,20 +32,20 @@ struct ParabolaPair {
 ParabolaPair AskForTwoParabolas() {
   ProgramState& s = state();
   InputTexts::TwoParabolas& in = s.inputs.twoParabolas;
-  const std::array<DialogEntry, 10> entries = {{
+  const std::array<TaskDialogItem, 10> items = {{
       {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
       {7, 9, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp},
-      {6, 2, "a1 = "_cp, 8, &in.a1},
-      {6, 20, "b1 = "_cp, 26, &in.b1},
-      {6, 38, "c1 = "_cp, 44, &in.c1},
+      {6, 2, "a1 = "_cp, 6, 8, &in.a1},
+      {6, 20, "b1 = "_cp, 6, 26, &in.b1},
+      {6, 38, "c1 = "_cp, 6, 44, &in.c1},
       {11, 9, "Schreibweise der allg.Form (2.Fkt.): y = ƒ(x) = a2x² + b2x + c2"_cp},
       {13, 9, "Gib nun bitte a2,b2 und c2 ein [a2 <> 0 ] !"_cp},
-      {12, 2, "a2 = "_cp, 8, &in.a2},
-      {12, 20, "b2 = "_cp, 26, &in.b2},
-      {12, 38, "c2 = "_cp, 44, &in.c2},
+      {12, 2, "a2 = "_cp, 12, 8, &in.a2},
+      {12, 20, "b2 = "_cp, 12, 26, &in.b2},
+      {12, 38, "c2 = "_cp, 12, 44, &in.c2},
   }};
   for (;;) {
-    RunIntersectionDialog(s.dialogRows.twoParabolas, "Unterprogramm >Schnittpunkt 2<"_cp, entries);
+    RunTaskDialog(s.dialogRows.twoParabolas, 3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items);
     const ParabolaPair pair{{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
                             {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
     if (pair.first.a != 0 && pair.second.a != 0) {

@@ -1,0 +1,23 @@
+// The input dialog a task opens to read its numbers, built from its table of items.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// One item, put on the dialog in table order: a text at a screen position, or
+// (with a field) a label and its numeric field, both placed from the dialog's
+// top left corner. The field edits its text in place.
+struct TaskDialogItem {
+  int row = 0;
+  int col = 0;
+  std::string_view text; // the text, or the field's label
+  int fieldRow = 0;
+  int fieldCol = 0;
+  std::string* field = nullptr;
+};
+
+// Opens the 68 columns wide dialog at dialogRow (firstRow the first time) and
+// the shared column, puts the items on it and runs it until Esc or PgDn.
+void RunTaskDialog(int& dialogRow, int firstRow, int height, std::string_view title,
+                   std::span<const TaskDialogItem> items);

@@ -1,0 +1,78 @@
+#include "screen/program_state.h"
+#include "screen/task_dialog.h"
+#include "screen/window.h"
+#include "support/scripted_machine.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace k = platform::key;
+
+// Keeps the text screen as it stands when the open dialog first waits for a key.
+class ShownDialogBackend : public testing_support::ScriptedBackend {
+public:
+  std::optional<platform::TextScreen> shown;
+  void AwaitInput(platform::Machine& machine) override {
+    if (!shown) {
+      shown = machine.Text();
+    }
+    ScriptedBackend::AwaitInput(machine);
+  }
+};
+
+struct RowCase {
+  int rowBefore; // 0: the task's first dialog
+  int rowOpened;
+};
+
+class TaskDialog : public testing::TestWithParam<RowCase> {
+protected:
+  void SetUp() override {
+    machine_.SetMode(platform::ScreenMode::Text, 15, 3);
+    KitInit();
+    state().dialogColumn = 0;
+  }
+  std::string ShownAt(int row, int col, int count) const {
+    std::string text;
+    for (int c = col; c < col + count; ++c) {
+      text += static_cast<char>(backend_.shown->At(row, c).ch);
+    }
+    return text;
+  }
+
+  ShownDialogBackend backend_;
+  platform::Machine machine_{backend_};
+  platform::MachineScope scope_{machine_};
+};
+
+TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
+  std::string x = "7";
+  const std::array<TaskDialogItem, 2> items = {{
+      {5, 9, "Gib x ein !"},
+      {2, 2, "x = ", 2, 8, &x},
+  }};
+  backend_.inputs = {platform::InputEvent::Key(platform::KeyOfChar('1')),
+                     platform::InputEvent::Key(k::kPgDn)};
+  int row = GetParam().rowBefore;
+  RunTaskDialog(row, 4, 6, "Titel", items);
+
+  const int top = GetParam().rowOpened;
+  const int left = 7; // column 0 centres the 68 columns
+  EXPECT_EQ(row, top);
+  EXPECT_EQ(state().dialogColumn, left);
+  EXPECT_EQ(x, "71");
+  ASSERT_TRUE(backend_.shown.has_value());
+  EXPECT_EQ(ShownAt(top, 37, 7), " Titel ");
+  EXPECT_EQ(ShownAt(5, 9, 11), "Gib x ein !");
+  EXPECT_EQ(ShownAt(top + 2, left + 2, 4), "x = ");
+  EXPECT_EQ(ShownAt(top + 2, left + 8, 2), "7 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndRemembered, TaskDialog,
+                         testing::Values(RowCase{0, 4}, RowCase{9, 9}));
+
+} // namespace
