@@ -1,27 +1,13 @@
-// What the analysis tasks share: the input dialog, the result lines beside
-// the graph, the graph itself and the way into the command loop.
+// What the analysis tasks share: the column of the result lines beside the
+// graph, the graph itself, the way into the command loop and common texts.
 #pragma once
 
 #include "screen/transfer.h"
 
-#include <array>
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
 // Where the result lines beside the graph start.
 inline constexpr int kResultColumn = 3;
-
-// A numeric field in row 6 of the dialog; the field starts 6 columns after its label.
-struct InputField {
-  int labelCol;
-  std::string_view label;
-  std::string* text;
-};
-// Opens the task's 9x68 dialog with its two explaining lines and fields and
-// runs it until Esc or PgDn.
-void RunAnalysisDialog(int& dialogRow, std::string_view title, std::string_view notation,
-                       std::string_view request, std::initializer_list<InputField> fields);
 
 // Colour scheme 1, origin (420, originY), the panel and curA..curC in it.
 void DrawAnalysisGraph(int originY);

@@ -7,9 +7,11 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -35,13 +37,15 @@ std::string_view ShapeSentence(double a) {
 }
 
 void GeneralFormInput() {
-  InputTexts& in = state().inputs;
-  RunAnalysisDialog(state().dialogRows.generalForm, "Unterprogramm >allgemeine Form<"_cp,
-                    "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp,
-                    "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp,
-                    {{2, "a = "_cp, &in.generalForm.a},
-                     {20, "b = "_cp, &in.generalForm.b},
-                     {38, "c = "_cp, &in.generalForm.c}});
+  InputTexts::GeneralForm& in = state().inputs.generalForm;
+  const std::array<TaskDialogItem, 5> items = {{
+      {5, 9, "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp},
+      {7, 9, "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp},
+      {6, 2, "a = "_cp, 6, 8, &in.a},
+      {6, 20, "b = "_cp, 6, 26, &in.b},
+      {6, 38, "c = "_cp, 6, 44, &in.c},
+  }};
+  RunTaskDialog(state().dialogRows.generalForm, 3, 9, "Unterprogramm >allgemeine Form<"_cp, items);
 }
 
 // Until a is not 0; a rejected entry beeps and the dialog comes again as typed.

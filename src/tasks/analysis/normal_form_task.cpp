@@ -7,8 +7,11 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
+
+#include <array>
 
 namespace {
 
@@ -27,11 +30,14 @@ constexpr SignVariantTable kToVertexForm = {{
 }};
 
 void NormalFormInput() {
-  InputTexts& in = state().inputs;
-  RunAnalysisDialog(state().dialogRows.normalForm, "Unterprogramm >Normalform<"_cp,
-                    "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp,
-                    "Gib nun bitte p und q ein !"_cp,
-                    {{2, "p = "_cp, &in.normalForm.p}, {20, "q = "_cp, &in.normalForm.q}});
+  InputTexts::NormalForm& in = state().inputs.normalForm;
+  const std::array<TaskDialogItem, 4> items = {{
+      {5, 9, "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp},
+      {7, 9, "Gib nun bitte p und q ein !"_cp},
+      {6, 2, "p = "_cp, 6, 8, &in.p},
+      {6, 20, "q = "_cp, 6, 26, &in.q},
+  }};
+  RunTaskDialog(state().dialogRows.normalForm, 3, 9, "Unterprogramm >Normalform<"_cp, items);
 }
 
 void WriteZeros(double p, double discriminant) {

@@ -7,8 +7,11 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
+
+#include <array>
 
 namespace {
 
@@ -27,11 +30,15 @@ constexpr SignVariantTable kToNormalForm = {{
 }};
 
 void VertexFormInput() {
-  InputTexts& in = state().inputs;
-  RunAnalysisDialog(state().dialogRows.vertexForm, "Unterprogramm >Scheitelpunktsform<"_cp,
-                    "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp,
-                    "Gib nun bitte d und e ein !"_cp,
-                    {{2, "d = "_cp, &in.vertexForm.d}, {20, "e = "_cp, &in.vertexForm.e}});
+  InputTexts::VertexForm& in = state().inputs.vertexForm;
+  const std::array<TaskDialogItem, 4> items = {{
+      {5, 9, "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp},
+      {7, 9, "Gib nun bitte d und e ein !"_cp},
+      {6, 2, "d = "_cp, 6, 8, &in.d},
+      {6, 20, "e = "_cp, 6, 26, &in.e},
+  }};
+  RunTaskDialog(state().dialogRows.vertexForm, 3, 9, "Unterprogramm >Scheitelpunktsform<"_cp,
+                items);
 }
 
 // The discriminant of the form is -e.
