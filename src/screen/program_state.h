@@ -16,9 +16,15 @@ struct InputTexts {
   struct GeneralForm {
     std::string a, b, c;
   } generalForm;
-  std::string zeroX1, zeroX2;                     // two zeros
-  std::string vertexX, vertexY;                   // the vertex
-  std::string pointX1, pointY1, pointX2, pointY2; // two points
+  struct FromZeros {
+    std::string xo1, xo2;
+  } fromZeros;
+  struct FromVertex {
+    std::string x, y;
+  } fromVertex;
+  struct FromTwoPoints {
+    std::string x1, y1, x2, y2;
+  } fromTwoPoints;
   struct LineParabola {
     std::string m, n, a, b, c;
   } lineParabola;

@@ -4,7 +4,9 @@
 #include "graph/coordinate_system.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/normal_and_vertex_form.h"
@@ -14,21 +16,23 @@
 
 namespace {
 
-using I = InputTexts;
-
-constexpr std::array<DialogItem, 9> kDialogItems = {{
-    {6, 9, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp},
-    {7, 9, "Anschließend wird vom Programm diejenige quadratische Funktion"_cp},
-    {8, 9, "bestimmt,die genau diese beiden Zahlenpaare besitzt."_cp},
-    {9, 9, "Gib bitte x und y des ersten Zahlenpaares ein !"_cp},
-    {7, 2, "x1 = "_cp, 7, 8, &I::pointX1},
-    {7, 20, "y1 = "_cp, 7, 26, &I::pointY1},
-    {13, 9, "Gib bitte x und y des zweiten Zahlenpaares [ x1 <> x2 ] ein !"_cp},
-    {11, 2, "x2 = "_cp, 11, 8, &I::pointX2},
-    {11, 20, "y2 = "_cp, 11, 26, &I::pointY2},
-}};
-
-constexpr DialogLayout kDialog = {"Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp, 14, kDialogItems};
+void FromTwoPointsInput() {
+  ProgramState& s = state();
+  InputTexts::FromTwoPoints& in = s.inputs.fromTwoPoints;
+  const std::array<TaskDialogItem, 9> items = {{
+      {6, 9, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp},
+      {7, 9, "Anschließend wird vom Programm diejenige quadratische Funktion"_cp},
+      {8, 9, "bestimmt,die genau diese beiden Zahlenpaare besitzt."_cp},
+      {9, 9, "Gib bitte x und y des ersten Zahlenpaares ein !"_cp},
+      {7, 2, "x1 = "_cp, 7, 8, &in.x1},
+      {7, 20, "y1 = "_cp, 7, 26, &in.y1},
+      {13, 9, "Gib bitte x und y des zweiten Zahlenpaares [ x1 <> x2 ] ein !"_cp},
+      {11, 2, "x2 = "_cp, 11, 8, &in.x2},
+      {11, 20, "y2 = "_cp, 11, 26, &in.y2},
+  }};
+  RunTaskDialog(s.dialogRows.fromTwoPoints, 4, 14, "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp,
+                items);
+}
 
 constexpr int kMarkRadius = 3;
 constexpr std::uint8_t kMarkColour = 8;
@@ -61,9 +65,9 @@ Transfer FromTwoPointsTask() {
   Point first{};
   Point second{};
   for (;;) {
-    RunDeterminationDialog(s.dialogRows.fromTwoPoints, kDialog);
-    first = ReadPoint(s.inputs.pointX1, s.inputs.pointY1);
-    second = ReadPoint(s.inputs.pointX2, s.inputs.pointY2);
+    FromTwoPointsInput();
+    first = ReadPoint(s.inputs.fromTwoPoints.x1, s.inputs.fromTwoPoints.y1);
+    second = ReadPoint(s.inputs.fromTwoPoints.x2, s.inputs.fromTwoPoints.y2);
     if (second.x != first.x) {
       break;
     }

@@ -2,7 +2,9 @@
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/normal_and_vertex_form.h"
@@ -11,27 +13,28 @@
 
 namespace {
 
-using I = InputTexts;
-
-constexpr std::array<DialogItem, 6> kDialogItems = {{
-    {6, 9, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp},
-    {7, 9, "Scheitelpunktes vorgegeben.Anschließend ermittelt das Programm"_cp},
-    {8, 9, "die quadratische Funktion,die genau diesen Scheitelpunkt besitzt."_cp},
-    {9, 9, "Gib nun bitte x und y ein !"_cp},
-    {7, 2, "x = "_cp, 7, 8, &I::vertexX},
-    {7, 20, "y = "_cp, 7, 26, &I::vertexY},
-}};
-
-constexpr DialogLayout kDialog = {"Unterprogramm >Scheitelpunkt vorgeben<"_cp, 10, kDialogItems};
+void FromVertexInput() {
+  ProgramState& s = state();
+  InputTexts::FromVertex& in = s.inputs.fromVertex;
+  const std::array<TaskDialogItem, 6> items = {{
+      {6, 9, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp},
+      {7, 9, "Scheitelpunktes vorgegeben.Anschließend ermittelt das Programm"_cp},
+      {8, 9, "die quadratische Funktion,die genau diesen Scheitelpunkt besitzt."_cp},
+      {9, 9, "Gib nun bitte x und y ein !"_cp},
+      {7, 2, "x = "_cp, 7, 8, &in.x},
+      {7, 20, "y = "_cp, 7, 26, &in.y},
+  }};
+  RunTaskDialog(s.dialogRows.fromVertex, 4, 10, "Unterprogramm >Scheitelpunkt vorgeben<"_cp, items);
+}
 
 } // namespace
 
 Transfer FromVertexTask() {
   ProgramState& s = state();
   SetScreen(0, 15, 1);
-  RunDeterminationDialog(s.dialogRows.fromVertex, kDialog);
-  const double xs = ReadNumber(s.inputs.vertexX);
-  const double ys = ReadNumber(s.inputs.vertexY);
+  FromVertexInput();
+  const double xs = ReadNumber(s.inputs.fromVertex.x);
+  const double ys = ReadNumber(s.inputs.fromVertex.y);
   SetScreen(12, 14, 1);
   ShowTitle(JoinLine({"Vorgegebene Koordinaten : x = "_cp, xs, " und y = "_cp, ys}));
   s.results.sheetStatement =

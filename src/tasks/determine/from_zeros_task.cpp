@@ -2,7 +2,9 @@
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_dialog.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/normal_and_vertex_form.h"
@@ -11,27 +13,28 @@
 
 namespace {
 
-using I = InputTexts;
-
-constexpr std::array<DialogItem, 6> kDialogItems = {{
-    {6, 9, "In diesem Programmteil werden erst zwei Nullstellen vorgegeben."_cp},
-    {7, 9, "Dann wird vom Programm diejenige quadratische Funktion bestimmt,"_cp},
-    {8, 9, "die genau diese beiden Nullstellen besitzt."_cp},
-    {9, 9, "Gib nun bitte xo1 und xo2 ein !"_cp},
-    {7, 2, "xo1 = "_cp, 7, 8, &I::zeroX1},
-    {7, 20, "xo2 = "_cp, 7, 26, &I::zeroX2},
-}};
-
-constexpr DialogLayout kDialog = {"Unterprogramm >Nullstellen vorgeben<"_cp, 10, kDialogItems};
+void FromZerosInput() {
+  ProgramState& s = state();
+  InputTexts::FromZeros& in = s.inputs.fromZeros;
+  const std::array<TaskDialogItem, 6> items = {{
+      {6, 9, "In diesem Programmteil werden erst zwei Nullstellen vorgegeben."_cp},
+      {7, 9, "Dann wird vom Programm diejenige quadratische Funktion bestimmt,"_cp},
+      {8, 9, "die genau diese beiden Nullstellen besitzt."_cp},
+      {9, 9, "Gib nun bitte xo1 und xo2 ein !"_cp},
+      {7, 2, "xo1 = "_cp, 7, 8, &in.xo1},
+      {7, 20, "xo2 = "_cp, 7, 26, &in.xo2},
+  }};
+  RunTaskDialog(s.dialogRows.fromZeros, 4, 10, "Unterprogramm >Nullstellen vorgeben<"_cp, items);
+}
 
 } // namespace
 
 Transfer FromZerosTask() {
   ProgramState& s = state();
   SetScreen(0, 15, 10);
-  RunDeterminationDialog(s.dialogRows.fromZeros, kDialog);
-  const double xo1 = ReadNumber(s.inputs.zeroX1);
-  const double xo2 = ReadNumber(s.inputs.zeroX2);
+  FromZerosInput();
+  const double xo1 = ReadNumber(s.inputs.fromZeros.xo1);
+  const double xo2 = ReadNumber(s.inputs.fromZeros.xo2);
   SetScreen(12, 1, 10);
   s.results.sheetStatement =
       JoinLine({"vorgegebene Nullstellen : xo1 ="_cp, xo1, " und xo2 ="_cp, xo2});
