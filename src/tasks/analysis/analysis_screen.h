@@ -1,5 +1,5 @@
-// What the analysis tasks share: the column of the result lines beside the
-// graph, the graph itself, the way into the command loop and common texts.
+// What the analysis tasks share: the result lines beside the graph that they
+// have in common, the graph itself and the way into the command loop.
 #pragma once
 
 #include "screen/transfer.h"
@@ -9,6 +9,11 @@
 // Where the result lines beside the graph start.
 inline constexpr int kResultColumn = 3;
 
+// "Diskriminante : " at row and the value below it, and the sheet line.
+void WriteDiscriminant(int row, double value);
+// The domain, all real numbers, at row and below it, and the sheet line.
+void WriteDomain(int row);
+
 // Colour scheme 1, origin (420, originY), the panel and curA..curC in it.
 void DrawAnalysisGraph(int originY);
 
@@ -17,6 +22,3 @@ Transfer RunCommandsThenLeave(Entry task);
 
 inline constexpr std::string_view kNoZerosLine = "keine , da D < 0 !";
 inline constexpr std::string_view kNoZerosSheet = "keine Nullstellen,da D < 0 !";
-inline constexpr std::string_view kDomainHeading = "Definitionsbereich :";
-inline constexpr std::string_view kDomainLine = "alle reellen Zahlen";
-inline constexpr std::string_view kDomainSheet = "Definitionsbereich : alle reellen Zahlen";

@@ -124,9 +124,7 @@ Transfer GeneralFormTask() {
   sheet.sheetVertex =
       JoinLine({"Scheitelpunkt : S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
 
-  PrintLineAt(9, kResultColumn, {"Diskriminante : "_cp});
-  PrintLineAt(10, kResultColumn, {"D = "_cp, RoundTo(discriminant, 4)});
-  sheet.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
+  WriteDiscriminant(9, RoundTo(discriminant, 4));
 
   WriteZeros(p, discriminant);
 
@@ -134,9 +132,7 @@ Transfer GeneralFormTask() {
   PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(c, 4)});
   sheet.sheetIntercept = JoinLine({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(c, 4)});
 
-  PrintLineAt(19, kResultColumn, {kDomainHeading});
-  PrintLineAt(20, kResultColumn, {kDomainLine});
-  sheet.sheetDomain = kDomainSheet;
+  WriteDomain(19);
 
   WriteRangeAndMonotony(a, xs, ys);
 

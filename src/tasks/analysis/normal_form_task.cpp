@@ -86,9 +86,7 @@ Transfer NormalFormTask() {
       SignVariantLine(kToVertexForm, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3));
   PrintLineAt(26, kResultColumn, {sheet.sheetToVertexForm});
 
-  PrintLineAt(8, kResultColumn, {"Diskriminante : "_cp});
-  PrintLineAt(9, kResultColumn, {"D = "_cp, RoundTo(discriminant, 4)});
-  sheet.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, RoundTo(discriminant, 4)});
+  WriteDiscriminant(8, RoundTo(discriminant, 4));
 
   WriteZeros(p, discriminant);
 
@@ -96,9 +94,7 @@ Transfer NormalFormTask() {
   PrintLineAt(16, kResultColumn, {"y = "_cp, RoundTo(q, 3)});
   sheet.sheetIntercept = JoinLine({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(q, 3)});
 
-  PrintLineAt(18, kResultColumn, {kDomainHeading});
-  PrintLineAt(19, kResultColumn, {kDomainLine});
-  sheet.sheetDomain = kDomainSheet;
+  WriteDomain(18);
 
   PrintLineAt(21, kResultColumn, {"Wertebereich :"_cp});
   PrintLineAt(22, kResultColumn, {"y >= "_cp, -RoundTo(discriminant, 3)});

@@ -83,9 +83,7 @@ Transfer VertexFormTask() {
   sheet.sheetToNormalForm = SignVariantLine(kToNormalForm, SignVariant(p, q), p, q);
   PrintLineAt(26, kResultColumn, {sheet.sheetToNormalForm});
 
-  PrintLineAt(9, kResultColumn, {"Diskriminante : "_cp});
-  PrintLineAt(10, kResultColumn, {"D = "_cp, -e});
-  sheet.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, -e});
+  WriteDiscriminant(9, -e);
 
   WriteZeros(d, e);
 
@@ -94,9 +92,7 @@ Transfer VertexFormTask() {
   sheet.sheetIntercept =
       JoinLine({"Schnittpunkt mit der y-Achse : y = "_cp, RoundTo(intercept, 3)});
 
-  PrintLineAt(19, kResultColumn, {kDomainHeading});
-  PrintLineAt(20, kResultColumn, {kDomainLine});
-  sheet.sheetDomain = kDomainSheet;
+  WriteDomain(19);
 
   PrintLineAt(22, kResultColumn, {"Wertebereich :"_cp});
   PrintLineAt(23, kResultColumn, {"y >= "_cp, e});
