@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxScale = 135;
 constexpr int kScaleStep = 5;
+// Above the smallest scale, so that "k" never goes below 5.
+constexpr int kShrinkAbove = 6;
 
 void Redraw() {
   const ProgramState& s = state();
@@ -19,6 +21,15 @@ void Redraw() {
 }
 
 } // namespace
+
+void ZoomCommand() {
+  ProgramState& s = state();
+  if (s.lastKey == "g" && s.scale < kMaxScale) {
+    s.scale += kScaleStep;
+  } else if (s.lastKey == "k" && s.scale > kShrinkAbove) {
+    s.scale -= kScaleStep;
+  }
+}
 
 void ToggleGrid() {
   const bool on = state().gridFlag == "j";
@@ -56,11 +67,7 @@ GraphOutcome GraphCommandLoop() {
     if (key == "d") {
       PrintResultSheet();
     } else if (key == "g" || key == "k") {
-      if (key == "g" && s.scale < kMaxScale) {
-        s.scale += kScaleStep;
-      } else if (key == "k" && s.scale > 6) {
-        s.scale -= kScaleStep;
-      }
+      ZoomCommand();
       Redraw();
     } else if (key == "r") {
       ToggleGrid();
@@ -79,4 +86,9 @@ GraphOutcome GraphCommandLoop() {
       return GraphOutcome::RestartTask;
     }
   }
+}
+
+Transfer RunGraphCommands(Entry restart) {
+  return GraphCommandLoop() == GraphOutcome::RestartTask ? Transfer::To(restart)
+                                                         : Transfer::ToMainMenu();
 }

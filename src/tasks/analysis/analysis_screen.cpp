@@ -2,7 +2,6 @@
 
 #include "display/line_pieces.h"
 #include "graph/coordinate_system.h"
-#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "screen/program_state.h"
 
@@ -25,11 +24,4 @@ void DrawAnalysisGraph(int originY) {
   s.originY = originY;
   DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
   PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.curA, s.curB, s.curC);
-}
-
-Transfer RunCommandsThenLeave(Entry task) {
-  if (GraphCommandLoop() == GraphOutcome::RestartTask) {
-    return Transfer::To(task);
-  }
-  return Transfer::ToMainMenu();
 }

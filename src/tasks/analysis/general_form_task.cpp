@@ -3,6 +3,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -141,5 +142,5 @@ Transfer GeneralFormTask() {
 
   DrawAnalysisGraph(220);
   s.resultTag = "UP3";
-  return RunCommandsThenLeave(GeneralFormTask);
+  return RunGraphCommands(GeneralFormTask);
 }

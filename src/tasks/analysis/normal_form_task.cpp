@@ -3,6 +3,7 @@
 #include "display/equation_text.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -111,5 +112,5 @@ Transfer NormalFormTask() {
   s.curC = q;
   DrawAnalysisGraph(210);
   s.resultTag = "UP2";
-  return RunCommandsThenLeave(NormalFormTask);
+  return RunGraphCommands(NormalFormTask);
 }

@@ -3,6 +3,7 @@
 #include "display/equation_text.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -108,5 +109,5 @@ Transfer VertexFormTask() {
   s.curC = q;
   DrawAnalysisGraph(220);
   s.resultTag = "UP1";
-  return RunCommandsThenLeave(VertexFormTask);
+  return RunGraphCommands(VertexFormTask);
 }

@@ -1,7 +1,6 @@
 #include "tasks/determine/determination_task.h"
 
 #include "graph/coordinate_system.h"
-#include "graph/graph_commands.h"
 #include "screen/program_state.h"
 
 void DrawDeterminedParabola(double p, double q) {
@@ -14,10 +13,4 @@ void DrawDeterminedParabola(double p, double q) {
   s.curB = p;
   s.curC = q;
   PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.curA, s.curB, s.curC);
-}
-
-Transfer RunGraphCommands(std::string_view tag, Entry restart) {
-  state().resultTag = tag;
-  return GraphCommandLoop() == GraphOutcome::RestartTask ? Transfer::To(restart)
-                                                         : Transfer::ToMainMenu();
 }

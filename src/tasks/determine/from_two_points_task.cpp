@@ -2,6 +2,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -86,5 +87,6 @@ Transfer FromTwoPointsTask() {
   DrawDeterminedParabola(p, q);
   MarkPoint(first);
   MarkPoint(second);
-  return RunGraphCommands("UP7", FromTwoPointsTask);
+  s.resultTag = "UP7";
+  return RunGraphCommands(FromTwoPointsTask);
 }

@@ -1,5 +1,6 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -45,5 +46,6 @@ Transfer FromVertexTask() {
   const double q = p * p / 4 + ys;
   ShowNormalAndVertexForm(p, q);
   DrawDeterminedParabola(p, q);
-  return RunGraphCommands("UP6", FromVertexTask);
+  s.resultTag = "UP6";
+  return RunGraphCommands(FromVertexTask);
 }

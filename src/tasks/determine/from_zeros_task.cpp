@@ -1,5 +1,6 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -44,5 +45,6 @@ Transfer FromZerosTask() {
   const double q = xo2 * xo1;
   ShowNormalAndVertexForm(p, q);
   DrawDeterminedParabola(p, q);
-  return RunGraphCommands("UP5", FromZerosTask);
+  s.resultTag = "UP5";
+  return RunGraphCommands(FromZerosTask);
 }
