@@ -8,10 +8,10 @@
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
 #include "tasks/intersect/intersection_command_loop.h"
+#include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -68,23 +68,9 @@ void ShowIntersection(const Line& line) {
   const double d = Checked(p * p / 4 - q);
   PrintLineAt(26, 2,
               {"und weiter ...           0 = x² + "_cp, RoundTo(p, 3), "x + "_cp, RoundTo(q, 3)});
-  if (d < 0) {
-    PrintLineAt(27, 2, {"Keine Schnittpunkte (Diskriminante kleiner als Null) !"_cp});
-    return;
-  }
   // The y values come from the line.
-  const double x1 = p / -2 + std::sqrt(d);
-  const double y1 = x1 * m + n;
-  const double x2 = p / -2 - std::sqrt(d);
-  const double y2 = x2 * m + n;
-  if (d == 0) {
-    PrintLineAt(27, 2,
-                {"Nur ein Schnittpunkt : S("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") !"_cp});
-  } else {
-    PrintLineAt(27, 2,
-                {"Schnittpunkte : S1("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") und S2("_cp,
-                 RoundTo(x2, 3), ";"_cp, RoundTo(y2, 3), ")"_cp});
-  }
+  const auto lineY = [m, n](double x) { return x * m + n; };
+  ShowIntersectionPoints(p, d, {"Nur ein Schnittpunkt : S("_cp, ") und S2("_cp}, lineY, lineY);
 }
 
 // Both graphs in red into a fresh panel.

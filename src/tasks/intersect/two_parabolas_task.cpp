@@ -8,10 +8,10 @@
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
 #include "tasks/intersect/intersection_command_loop.h"
+#include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -85,23 +85,10 @@ void ShowQuadraticCase(const Parabola& f, const Parabola& g) {
   PrintLineAt(26, 2,
               {"              und weiter : 0 = x² + "_cp, RoundTo(p, 3), "x + "_cp, RoundTo(q, 3)});
   const double d = Checked(p * p / 4 - q);
-  if (d < 0) {
-    PrintLineAt(27, 2, {"Keine Schnittpunkte (Diskriminante kleiner als Null) !"_cp});
-    return;
-  }
   // The first point's y from the first function, the second's from the second.
-  const double x1 = p / -2 + std::sqrt(d);
-  const double y1 = f.At(x1);
-  const double x2 = p / -2 - std::sqrt(d);
-  const double y2 = g.At(x2);
-  if (d == 0) {
-    PrintLineAt(27, 2,
-                {"Nur 1 Schnittpunkt : S("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") !"_cp});
-  } else {
-    PrintLineAt(27, 2,
-                {"Schnittpunkte : S1("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(y1, 3), ") , S2("_cp,
-                 RoundTo(x2, 3), ";"_cp, RoundTo(y2, 3), ")"_cp});
-  }
+  ShowIntersectionPoints(
+      p, d, {"Nur 1 Schnittpunkt : S("_cp, ") , S2("_cp}, [&f](double x) { return f.At(x); },
+      [&g](double x) { return g.At(x); });
 }
 
 void ShowIntersections(const ParabolaPair& pair) {
