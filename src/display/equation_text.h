@@ -4,6 +4,8 @@
 // takes the piece without operator and its own "-" stands there instead.
 #pragma once
 
+#include "platform/codepage.h"
+
 #include <array>
 #include <source_location>
 #include <string>
@@ -28,6 +30,14 @@ struct TwoTermPieces {
   std::string_view beforeSecond;
 };
 using SignVariantTable = std::array<TwoTermPieces, 4>;
+
+// y = x² + px + q shown in vertex form (x + d)² + e, by SignVariant(d, e).
+inline constexpr SignVariantTable kToVertexFormPieces = {{
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² + "_cp},
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² "_cp},
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² + "_cp},
+    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² "_cp},
+}};
 
 // The variant's row of the table with the two numbers' NumberText.
 std::string SignVariantLine(const SignVariantTable& table, int variant, double first, double second,

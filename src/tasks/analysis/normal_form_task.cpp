@@ -23,13 +23,6 @@ constexpr SignVariantTable kHeadline = {{
     {"Die Normalform y = ƒ (x) = x²"_cp, "x "_cp},
 }};
 
-constexpr SignVariantTable kToVertexForm = {{
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² + "_cp},
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² "_cp},
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² + "_cp},
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² "_cp},
-}};
-
 void NormalFormInput() {
   InputTexts::NormalForm& in = state().inputs.normalForm;
   const std::array<TaskDialogItem, 4> items = {{
@@ -84,7 +77,7 @@ Transfer NormalFormTask() {
   const double d = p / 2;
   const double e = -discriminant;
   sheet.sheetToVertexForm =
-      SignVariantLine(kToVertexForm, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3));
+      SignVariantLine(kToVertexFormPieces, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3));
   PrintLineAt(26, kResultColumn, {sheet.sheetToVertexForm});
 
   WriteDiscriminant(8, RoundTo(discriminant, 4));

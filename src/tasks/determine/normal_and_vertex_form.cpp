@@ -9,14 +9,6 @@
 
 namespace {
 
-// The "+" stands only before a d or e that is not negative.
-constexpr SignVariantTable kVertexForm = {{
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² + "_cp},
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x +"_cp, ")² "_cp},
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² + "_cp},
-    {"umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x "_cp, ")² "_cp},
-}};
-
 constexpr int kFirstRow = 24;
 constexpr int kCol = 5;
 
@@ -32,6 +24,6 @@ void ShowNormalAndVertexForm(double p, double q) {
   const double discriminant = p * p / 4 - q;
   const double d = RoundTo(p / 2, 4);
   const double e = RoundTo(-1 * discriminant, 4);
-  results.sheetLine2 = SignVariantLine(kVertexForm, SignVariant(d, e), d, RoundTo(e, 4));
+  results.sheetLine2 = SignVariantLine(kToVertexFormPieces, SignVariant(d, e), d, RoundTo(e, 4));
   PrintLineAt(kFirstRow + 1, kCol, {results.sheetLine2});
 }
