@@ -1,7 +1,7 @@
 #include "display/line_pieces.h"
 #include "display/run_time_error.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
+#include "support/scripted_machine.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,12 +12,6 @@
 namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-class NoInput : public platform::Backend {
-public:
-  void AwaitInput(platform::Machine&) override { throw platform::ProgramExit{0}; }
-  void Beep(platform::Machine&) override {}
-};
 
 std::optional<RunTimeError> ErrorOf(const std::function<void()>& call) {
   try {
@@ -30,34 +24,24 @@ std::optional<RunTimeError> ErrorOf(const std::function<void()>& call) {
 
 class LinePieces : public testing::Test {
 protected:
-  LinePieces() { machine_.SetMode(platform::ScreenMode::Text, 7, 0); }
+  LinePieces() { pc.machine().SetMode(platform::ScreenMode::Text, 7, 0); }
 
-  std::string TextAt(int row, int col, int count) const {
-    std::string text;
-    for (int c = col; c < col + count; ++c) {
-      text += static_cast<char>(machine_.Text().At(row, c).ch);
-    }
-    return text;
-  }
-
-  NoInput backend_;
-  platform::Machine machine_{backend_};
-  platform::MachineScope scope_{machine_};
+  testing_support::ScriptedMachine pc;
 };
 
 // On the screen a number brings its trailing blank; in the stored text it does not.
 TEST_F(LinePieces, ScreenAndStoredTextDifferOnlyInTheBlankAfterANumber) {
   PrintLineAt(4, 3, {"S("_cp, 2.5, ";"_cp, -3.0, ")"_cp});
-  EXPECT_EQ(TextAt(4, 3, 12), "S( 2.5 ;-3 )");
-  EXPECT_EQ(machine_.PrintCursor(), (platform::CellPos{5, 1}));
+  EXPECT_EQ(pc.TextAt(4, 3, 12), "S( 2.5 ;-3 )");
+  EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{5, 1}));
   EXPECT_EQ(JoinLine({"S("_cp, 2.5, ";"_cp, -3.0, ")"_cp}), "S( 2.5;-3)");
 }
 
 TEST_F(LinePieces, FixedPiecesStandAsTheyAre) {
   EXPECT_EQ(JoinLine({"x² "_cp, "+"_cp}), "x² +"_cp);
   PrintLineAt(2, 1, {"ƒ(x)"_cp});
-  EXPECT_EQ(machine_.Text().At(2, 1).ch, 159);
-  EXPECT_EQ(TextAt(2, 2, 3), "(x)");
+  EXPECT_EQ(pc.machine().Text().At(2, 1).ch, 159);
+  EXPECT_EQ(pc.TextAt(2, 2, 3), "(x)");
 }
 
 // The line of the call, not one inside the line routines.
