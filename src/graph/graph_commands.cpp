@@ -22,6 +22,14 @@ void Redraw() {
 
 } // namespace
 
+void DrawGraphPanel(int originX, int originY, int colourScheme) {
+  ProgramState& s = state();
+  s.originX = originX;
+  s.originY = originY;
+  s.colourScheme = colourScheme;
+  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+}
+
 void ZoomCommand() {
   ProgramState& s = state();
   if (s.lastKey == "g" && s.scale < kMaxScale) {

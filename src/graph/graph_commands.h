@@ -10,6 +10,9 @@ enum class GraphOutcome {
 
 // Prompts and acts on commands until "m", Esc or a key that is no command.
 GraphOutcome GraphCommandLoop();
+// Makes the origin and colour scheme those of the graph view, where the
+// commands redraw, and draws the panel there at the current scale and grid.
+void DrawGraphPanel(int originX, int originY, int colourScheme);
 // GraphCommandLoop, then on to restart (a key that is no command) or the main menu.
 Transfer RunGraphCommands(Entry restart);
 // Acts on lastKey "g" (one step larger, up to 135) or "k" (one step smaller, down to 5).

@@ -2,6 +2,7 @@
 
 #include "display/line_pieces.h"
 #include "graph/coordinate_system.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "screen/program_state.h"
 
@@ -18,10 +19,7 @@ void WriteDomain(int row) {
 }
 
 void DrawAnalysisGraph(int originY) {
-  ProgramState& s = state();
-  s.colourScheme = 1;
-  s.originX = 420;
-  s.originY = originY;
-  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  const ProgramState& s = state();
+  DrawGraphPanel(420, originY, 1);
   PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.curA, s.curB, s.curC);
 }

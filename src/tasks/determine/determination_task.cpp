@@ -1,14 +1,12 @@
 #include "tasks/determine/determination_task.h"
 
 #include "graph/coordinate_system.h"
+#include "graph/graph_commands.h"
 #include "screen/program_state.h"
 
 void DrawDeterminedParabola(double p, double q) {
   ProgramState& s = state();
-  s.originX = 320;
-  s.originY = 200;
-  s.colourScheme = 2;
-  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  DrawGraphPanel(320, 200, 2);
   s.curA = 1;
   s.curB = p;
   s.curC = q;

@@ -2,6 +2,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -75,11 +76,8 @@ void ShowIntersection(const Line& line) {
 
 // Both graphs in red into a fresh panel.
 void DrawLineAndParabola(const Line& line) {
-  ProgramState& s = state();
-  s.originX = 320;
-  s.originY = 200;
-  s.colourScheme = 2;
-  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  const ProgramState& s = state();
+  DrawGraphPanel(320, 200, 2);
   const double m = line.m;
   const double n = line.n;
   const double a = s.curA;

@@ -2,6 +2,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -105,11 +106,8 @@ void ShowIntersections(const ParabolaPair& pair) {
 }
 
 void DrawBothParabolas(const ParabolaPair& pair) {
-  ProgramState& s = state();
-  s.originX = 320;
-  s.originY = 200;
-  s.colourScheme = 2;
-  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  const ProgramState& s = state();
+  DrawGraphPanel(320, 200, 2);
   for (const Parabola& f : {pair.first, pair.second}) {
     PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, f.a, f.b, f.c);
   }
