@@ -1,0 +1,180 @@
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "screen/window.h"
+#include "support/case_name.h"
+#include "support/scripted_machine.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using testing_support::ScriptedMachine;
+namespace k = platform::key;
+
+constexpr int kWhite = 15;
+constexpr int kDarkGrey = 8;
+
+class GraphicsRoutines : public testing::Test {
+protected:
+  void SetUp() override { SetScreen(12, 4, 3); }
+  int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
+  ScriptedMachine pc;
+};
+
+struct TitleCase {
+  int length;
+  int col;
+};
+
+class TitleCentring : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleCentring, RoundsHalfUpAndFramesTheTitle) {
+  ScriptedMachine pc;
+  SetScreen(12, 4, 3);
+  const auto [length, col] = GetParam();
+  ShowTitle(std::string(static_cast<std::size_t>(length), 'T'));
+  const auto& g = pc.machine().Graphics();
+  EXPECT_EQ(g.RecordedChar(2, col - 1), 0);
+  EXPECT_EQ(g.RecordedChar(2, col), 'T');
+  EXPECT_EQ(g.RecordedChar(2, col + length - 1), 'T');
+  EXPECT_EQ(g.RecordedChar(2, col + length), 0);
+  const int x = 8 * (col - 1) - 6;
+  const int w = 8 * length + 10;
+  EXPECT_EQ(g.Pixel(x, 12), kWhite);
+  EXPECT_EQ(g.Pixel(x + w, 12 + 23), kWhite);
+  EXPECT_EQ(g.Pixel(x + 5, 12 + 24), kDarkGrey);     // bottom shadow
+  EXPECT_EQ(g.Pixel(x + w + 5, 12 + 28), kDarkGrey); // the right shadow reaches down to it
+  EXPECT_EQ(g.Pixel(x + 4, 12 + 24), 3);
+  EXPECT_EQ(g.Pixel(x + w + 1, 12 + 4), 3);
+  EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{3, 1})); // the line is ended
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TitleCentring,
+                         testing::Values(TitleCase{35, 23}, TitleCase{34, 23}, TitleCase{36, 22},
+                                         TitleCase{47, 17}, TitleCase{1, 40}),
+                         testing_support::ByIndex());
+
+TEST_F(GraphicsRoutines, ShadowFrameIsOutlineWithShadowBelowAndRight) {
+  DrawShadowFrame(10, 60, 620, 360);
+  EXPECT_EQ(Pixel(10, 60), kWhite);
+  EXPECT_EQ(Pixel(630, 60), kWhite);
+  EXPECT_EQ(Pixel(10, 420), kWhite);
+  EXPECT_EQ(Pixel(630, 420), kWhite);
+  EXPECT_EQ(Pixel(320, 240), 3); // not filled
+  EXPECT_EQ(Pixel(15, 421), kDarkGrey);
+  EXPECT_EQ(Pixel(635, 425), kDarkGrey);
+  EXPECT_EQ(Pixel(14, 421), 3);
+  EXPECT_EQ(Pixel(631, 65), kDarkGrey);
+  EXPECT_EQ(Pixel(631, 64), 3);
+  EXPECT_EQ(Pixel(636, 425), 3);
+}
+
+TEST_F(GraphicsRoutines, ContinuePromptFramesItsTextAndReadsAKey) {
+  pc.Key(k::kUp);
+  ContinuePrompt(28, 50);
+  const auto& g = pc.machine().Graphics();
+  const std::string prompt = ">Weiter nach Tastendruck<";
+  for (std::size_t i = 0; i < prompt.size(); ++i) {
+    EXPECT_EQ(g.RecordedChar(28, 50 + static_cast<int>(i)), prompt[i]);
+  }
+  EXPECT_EQ(Pixel(8 * 50 - 9, 16 * 28 - 18), kWhite);
+  EXPECT_EQ(Pixel(8 * 50 + 192, 16 * 28 + 2), kWhite);
+  EXPECT_EQ(Pixel(8 * 50 - 4, 16 * 28 + 3), kDarkGrey);
+  EXPECT_EQ(Pixel(8 * 50 + 197, 16 * 28 - 13), kDarkGrey);
+  EXPECT_EQ(Pixel(8 * 50 + 197, 16 * 28 - 14), 3);
+  // The outline runs just outside the 25 cells, x 392..591.
+  EXPECT_EQ(Pixel(391, 440), kWhite);
+  EXPECT_EQ(Pixel(592, 440), kWhite);
+  EXPECT_EQ(state().lastKey, std::string("\0H", 2));
+}
+
+struct KeyTextCase {
+  platform::KeyCode key;
+  std::string text;
+};
+
+class WaitKeyTexts : public testing::TestWithParam<KeyTextCase> {};
+
+TEST_P(WaitKeyTexts, HoldOneCharacterOrZeroAndScanCode) {
+  ScriptedMachine pc;
+  pc.Key(GetParam().key);
+  WaitKey();
+  EXPECT_EQ(state().lastKey, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
+                         testing::Values(KeyTextCase{0x1E61, "a"}, KeyTextCase{0x1E41, "A"},
+                                         KeyTextCase{k::kEsc, "\x1B"}, KeyTextCase{k::kEnter, "\r"},
+                                         KeyTextCase{k::kF1, std::string("\0;", 2)},
+                                         KeyTextCase{k::kPgDn, std::string("\0Q", 2)}),
+                         testing_support::ByIndex());
+
+TEST(WaitKey, PassesOverTheMouse) {
+  ScriptedMachine pc;
+  pc.Click(3, 3).Key(0x1E61);
+  WaitKey();
+  EXPECT_EQ(state().lastKey, "a");
+  EXPECT_FALSE(pc.InputsLeft());
+}
+
+TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
+  ProgramState& s = state();
+  s = ProgramState{};
+  s.inputs.vertexForm.d = "2";
+  s.resultTag = "UP1";
+  s.results.sheetStatement = "given";
+  s.results.sheetLine2 = "vertex form";
+  s.results.sheetTitle = "headline";
+  s.results.sheetLine1 = "normal form";
+  s.scale = 135;
+  s.storedFlag = 1;
+  s.storedA = 3;
+  s.gridFlag = "j";
+  s.colourScheme = 4;
+  s.originX = 320;
+  s.originY = 200;
+  s.dialogColumn = 7;
+  s.dialogRows.vertexForm = 5;
+  ResetInputs();
+  EXPECT_EQ(s.inputs.vertexForm.d, "");
+  EXPECT_EQ(s.resultTag, "");
+  EXPECT_EQ(s.results.sheetStatement, "");
+  EXPECT_EQ(s.results.sheetLine2, "");
+  EXPECT_EQ(s.results.sheetTitle, "headline");
+  EXPECT_EQ(s.results.sheetLine1, "normal form");
+  EXPECT_EQ(s.scale, 20);
+  EXPECT_EQ(s.storedFlag, 1);
+  EXPECT_EQ(s.storedA, 3);
+  EXPECT_EQ(s.gridFlag, "j");
+  EXPECT_EQ(s.colourScheme, 4);
+  EXPECT_EQ(s.originX, 320);
+  EXPECT_EQ(s.originY, 200);
+  EXPECT_EQ(s.dialogColumn, 7);
+  EXPECT_EQ(s.dialogRows.vertexForm, 5);
+  s = ProgramState{};
+}
+
+TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
+  for (const platform::KeyCode last : {k::kEsc, k::kPgDn}) {
+    ScriptedMachine pc;
+    SetScreen(0, 15, 3);
+    KitInit();
+    const platform::TextScreen before = pc.machine().Text();
+    int row = 3;
+    int col = 0;
+    std::string first;
+    std::string second;
+    KitDialogOpen(row, col, 9, 68, "Titel", true);
+    KitNumberField(6, 2, "d = ", 6, 8, kNumericField, 8, 4, first);
+    KitNumberField(6, 20, "e = ", 6, 26, kNumericField, 8, 4, second);
+    pc.Type("1").Key(k::kEnter).Type("2").Key(k::kEnter).Key(k::kPgUp).Key(k::kTab).Key(last);
+    RunInputDialog();
+    EXPECT_FALSE(pc.InputsLeft());
+    EXPECT_EQ(first, "1");
+    EXPECT_EQ(second, "2");
+    EXPECT_TRUE(pc.machine().Text().At(9, 9) == before.At(9, 9)); // closed
+  }
+}
+
+} // namespace
