@@ -5,6 +5,7 @@
 #include "screen/program_state.h"
 #include "screen/window.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,7 +41,9 @@ void DrawShadowFrame(int x, int y, int width, int height) {
 
 void ShowTitle(std::string_view title) {
   const int length = static_cast<int>(title.size());
-  const int col = static_cast<int>(std::floor((80 - length) / 2.0 + 0.5));
+  // A title wider than the screen (long typed numbers) starts in column 1
+  // and wraps, rather than losing its beginning off the left edge.
+  const int col = std::max(1, static_cast<int>(std::floor((80 - length) / 2.0 + 0.5)));
   auto& pc = platform::machine();
   pc.Locate(2, col);
   pc.Print(title);

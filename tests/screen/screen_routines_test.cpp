@@ -55,6 +55,17 @@ INSTANTIATE_TEST_SUITE_P(All, TitleCentring,
                                          TitleCase{47, 17}, TitleCase{1, 40}),
                          testing_support::ByIndex());
 
+TEST_F(GraphicsRoutines, TitleWiderThanTheScreenStartsInColumnOneAndWraps) {
+  ShowTitle(std::string(80, 'a') + "bc");
+  const auto& g = pc.machine().Graphics();
+  EXPECT_EQ(g.RecordedChar(2, 1), 'a');
+  EXPECT_EQ(g.RecordedChar(2, 80), 'a');
+  EXPECT_EQ(g.RecordedChar(3, 1), 'b');
+  EXPECT_EQ(g.RecordedChar(3, 2), 'c');
+  EXPECT_EQ(Pixel(0, 12), kWhite); // the frame starts left of the screen, clipped
+  EXPECT_EQ(Pixel(0, 14), 3);      // its left edge is off the screen
+}
+
 TEST_F(GraphicsRoutines, ShadowFrameIsOutlineWithShadowBelowAndRight) {
   DrawShadowFrame(10, 60, 620, 360);
   EXPECT_EQ(Pixel(10, 60), kWhite);
