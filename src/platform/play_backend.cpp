@@ -17,7 +17,7 @@ void PlayBackend::AwaitInput(Machine& machine) {
       machine.QueueInput(step.inputs[input_++]);
       return;
     }
-    if (!step.snapName.empty() && input_ == 0) {
+    if (!step.snapName.empty()) {
       if (!WriteSnapshot(machine, outDir_, step.snapName)) {
         std::cerr << "cannot write the snapshot " << outDir_ << "/" << step.snapName << "\n";
         throw ProgramExit{1};

@@ -83,8 +83,7 @@ struct WindowBackend::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  int textureHeight = 0;
-  int pictureHeight = kAspectHeight; // of the picture last shown, for mouse cells
+  int pictureHeight = 0; // of the picture in the texture, also for mouse cells
   SDL_AudioDeviceID audio = 0;
   CellPos lastMouseCell{0, 0};
 
@@ -147,15 +146,14 @@ WindowBackend::~WindowBackend() {
 
 void WindowBackend::Sdl::Show(const Machine& machine) {
   const Picture picture = RenderPicture(machine);
-  if (!texture || textureHeight != picture.height) {
+  if (!texture || pictureHeight != picture.height) {
     if (texture) {
       SDL_DestroyTexture(texture);
     }
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                 picture.width, picture.height);
-    textureHeight = picture.height;
+    pictureHeight = picture.height;
   }
-  pictureHeight = picture.height;
   SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.width * 3);
   Redraw();
 }

@@ -7,11 +7,6 @@
 
 namespace kit {
 
-State& state() {
-  static State kitState;
-  return kitState;
-}
-
 namespace {
 
 void DrawWindow(const Box& box, int attr, int frame, int shadow) {

@@ -11,7 +11,7 @@
 
 using platform::KeyCode;
 
-// Back to the defaults: menu appearance, maximum field width 25, no menu.
+// Back to the defaults: menu appearance, maximum field width 25, no pop-ups or buttons.
 void KitInit();
 
 // Frame style 1 is a single, 2 a double line; shadow style 2 darkens the

@@ -5,6 +5,7 @@
 #include "screen/window.h"
 #include "shell/error_handler.h"
 #include "shell/screen_loop.h"
+#include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,9 @@
 
 namespace {
 
+using testing_support::RecordedRow;
 using testing_support::ScriptedMachine;
 namespace k = platform::key;
-
-std::string RecordedRow(const platform::Machine& machine, int row) {
-  std::string text;
-  for (int col = 1; col <= 80; ++col) {
-    const unsigned char ch = machine.Graphics().RecordedChar(row, col);
-    text += static_cast<char>(ch == 0 ? ' ' : ch);
-  }
-  return text;
-}
 
 const std::string kErrorLine = "Es ist der Fehler Nr. 11 in der Zeile 123  aufgetreten !";
 
@@ -33,7 +26,7 @@ TEST(ErrorScreen, ShowsNumberAndLineAtRow28AndWaitsForLowerW) {
   const Transfer next = ErrorHandler(11, 123);
   EXPECT_EQ(next.kind, Transfer::Kind::MainMenu);
   EXPECT_FALSE(pc.InputsLeft()); // every key up to the "w" was read
-  EXPECT_EQ(RecordedRow(pc.machine(), 28), "   " + kErrorLine + std::string(80 - 3 - 56, ' '));
+  EXPECT_EQ(RecordedRow(pc.machine(), 28), "   " + kErrorLine);
 }
 
 TEST(ErrorScreen, NeverLeavesWithoutW) {

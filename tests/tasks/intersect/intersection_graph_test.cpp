@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
+#include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 #include "tasks/intersect/intersection_tasks.h"
 
@@ -43,13 +44,7 @@ protected:
     return pc.machine().Graphics().Pixel(320 + static_cast<int>(scale * x),
                                          200 - static_cast<int>(scale * y));
   }
-  std::string TextRow(int row) {
-    std::string text;
-    for (int col = 1; col <= 80; ++col) {
-      text += static_cast<char>(pc.machine().Graphics().RecordedChar(row, col));
-    }
-    return text;
-  }
+  std::string TextRow(int row) { return testing_support::RecordedRow(pc.machine(), row); }
 
   ScriptedMachine pc;
 };

@@ -1,0 +1,10 @@
+#include "screen/kit_state.h"
+
+namespace kit {
+
+State& state() {
+  static State kitState;
+  return kitState;
+}
+
+} // namespace kit
