@@ -21,6 +21,7 @@ struct Snapshot {
 
 struct PlayResult {
   int status = -1;
+  std::string output; // standard output
   std::string errors; // standard error
   std::map<std::string, Snapshot> snaps;
   const Snapshot& Snap(const std::string& name) const;
@@ -29,6 +30,19 @@ struct PlayResult {
 // program is "px10" or "install"; extraArgs go after --play SCRIPT --out DIR.
 PlayResult Play(const std::string& program, const std::string& script,
                 const std::string& extraArgs = "");
+
+// A program run by its path, with shell words before it (environment settings,
+// a wrapper), in a folder of its own choice (empty: the current one).
+struct PlayCommand {
+  std::string path;
+  std::string extraArgs;
+  std::string prefix;
+  std::string folder;
+};
+PlayResult Play(const PlayCommand& command, const std::string& script);
+
+// text in single quotes for the shell.
+std::string ShellQuoted(const std::string& text);
 
 // The path of a built program.
 std::string ProgramPath(const std::string& program);
