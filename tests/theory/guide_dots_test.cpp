@@ -7,6 +7,7 @@
 #include "support/recorded_text.h"
 #include "theory/theory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -166,10 +167,6 @@ TEST_P(GuideDots, DrawnInTheirPlaceOfTheExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, GuideDots, testing::ValuesIn(kDots), testing_support::ByWhat());
-
-} // namespace
-
-namespace {
 
 struct TypeAheadCase {
   const char* what;
