@@ -37,7 +37,7 @@ struct Destination {
   Transfer transfer;
 };
 
-// Choices whose screens exist; every other one comes back to the menu.
+// Where each choice leads.
 const std::array<Destination, 15> kDispatch = {{
     {1, 1, Transfer::To(VertexFormTask)},
     {1, 2, Transfer::To(NormalFormTask)},
