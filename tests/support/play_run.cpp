@@ -1,6 +1,7 @@
 #include "support/play_run.h"
 
 #include "platform/codepage.h"
+#include "platform/png_file.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,15 +87,23 @@ const Snapshot& PlayResult::Snap(const std::string& name) const {
   return found->second;
 }
 
+const platform::Picture& PlayResult::PictureOf(const std::string& name) const {
+  const auto found = pictures.find(name);
+  if (found == pictures.end()) {
+    throw std::runtime_error("no picture " + name);
+  }
+  return found->second;
+}
+
 std::string ProgramPath(const std::string& program) {
   const char* build = std::getenv("PX10_BUILD_DIR");
   const std::string dir = build ? build : ".";
   return dir + (program == "install" ? "/src/install/install" : "/src/shell/px10");
 }
 
-PlayResult Play(const std::string& program, const std::string& script,
-                const std::string& extraArgs) {
-  return Play(PlayCommand{ProgramPath(program), extraArgs, "", ""}, script);
+PlayResult Play(const std::string& program, const std::string& script, const std::string& extraArgs,
+                Pictures pictures) {
+  return Play(PlayCommand{ProgramPath(program), extraArgs, "", ""}, script, pictures);
 }
 
 std::string ShellQuoted(const std::string& text) {
@@ -105,7 +114,7 @@ std::string ShellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-PlayResult Play(const PlayCommand& run, const std::string& script) {
+PlayResult Play(const PlayCommand& run, const std::string& script, Pictures pictures) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("px10-play-" + std::to_string(::getpid()) +
                                                     "-" + std::to_string(std::rand()));
@@ -126,6 +135,11 @@ PlayResult Play(const PlayCommand& run, const std::string& script) {
     if (entry.path().extension() == ".txt" && entry.path().stem() != "script" &&
         entry.path().stem() != "errors") {
       result.snaps[entry.path().stem().string()] = ParseSnapshot(ReadFile(entry.path()));
+    }
+    if (pictures == Pictures::Read && entry.path().extension() == ".png") {
+      if (auto picture = platform::ReadPng(entry.path().string())) {
+        result.pictures[entry.path().stem().string()] = std::move(*picture);
+      }
     }
   }
   fs::remove_all(dir);
