@@ -92,14 +92,14 @@ std::string ProgramPath(const std::string& program) {
   return dir + (program == "install" ? "/src/install/install" : "/src/shell/px10");
 }
 
-PlayResult Play(const std::string& program, const std::string& script,
-                const std::string& extraArgs) {
+PlayResult Play(const std::string& program, const std::string& script, const std::string& extraArgs,
+                const std::string& launcher) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("px10-play-" + std::to_string(::getpid()) +
                                                     "-" + std::to_string(std::rand()));
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  const std::string command = "'" + ProgramPath(program) + "' --play '" +
+  const std::string command = launcher + " '" + ProgramPath(program) + "' --play '" +
                               (dir / "script.txt").string() + "' --out '" + dir.string() + "' " +
                               extraArgs + " >/dev/null 2>'" + (dir / "errors.txt").string() + "'";
   const int raw = std::system(command.c_str());

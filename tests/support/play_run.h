@@ -26,9 +26,10 @@ struct PlayResult {
   const Snapshot& Snap(const std::string& name) const;
 };
 
-// program is "px10" or "install"; extraArgs go after --play SCRIPT --out DIR.
+// program is "px10" or "install"; extraArgs go after --play SCRIPT --out DIR;
+// launcher, a shell command prefix, before the program (such as "env X=1").
 PlayResult Play(const std::string& program, const std::string& script,
-                const std::string& extraArgs = "");
+                const std::string& extraArgs = "", const std::string& launcher = "");
 
 // The path of a built program.
 std::string ProgramPath(const std::string& program);
