@@ -37,7 +37,8 @@ struct Options {
 
 void PrintUsage(std::ostream& out, const ProgramInfo& program) {
   out << "Usage: " << program.name << " [--play SCRIPT [--out DIR]]"
-      << (program.prints ? " [--printer PATH] [--printer-timeout SECONDS]" : "") << "\n"
+      << (program.prints ? " [--printer PATH] [--printer-timeout SECONDS]" : "")
+      << (program.mapDrive ? " [--drive LETTER=DIR]..." : "") << "\n"
       << program.description << "\n\n"
       << "  (no options)     open the program in a window\n"
       << "  --play SCRIPT    run headless, taking the input from SCRIPT\n"
@@ -48,6 +49,9 @@ void PrintUsage(std::ostream& out, const ProgramInfo& program) {
         << "  --printer-timeout SECONDS\n"
         << "                   a printer that takes nothing so long does not answer\n"
         << "                   (default: 10)\n";
+  }
+  if (program.mapDrive) {
+    out << "  --drive L=DIR    drive letter L stands for the folder DIR (repeatable)\n";
   }
   out << "  --help           show this help\n"
       << "  --version        show the version\n";
@@ -83,6 +87,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
     } else if (arg == "--printer-timeout" && hasValue && program.prints &&
                ParseSeconds(args[i + 1])) {
       options.printerLimit = *ParseSeconds(args[++i]);
+    } else if (arg == "--drive" && hasValue && program.mapDrive && program.mapDrive(args[i + 1])) {
+      ++i;
     } else {
       std::cerr << program.name << ": unknown or incomplete option '" << arg << "'\n";
       PrintUsage(std::cerr, program);

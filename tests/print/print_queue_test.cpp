@@ -206,11 +206,12 @@ TEST_F(PrintServer, NoDefaultQueueIsNoPrinter) {
 // A headless run loads the print server's library only when it prints.
 TEST_F(PrintServer, TheLibraryIsLoadedWithTheFirstSheet) {
   AddQueue(true);
-  const std::string showLoading = "env LD_DEBUG=files";
-  const auto idle = Play("px10", kToZerosGraph + "snap graph\n", "", showLoading);
+  const testing_support::PlayCommand showLoading{testing_support::ProgramPath("px10"), "",
+                                                 "env LD_DEBUG=files", ""};
+  const auto idle = Play(showLoading, kToZerosGraph + "snap graph\n");
   ASSERT_EQ(idle.status, 0) << idle.errors;
   EXPECT_EQ(idle.errors.find("libcups"), std::string::npos);
-  const auto printing = Play("px10", kPrintFromZeros + "snap graph\n", "", showLoading);
+  const auto printing = Play(showLoading, kPrintFromZeros + "snap graph\n");
   ASSERT_EQ(printing.status, 0) << printing.errors;
   EXPECT_NE(printing.errors.find("file=libcups.so.2"), std::string::npos);
   EXPECT_EQ(Jobs(1).size(), 1u);
@@ -230,8 +231,8 @@ TEST(SilentPrintServer, IsNoPrinterAfterTheWait) {
   ASSERT_EQ(::listen(listener, 8), 0);
   const std::string env = "env -u LPDEST -u PRINTER HOME='" + base.string() + "' CUPS_SERVER='" +
                           socketPath.string() + "'";
-  const auto run = Play("px10", kPrintFromZeros + "snap error\nkey w\nsnap menu\n",
-                        "--printer-timeout 0.3", env);
+  const auto run = Play({testing_support::ProgramPath("px10"), "--printer-timeout 0.3", env, ""},
+                        kPrintFromZeros + "snap error\nkey w\nsnap menu\n");
   ::close(listener);
   fs::remove_all(base);
   ASSERT_EQ(run.status, 0) << run.errors;

@@ -158,7 +158,7 @@ TEST_P(PrinterFaultMidSheet, KeepsTheBytesBeforeAndTheProgramGoesOn) {
     args += " --printer-timeout 0.2";
     break;
   }
-  const auto run = Play("px10", script, args, launcher);
+  const auto run = Play({testing_support::ProgramPath("px10"), args, launcher, ""}, script);
   if (pipeReader.joinable()) {
     pipeReader.join();
   }
