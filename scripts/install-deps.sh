@@ -8,7 +8,11 @@ packages=(
   libcups2-dev cups-daemon cups-client
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
+  emscripten chromium
 )
+# The web page's tests run on the machine's node and npm, Debian's where there are none.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
