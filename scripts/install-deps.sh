@@ -8,6 +8,7 @@ packages=(
   libcups2-dev cups-daemon cups-client
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
+  dpkg-dev file desktop-file-utils
   emscripten chromium
 )
 # The web page's tests run on the machine's node and npm, Debian's where there are none.

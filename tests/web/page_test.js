@@ -123,6 +123,8 @@ const kCases = [
       snap('nothing_stored'),
       key('m'),
       snap('menu'),
+      key('Alt+s'),
+      snap('alt_menu'),
     ],
   },
   {
