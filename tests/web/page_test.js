@@ -139,6 +139,10 @@ const kCases = [
       click(3, 15),
       drag(3, 20, 6, 30),
       snap('dragged'),
+      key('Esc'),
+      key('m'),
+      click(1, 73),
+      { ...click(5, 62), ends: true }, // "Programm verlassen"
     ],
   },
   {
@@ -164,6 +168,10 @@ const kCases = [
       screenKey('m'),
       snap('menu'),
     ],
+  },
+  {
+    name: 'a theory page beeping at each guide dot',
+    steps: [click(1, 61), click(4, 50), snap('normal_form'), key('Space'), snap('menu')],
   },
   {
     name: 'a result sheet printed to text',
@@ -220,6 +228,10 @@ async function runCase(testCase, work) {
     for (const step of testCase.steps) {
       if (step.snap) {
         await compareWithSnapshot(page, work, step.snap);
+      } else if (step.ends) {
+        await step.act(page);
+        await page.waitForFunction(() => document.documentElement.dataset.px10 === 'ended');
+        assert.match(await page.locator('#status').innerText(), /PX10 ist beendet/);
       } else {
         await step.act(page);
         await programWaits(page);
