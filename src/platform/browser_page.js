@@ -302,7 +302,7 @@ mergeInto(LibraryManager.library, {
         var volume = audio.createGain();
         tone.type = 'square';
         tone.frequency.value = hz;
-        volume.gain.value = 0.18;
+        volume.gain.value = 6000 / 32768; // as loud as the window's
         tone.connect(volume);
         volume.connect(audio.destination);
         tone.start(audio.currentTime);

@@ -104,7 +104,10 @@ const openTask = [key('Enter'), key('Enter')];
 const vertexGraph = [...openTask, type('1'), key('Tab'), type('-2'), key('PgDn')];
 
 const kCases = [
-  { name: 'the title screen', steps: [snap('title')] },
+  {
+    name: 'the title screen, drawn again only when it changes',
+    steps: [snap('title'), { ...key('F9'), unchanged: true }, snap('title_again')],
+  },
   {
     name: 'the vertex form by keys, its graph screen and its commands',
     steps: [
@@ -233,8 +236,12 @@ async function runCase(testCase, work) {
         await page.waitForFunction(() => document.documentElement.dataset.px10 === 'ended');
         assert.match(await page.locator('#status').innerText(), /PX10 ist beendet/);
       } else {
+        const draws = await page.evaluate(() => window.px10Draws);
         await step.act(page);
         await programWaits(page);
+        if (step.unchanged) {
+          assert.equal(await page.evaluate(() => window.px10Draws), draws, `${step.line}: no redraw`);
+        }
       }
     }
     if (testCase.printed) {
@@ -268,6 +275,12 @@ function recordPageOutput() {
     const tone = window.px10Tones[window.px10Tones.length - 1];
     tone.seconds = when - tone.start;
     return stop.apply(this, arguments);
+  };
+  window.px10Draws = 0;
+  const draw = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function () {
+    window.px10Draws += 1;
+    return draw.apply(this, arguments);
   };
   window.px10Prints = 0;
   window.print = () => {
