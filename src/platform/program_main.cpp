@@ -30,7 +30,8 @@ struct Options {
 
 void PrintUsage(std::ostream& out, const ProgramInfo& program) {
   out << "Usage: " << program.name << " [--play SCRIPT [--out DIR]]"
-      << (program.prints ? " [--printer PATH]" : "") << "\n"
+      << (program.prints ? " [--printer PATH]" : "")
+      << (program.mapDrive ? " [--drive LETTER=DIR]..." : "") << "\n"
       << program.description << "\n\n"
       << "  (no options)     open the program in a window\n"
       << "  --play SCRIPT    run headless, taking the input from SCRIPT\n"
@@ -38,6 +39,9 @@ void PrintUsage(std::ostream& out, const ProgramInfo& program) {
   if (program.prints) {
     out << "  --printer PATH   print by appending to PATH, a file or a printer device\n"
         << "                   (default: the system's default print queue)\n";
+  }
+  if (program.mapDrive) {
+    out << "  --drive L=DIR    drive letter L stands for the folder DIR (repeatable)\n";
   }
   out << "  --help           show this help\n"
       << "  --version        show the version\n";
@@ -60,6 +64,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
       options.outDir = std::string(args[++i]);
     } else if (arg == "--printer" && hasValue && program.prints) {
       options.printerPath = std::string(args[++i]);
+    } else if (arg == "--drive" && hasValue && program.mapDrive && program.mapDrive(args[i + 1])) {
+      ++i;
     } else {
       std::cerr << program.name << ": unknown or incomplete option '" << arg << "'\n";
       PrintUsage(std::cerr, program);

@@ -1,6 +1,7 @@
 #include "support/play_run.h"
 
 #include "platform/codepage.h"
+#include "platform/png_file.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,30 +87,59 @@ const Snapshot& PlayResult::Snap(const std::string& name) const {
   return found->second;
 }
 
+const platform::Picture& PlayResult::PictureOf(const std::string& name) const {
+  const auto found = pictures.find(name);
+  if (found == pictures.end()) {
+    throw std::runtime_error("no picture " + name);
+  }
+  return found->second;
+}
+
 std::string ProgramPath(const std::string& program) {
   const char* build = std::getenv("PX10_BUILD_DIR");
   const std::string dir = build ? build : ".";
   return dir + (program == "install" ? "/src/install/install" : "/src/shell/px10");
 }
 
-PlayResult Play(const std::string& program, const std::string& script,
-                const std::string& extraArgs) {
+PlayResult Play(const std::string& program, const std::string& script, const std::string& extraArgs,
+                Pictures pictures) {
+  return Play(PlayCommand{ProgramPath(program), extraArgs, "", ""}, script, pictures);
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+PlayResult Play(const PlayCommand& run, const std::string& script, Pictures pictures) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("px10-play-" + std::to_string(::getpid()) +
                                                     "-" + std::to_string(std::rand()));
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  const std::string command = "'" + ProgramPath(program) + "' --play '" +
-                              (dir / "script.txt").string() + "' --out '" + dir.string() + "' " +
-                              extraArgs + " >/dev/null 2>'" + (dir / "errors.txt").string() + "'";
+  const std::string command = (run.folder.empty() ? "" : "cd " + ShellQuoted(run.folder) + " && ") +
+                              run.prefix + " " + ShellQuoted(run.path) + " --play " +
+                              ShellQuoted((dir / "script.txt").string()) + " --out " +
+                              ShellQuoted(dir.string()) + " " + run.extraArgs + " >" +
+                              ShellQuoted((dir / "output.log").string()) + " 2>" +
+                              ShellQuoted((dir / "errors.txt").string());
   const int raw = std::system(command.c_str());
   PlayResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.output = ReadFile(dir / "output.log");
   result.errors = ReadFile(dir / "errors.txt");
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() == ".txt" && entry.path().stem() != "script" &&
         entry.path().stem() != "errors") {
       result.snaps[entry.path().stem().string()] = ParseSnapshot(ReadFile(entry.path()));
+    }
+    if (pictures == Pictures::Read && entry.path().extension() == ".png") {
+      if (auto picture = platform::ReadPng(entry.path().string())) {
+        result.pictures[entry.path().stem().string()] = std::move(*picture);
+      }
     }
   }
   fs::remove_all(dir);
