@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,6 +108,10 @@ struct PathCase {
   std::function<fs::path(const InstallCopy&)> folder;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class TargetPaths : public InstallCopy, public testing::WithParamInterface<PathCase> {};
 
 TEST_P(TargetPaths, LeadIntoTheirFolder) {
@@ -150,15 +155,20 @@ std::optional<std::string> MountPrefix(const fs::path& folder, const std::string
 }
 
 class Faults;
+using Setting = std::optional<std::pair<std::string, std::string>>;
 
 struct FaultCase {
   const char* what;
   std::string targetDir;
   // Prepares the fault; returns the extra arguments and the prefix, or nullopt to skip.
-  std::function<std::optional<std::pair<std::string, std::string>>(Faults&)> setUp;
+  std::function<Setting(Faults&)> setUp;
   std::string message;
   std::vector<std::string> kept; // files of A: copied before the fault
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Faults : public InstallCopy, public testing::WithParamInterface<FaultCase> {
 public:
@@ -191,16 +201,25 @@ TEST_P(Faults, AreReportedInGermanAndEndNonZero) {
   }
 }
 
-using Setting = std::optional<std::pair<std::string, std::string>>;
+Setting NothingToPrepare(Faults&) {
+  return Setting{{"", ""}};
+}
+
+// ~/ziel as a fresh tmpfs of the options.
+Setting MountedTarget(Faults& t, const std::string& options) {
+  fs::create_directories(t.Home() / "ziel");
+  if (const auto prefix = MountPrefix(t.Home() / "ziel", options, t.Seen())) {
+    return Setting{{"", *prefix}};
+  }
+  return std::nullopt;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     All, Faults,
     testing::Values(
         FaultCase{"a drive letter without a folder",
                   "x:\\ziel",
-                  [](Faults&) {
-                    return Setting{{"", ""}};
-                  },
+                  NothingToPrepare,
                   "Laufwerk X: ist keinem Ordner zugeordnet",
                   {}},
         FaultCase{"A: missing",
@@ -219,47 +238,44 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         FaultCase{"the target inside A:",
                   "a:\\ziel",
-                  [](Faults&) {
-                    return Setting{{"", ""}};
-                  },
+                  NothingToPrepare,
                   "ein Verzeichnis wird nicht in sich kopiert.",
                   {}},
         FaultCase{"a file in the way",
                   "c:\\datei\\ziel",
                   [](Faults& t) {
                     install_testing::WriteBytes(t.Home() / "datei", "x");
-                    return Setting{{"", ""}};
+                    return NothingToPrepare(t);
                   },
                   "kann nicht angelegt werden: Ein Teil des Pfades ist kein Verzeichnis.",
                   {}},
-        FaultCase{"an unwritable target",
+        FaultCase{"a target that cannot be created",
                   "c:\\ziel\\px",
                   [](Faults& t) -> Setting {
-                    fs::create_directories(t.Home() / "ziel");
-                    if (const auto prefix = MountPrefix(t.Home() / "ziel", "ro", t.Seen())) {
-                      return Setting{{"", *prefix}};
+                    if (auto mounted = MountedTarget(t, "ro")) {
+                      return mounted;
                     }
                     if (::geteuid() == 0) {
                       return std::nullopt;
                     }
                     fs::permissions(t.Home() / "ziel",
                                     fs::perms::owner_read | fs::perms::owner_exec);
-                    return Setting{{"", ""}};
+                    return NothingToPrepare(t);
                   },
                   "kann nicht angelegt werden:",
                   {}},
-        FaultCase{
-            "a full target",
-            "c:\\ziel",
-            [](Faults& t) -> Setting {
-              fs::create_directories(t.Home() / "ziel");
-              if (const auto prefix = MountPrefix(t.Home() / "ziel", "size=64k", t.Seen())) {
-                return Setting{{"", *prefix}};
-              }
-              return std::nullopt;
-            },
-            "A:\\zahlen.dat kann nicht nach c:\\ziel\\ kopiert werden: Der Datenträger ist voll.",
-            {"LIESMICH.TXT", "px10"}}),
+        FaultCase{"a read-only target",
+                  "c:\\ziel",
+                  [](Faults& t) { return MountedTarget(t, "ro"); },
+                  "A:\\LIESMICH.TXT kann nicht nach c:\\ziel\\ kopiert werden: "
+                  "Der Datenträger ist schreibgeschützt.",
+                  {}},
+        FaultCase{"a full target",
+                  "c:\\ziel",
+                  [](Faults& t) { return MountedTarget(t, "size=64k"); },
+                  "A:\\zahlen.dat kann nicht nach c:\\ziel\\ kopiert werden: "
+                  "Der Datenträger ist voll.",
+                  {"LIESMICH.TXT", "px10"}}),
     testing_support::ByWhat());
 
 TEST(InstallOptions, AMalformedDriveIsAUsageError) {

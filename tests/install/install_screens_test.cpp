@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -67,6 +68,10 @@ struct SummaryCase {
   std::string targetDir;
 };
 
+void PrintTo(const SummaryCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class Summary : public InstallScreens, public testing::WithParamInterface<SummaryCase> {};
 
 TEST_P(Summary, ShowsTwoWindowsWithThePath) {
@@ -124,6 +129,10 @@ struct ButtonCase {
   const char* press;
   bool copies;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Buttons : public InstallScreens, public testing::WithParamInterface<ButtonCase> {};
 
