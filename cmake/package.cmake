@@ -23,6 +23,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded only when the first sheet goes to a queue, so not seen by shlibdeps;
+# its newest function in use came with 1.7.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2 (>= 1.7)")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

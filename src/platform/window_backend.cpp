@@ -77,6 +77,10 @@ void WindowBackend::AwaitInput(Machine& machine) {
   }
 }
 
+void WindowBackend::WhileWaiting(Machine& machine) {
+  Take(0, machine);
+}
+
 void WindowBackend::Beep(Machine& machine) {
   device_->Show(RenderPicture(machine));
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBeepMs);

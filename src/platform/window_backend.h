@@ -21,6 +21,7 @@ public:
 
   void AwaitInput(Machine& machine) override;
   void Beep(Machine& machine) override;
+  void WhileWaiting(Machine& machine) override;
 
 private:
   void Take(int timeoutMs, Machine& machine);
