@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
   dpkg-dev file desktop-file-utils
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()
