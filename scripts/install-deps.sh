@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool imagemagick
   dpkg-dev file desktop-file-utils
   emscripten chromium
+  clang-16 libclang-rt-16-dev
 )
 # The web page's tests run on the machine's node and npm, Debian's where there are none.
 command -v node >/dev/null || packages+=(nodejs)
