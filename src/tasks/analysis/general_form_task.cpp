@@ -58,33 +58,15 @@ void GeneralFormInput() {
   RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >allgemeine Form<"_cp, items);
 }
 
-// Until a is not 0; a rejected entry beeps and the dialog comes again as typed.
+// Until a is not 0.
 void ReadCoefficients() {
-  for (;;) {
-    GeneralFormInput();
-    Parabola& f = graphState().cur;
-    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c)};
-    if (f.a != 0) {
-      return;
-    }
-    platform::machine().Beep();
-  }
-}
-
-void WriteZeros(double p, double discriminant) {
-  ResultTexts& sheet = state().results;
-  PrintLineAt(12, kResultColumn, {"Nullstellen :"_cp});
-  if (discriminant < 0) {
-    PrintLineAt(13, kResultColumn, {kNoZerosLine});
-    sheet.sheetZeros = kNoZerosSheet;
-    return;
-  }
-  const double root = SquareRoot(discriminant);
-  const double x01 = RoundTo(-p / 2 + root, 4);
-  PrintLineAt(13, kResultColumn, {"x01 = "_cp, x01});
-  const double x02 = RoundTo(-p / 2 - root, 4);
-  PrintLineAt(14, kResultColumn, {"x02 = "_cp, x02});
-  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
+  graphState().cur = AskUntilValid(
+      GeneralFormInput,
+      [] {
+        return Parabola{ReadNumber(form.texts.a), ReadNumber(form.texts.b),
+                        ReadNumber(form.texts.c)};
+      },
+      [](const Parabola& f) { return f.a != 0; });
 }
 
 // The reflected parabola has its greatest value at the vertex and rises before it.
@@ -132,7 +114,7 @@ Transfer GeneralFormTask() {
 
   WriteDiscriminant(9, RoundTo(discriminant, 4));
 
-  WriteZeros(p, discriminant);
+  WriteZeros({12, 13}, -p / 2, discriminant, 4);
 
   PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
   PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(c, 4)});
