@@ -308,8 +308,10 @@ mergeInto(LibraryManager.library, {
         volume.gain.value = 6000 / 32768; // as loud as the window's
         tone.connect(volume);
         volume.connect(audio.destination);
-        tone.start(audio.currentTime);
-        tone.stop(audio.currentTime + ms / 1000);
+        // One reading of the clock: it moves on between two of them.
+        var now = audio.currentTime;
+        tone.start(now);
+        tone.stop(now + ms / 1000);
       }
       setTimeout(wakeUp, ms);
     });
