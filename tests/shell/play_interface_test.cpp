@@ -114,20 +114,13 @@ TEST_F(PlayArguments, MissingOutFolderIsCreated) {
 }
 
 TEST(PlayInterface, SnapshotPictureIsTheTextScreen) {
-  const auto run = Play("px10", "snap title\n");
+  const auto run = Play("px10", "snap title\n", "", testing_support::Pictures::Read);
   ASSERT_EQ(run.status, 0) << run.errors;
-  // Play() removes its folder; write one of our own to look at the picture.
-  const std::string dir = testing::TempDir() + "px10-picture";
-  std::system(("mkdir -p '" + dir + "' && printf 'snap title\\n' > '" + dir + "/s.txt'").c_str());
-  const std::string command = "'" + testing_support::ProgramPath("px10") + "' --play '" + dir +
-                              "/s.txt' --out '" + dir + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const auto picture = platform::ReadPng(dir + "/title.png");
-  ASSERT_TRUE(picture.has_value());
-  EXPECT_EQ(picture->width, 640);
-  EXPECT_EQ(picture->height, 400);
-  EXPECT_EQ(picture->At(0, 0), (platform::Rgb{0x00, 0x00, 0xAA}));     // menu bar: blue
-  EXPECT_EQ(picture->At(320, 200), (platform::Rgb{0x00, 0xAA, 0xAA})); // cyan screen
+  const platform::Picture& picture = run.PictureOf("title");
+  EXPECT_EQ(picture.width, 640);
+  EXPECT_EQ(picture.height, 400);
+  EXPECT_EQ(picture.At(0, 0), (platform::Rgb{0x00, 0x00, 0xAA}));     // menu bar: blue
+  EXPECT_EQ(picture.At(320, 200), (platform::Rgb{0x00, 0xAA, 0xAA})); // cyan screen
 }
 
 TEST(PlayInterface, HelpAndVersionAnswerForBothPrograms) {

@@ -1,10 +1,6 @@
 #include "platform/png_file.h"
 #include "play_rows.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 using intersect_test::ExpectRow;
@@ -42,27 +38,20 @@ TEST(IntersectionsFromTheMenu, BothTasksShowTheirRows) {
 }
 
 TEST(IntersectionsFromTheMenu, BothSnapshotsShowTheGraphs) {
-  const std::filesystem::path dir = testing::TempDir() + "px10-intersections";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "script.txt") << kBothTasks;
-  const std::string command = "'" + testing_support::ProgramPath("px10") + "' --play '" +
-                              (dir / "script.txt").string() + "' --out '" + dir.string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const auto line = platform::ReadPng((dir / "line.png").string());
-  const auto parabolas = platform::ReadPng((dir / "parabolas.png").string());
-  std::filesystem::remove_all(dir);
-  ASSERT_TRUE(line.has_value());
-  ASSERT_TRUE(parabolas.has_value());
+  const auto run = Play("px10", kBothTasks, "", testing_support::Pictures::Read);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const platform::Picture& line = run.PictureOf("line");
+  const platform::Picture& parabolas = run.PictureOf("parabolas");
   // Points in units at scale 20 around the origin 320/200.
   const auto at = [](const platform::Picture& picture, int x, int y) {
     return picture.At(320 + 20 * x, 200 - 20 * y);
   };
-  EXPECT_EQ(at(*line, 1, 1), kRed);  // y = 2x - 1
-  EXPECT_EQ(at(*line, 0, -4), kRed); // y = x² - 4
-  EXPECT_EQ(at(*line, 2, 2), kYellow);
-  EXPECT_EQ(at(*parabolas, 2, 4), kDarkGrey); // y = x²
-  EXPECT_EQ(at(*parabolas, 0, 2), kDarkGrey); // y = -x² + 2
-  EXPECT_EQ(at(*parabolas, 2, 2), kYellow);
+  EXPECT_EQ(at(line, 1, 1), kRed);  // y = 2x - 1
+  EXPECT_EQ(at(line, 0, -4), kRed); // y = x² - 4
+  EXPECT_EQ(at(line, 2, 2), kYellow);
+  EXPECT_EQ(at(parabolas, 2, 4), kDarkGrey); // y = x²
+  EXPECT_EQ(at(parabolas, 0, 2), kDarkGrey); // y = -x² + 2
+  EXPECT_EQ(at(parabolas, 2, 2), kYellow);
 }
 
 // A quotient beyond the range of a double: 9 / 1E-308.
