@@ -98,6 +98,7 @@ protected:
       sheets += sheet;
     }
     ASSERT_GT(sheets.size(), kKept + kPipeSize);
+    ASSERT_NE(kPipeSize % sheet.size(), 0u) << "the pipe must fill up in the middle of a sheet";
   }
   void TearDown() override {
     if (reader >= 0) {
@@ -128,15 +129,14 @@ protected:
     return got;
   }
 
-  // Then px10 waits in the middle of a sheet: the reader going away now is a
-  // failed write, not a printer missing at the start of the next sheet.
+  // Written byte by byte, the pipe is full once it holds its size: px10 then
+  // waits in the middle of a sheet, so that the reader going away is a failed
+  // write, not a printer missing at the start of the next sheet.
   void WaitUntilThePipeIsFull() const {
-    for (int tries = 0; tries < 3000; ++tries) {
-      int waiting = 0;
-      if (::ioctl(reader, FIONREAD, &waiting) != 0 ||
-          waiting >= kPipeSize - static_cast<int>(kKept)) {
-        return;
-      }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int waiting = 0;
+    while (::ioctl(reader, FIONREAD, &waiting) == 0 && waiting < kPipeSize &&
+           std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
@@ -163,9 +163,11 @@ TEST_P(PrinterFaultMidSheet, KeepsTheBytesBeforeAndTheProgramGoesOn) {
     break;
   case MidSheet::ReaderGone:
     OpenPipe();
+    // Time enough for the reader to go while px10 still waits.
+    args += " --printer-timeout 60";
     pipeReader = std::thread([&] {
-      received = ReadFromPipe(kKept);
       WaitUntilThePipeIsFull();
+      received = ReadFromPipe(kKept);
       ::close(std::exchange(reader, -1));
     });
     break;
