@@ -35,8 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::regex shape(
       R"([ -](0|[1-9][0-9]*|[1-9][0-9]*\.[0-9]*[1-9]|\.[0-9]*[1-9]|[1-9](\.[0-9]*[1-9])?E[-+][1-9][0-9]{0,3}))");
   Check(std::regex_match(text, shape));
+  // Off by at most half a unit of the 15th digit, and reading that back by
+  // at most half a unit of the double's last bit: a tie such as
+  // 1.000030517578125 needs both.
   const double back = ReadNumber(text);
-  Check(x == 0 ? back == 0 : std::fabs(back - x) <= 5.1e-15 * std::fabs(x));
+  Check(x == 0 ? back == 0
+               : std::fabs(back - x) <= 5.000001e-15 * std::fabs(x) + 0x1p-53 * std::fabs(back));
   Check(NumberText(back) == text);
   return 0;
 }
