@@ -10,10 +10,11 @@ app=""
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
 
 # The printer: a pipe this script keeps open and never reads.
@@ -35,7 +36,8 @@ sleep 2
 kill -0 "$app" || { echo "FAIL: px10 ended before the close button"; exit 1; }
 
 "$close_window" "$window"
-for _ in $(seq 50); do
+# Far less than the printer's wait, time enough for a loaded machine.
+for _ in $(seq 300); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
