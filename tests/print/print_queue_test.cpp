@@ -28,6 +28,11 @@ constexpr const char* kCupsd = "/usr/sbin/cupsd";
 constexpr const char* kLpadmin = "/usr/sbin/lpadmin";
 constexpr const char* kServerPrograms = "/usr/lib/cups/daemon";
 constexpr const char* kQueue = "PX10Test";
+// On a loaded machine the server may start, answer and run its backend slowly:
+// how long the tests wait for each, and how long px10 waits for an answer
+// where the sheets must print.
+constexpr auto kServerWait = std::chrono::seconds(60);
+constexpr const char* kPrintingWait = "--printer-timeout 60";
 
 // Stores each job's data as job-ID in the folder of its device URI.
 constexpr const char* kBackend = R"(#!/bin/sh
@@ -124,7 +129,8 @@ protected:
               static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    for (int attempt = 0; attempt < 200 && !Accepts(socket); ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + kServerWait;
+    while (!Accepts(socket) && std::chrono::steady_clock::now() < deadline) {
       ASSERT_EQ(::waitpid(server, nullptr, WNOHANG), 0)
           << "the print server ended: " << ReadFile(log) << ReadFile(base / "log/error_log");
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -144,14 +150,15 @@ protected:
   // The stored jobs once there are count of them, in the order they came.
   std::vector<std::string> Jobs(std::size_t count) {
     std::vector<fs::path> done;
-    for (int attempt = 0; attempt < 400; ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + kServerWait;
+    for (;;) {
       done.clear();
       for (const auto& entry : fs::directory_iterator(base / "jobs")) {
         if (entry.path().extension() != ".part") {
           done.push_back(entry.path());
         }
       }
-      if (done.size() >= count) {
+      if (done.size() >= count || std::chrono::steady_clock::now() >= deadline) {
         break;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -188,7 +195,7 @@ TEST_F(PrintServer, EachSheetIsOneJobOfUtf8TextOnTheDefaultQueue) {
   const auto& first = testing_support::TaskSheets().front();
   script += first.keys + "key d\nkey d\nsnap graph\n";
   sheets.insert(sheets.end(), 2, first.sheet);
-  const auto run = Play("px10", script);
+  const auto run = Play("px10", script, kPrintingWait);
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.Snap("graph").TextAt(28, 50, 25), ">Weiter nach Tastendruck<");
   EXPECT_EQ(Jobs(sheets.size()), sheets);
@@ -206,8 +213,8 @@ TEST_F(PrintServer, NoDefaultQueueIsNoPrinter) {
 // A headless run loads the print server's library only when it prints.
 TEST_F(PrintServer, TheLibraryIsLoadedWithTheFirstSheet) {
   AddQueue(true);
-  const testing_support::PlayCommand showLoading{testing_support::ProgramPath("px10"), "",
-                                                 "env LD_DEBUG=files", ""};
+  const testing_support::PlayCommand showLoading{testing_support::ProgramPath("px10"),
+                                                 kPrintingWait, "env LD_DEBUG=files", ""};
   const auto idle = Play(showLoading, kToZerosGraph + "snap graph\n");
   ASSERT_EQ(idle.status, 0) << idle.errors;
   EXPECT_EQ(idle.errors.find("libcups"), std::string::npos);
