@@ -11,33 +11,33 @@ start_display 1280x1024x24
 mkdir "$work/home"
 HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 helpers+=($!)
+# Ready once it announces what the test asks of it.
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  supported="$(xprop -root _NET_SUPPORTED 2>/dev/null || true)"
+  [[ "$supported" == *_NET_ACTIVE_WINDOW* && "$supported" == *_NET_WM_STATE_FULLSCREEN* ]] && break
   sleep 0.1
 done
 start_program
 windowed="${WIDTH}x${HEIGHT}"
 
-# Alt+Enter as the user presses it, to the focused window.
-toggle_full_screen() {
+# Alt+Enter as the user presses it, to the focused window; then the window
+# must take that size.
+toggle_full_screen_to() {
   xdotool windowactivate --sync "$window"
   xdotool key alt+Return
-  sleep 1
-  read_geometry
-}
-
-expect_size() {
-  if [ "${WIDTH}x${HEIGHT}" != "$1" ]; then
-    echo "the window is ${WIDTH}x${HEIGHT}, not $1" >&2
-    exit 1
-  fi
+  for _ in $(seq 50); do
+    read_geometry
+    [ "${WIDTH}x${HEIGHT}" = "$1" ] && return
+    sleep 0.1
+  done
+  echo "the window is ${WIDTH}x${HEIGHT}, not $1" >&2
+  exit 1
 }
 
 # Full screen on the text screen, "Fkt.auswerten" open, the whole screen shot.
 keys f
 script+='key f\n'
-toggle_full_screen
-expect_size 1280x1024
+toggle_full_screen_to 1280x1024
 compare_with_snapshot full-text root
 
 # Still full screen: the graphics screen of the vertex form.
@@ -46,8 +46,7 @@ script+='key s\ntype 1\nkey Tab\ntype -2\nkey PgDn\n'
 compare_with_snapshot full-graph root
 
 # Back in the window at its size before.
-toggle_full_screen
-expect_size "$windowed"
+toggle_full_screen_to "$windowed"
 compare_with_snapshot windowed-graph
 
 keys m
