@@ -11,8 +11,6 @@ constexpr int kDarkGrey = 8;
 constexpr int kRed = 4;
 constexpr double kLimitX = 190;
 constexpr double kLimitY = 140;
-// The step is the single-precision 0.01, added to a double x.
-constexpr double kPlotStep = static_cast<double>(0.01f);
 
 platform::GraphicsScreen& Graphics() {
   return platform::machine().Graphics();
@@ -94,9 +92,9 @@ bool InsidePlotLimits(int scale, double x, double y) {
   return std::fabs(scale * y) < kLimitY && std::fabs(scale * x) < kLimitX;
 }
 
-void PlotCurve(int ox, int oy, int scale, int colour, const CurveFunction& f) {
+void PlotCurve(int ox, int oy, int scale, int colour, const CurveFunction& f, double step) {
   const int n = 190 / scale;
-  for (double x = -n; x <= n; x += kPlotStep) {
+  for (double x = -n; x <= n; x += step) {
     const std::optional<double> y = f(x);
     // Comparisons with NaN fail, so values beyond any number are skipped too.
     if (y && InsidePlotLimits(scale, x, *y)) {

@@ -19,10 +19,14 @@ void DrawCoordinateSystem(int originX, int originY, int scheme, int scale, const
 // A curve's y at x; nothing where it cannot be computed.
 using CurveFunction = std::function<std::optional<double>(double)>;
 
-// Plots y = f(x) for x from -INT(190/scale) to INT(190/scale) in steps of 0.01,
-// skipping every point outside the panel, where f gives nothing, and values
-// too large to be numbers.
-void PlotCurve(int originX, int originY, int scale, int colour, const CurveFunction& f);
+// The step of most curves: the single-precision 0.01, added to a double x.
+inline constexpr double kCurveStep = static_cast<double>(0.01f);
+
+// Plots y = f(x) for x from -INT(190/scale) to INT(190/scale), the step added
+// up, skipping every point outside the panel, where f gives nothing, and
+// values too large to be numbers.
+void PlotCurve(int originX, int originY, int scale, int colour, const CurveFunction& f,
+               double step = kCurveStep);
 
 // y = a*x² + b*x + c in the scheme's parabola colour.
 void PlotParabola(int originX, int originY, int scheme, int scale, double a, double b, double c);

@@ -1,3 +1,4 @@
+#include "extras/extras_tasks.h"
 #include "platform/codepage.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
@@ -12,17 +13,17 @@ struct ExtrasButton {
   int col;
   std::string_view caption;
   KeyCode key;
-  Transfer transfer; // where the button leads; the menu where the task is not there yet
+  Transfer transfer; // where the button leads
 };
 
 const std::array<ExtrasButton, 8> kButtons = {{
-    {4, 8, "lineare Funktionen   "_cp, 0x266C, Transfer::ToMainMenu()},
-    {7, 8, "Potenzfunktionen     "_cp, 0x1970, Transfer::ToMainMenu()},
-    {10, 8, "Exponentialfunktionen"_cp, 0x1265, Transfer::ToMainMenu()},
-    {13, 8, "Funktionen 3.Grades  "_cp, 0x2166, Transfer::ToMainMenu()},
-    {16, 8, "Sinusfunktionen      "_cp, 0x1F73, Transfer::ToMainMenu()},
-    {19, 8, "Kosinusfunktionen    "_cp, 0x256B, Transfer::ToMainMenu()},
-    {22, 8, "Tangensfunktionen    "_cp, 0x1474, Transfer::ToMainMenu()},
+    {4, 8, "lineare Funktionen   "_cp, 0x266C, Transfer::To(LinearFunctionTask)},
+    {7, 8, "Potenzfunktionen     "_cp, 0x1970, Transfer::To(PowerFunctionTask)},
+    {10, 8, "Exponentialfunktionen"_cp, 0x1265, Transfer::To(ExponentialFunctionTask)},
+    {13, 8, "Funktionen 3.Grades  "_cp, 0x2166, Transfer::To(CubicFunctionTask)},
+    {16, 8, "Sinusfunktionen      "_cp, 0x1F73, Transfer::To(SineFunctionTask)},
+    {19, 8, "Kosinusfunktionen    "_cp, 0x256B, Transfer::To(CosineFunctionTask)},
+    {22, 8, "Tangensfunktionen    "_cp, 0x1474, Transfer::To(TangentFunctionTask)},
     {22, 50, "zum Hauptmenü..."_cp, 0x326D, Transfer::ToMainMenu()},
 }};
 

@@ -1,0 +1,89 @@
+#include "extras/extras_frame.h"
+
+#include "graph/graph_commands.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kGreen = 2;
+constexpr int kBlue = 1;
+constexpr int kDarkGrey = 8;
+constexpr int kFirstDialogRow = 3;
+constexpr int kOriginX = 320;
+constexpr int kOriginY = 200;
+constexpr int kExtrasScheme = 4;
+constexpr int kStatusRow = 28;
+constexpr int kStatusColumn = 63;
+
+void PrintStatus(std::string_view text) {
+  auto& pc = platform::machine();
+  pc.Locate(kStatusRow, kStatusColumn);
+  pc.Print(text);
+  pc.NewLine();
+}
+
+void DrawExtrasGraph(const ExtrasCurve& curve) {
+  DrawGraphPanel(kOriginX, kOriginY, kExtrasScheme);
+  platform::machine().SetColours(kBlue, kGreen);
+  PrintStatus("Bitte warten !!!"_cp);
+  PlotExtrasFunction(curve);
+  PrintStatus(">m<...zum Menü !"_cp);
+}
+
+} // namespace
+
+void ExtrasInputForm(int& dialogRow, const ExtrasDialog& dialog) {
+  RunTaskDialog(dialogRow, kFirstDialogRow, dialog.height, dialog.title, dialog.items);
+}
+
+void StartExtrasTask(int& dialogRow, const ExtrasDialog& dialog,
+                     const std::function<bool()>& accepted) {
+  SetScreen(0, kWhite, kGreen);
+  for (;;) {
+    ExtrasInputForm(dialogRow, dialog);
+    if (accepted()) {
+      return;
+    }
+    platform::machine().Beep();
+  }
+}
+
+void ExtrasGraphScreen(int headlineColour, std::string_view headline, int panelColour) {
+  SetScreen(12, headlineColour, kGreen);
+  ShowTitle(headline);
+  platform::machine().SetColours(panelColour, kGreen);
+  DrawShadowFrame(12, 364, 616, 88);
+}
+
+void PlotExtrasFunction(const ExtrasCurve& curve) {
+  PlotCurve(kOriginX, kOriginY, state().scale, kDarkGrey, curve.y, curve.plotStep);
+}
+
+Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart) {
+  const auto redraw = [&curve] { DrawExtrasGraph(curve); };
+  redraw();
+  return ExtrasCommandLoop(redraw, restart);
+}
+
+Transfer ExtrasCommandLoop(const std::function<void()>& redraw, Entry restart) {
+  ProgramState& s = state();
+  for (;;) {
+    WaitKey();
+    const std::string& key = s.lastKey;
+    if (key == "m" || key == "\x1B") {
+      return Transfer::ToMainMenu();
+    }
+    if (key == "g" || key == "k") {
+      ZoomCommand();
+    } else if (key == "r") {
+      ToggleGrid();
+    } else {
+      return Transfer::To(restart);
+    }
+    redraw();
+  }
+}
