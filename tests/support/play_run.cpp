@@ -1,6 +1,7 @@
 #include "support/play_run.h"
 
 #include "platform/codepage.h"
+#include "platform/png_file.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -86,6 +87,14 @@ const Snapshot& PlayResult::Snap(const std::string& name) const {
   return found->second;
 }
 
+const platform::Picture& PlayResult::PictureOf(const std::string& name) const {
+  const auto found = pictures.find(name);
+  if (found == pictures.end()) {
+    throw std::runtime_error("no picture " + name);
+  }
+  return found->second;
+}
+
 std::string ProgramPath(const std::string& program) {
   const char* build = std::getenv("PX10_BUILD_DIR");
   const std::string dir = build ? build : ".";
@@ -110,6 +119,10 @@ PlayResult Play(const std::string& program, const std::string& script,
     if (entry.path().extension() == ".txt" && entry.path().stem() != "script" &&
         entry.path().stem() != "errors") {
       result.snaps[entry.path().stem().string()] = ParseSnapshot(ReadFile(entry.path()));
+    } else if (entry.path().extension() == ".png") {
+      if (auto picture = platform::ReadPng(entry.path().string())) {
+        result.pictures[entry.path().stem().string()] = std::move(*picture);
+      }
     }
   }
   fs::remove_all(dir);

@@ -1,6 +1,8 @@
 // Runs a built program headless on a play script and reads its snapshots.
 #pragma once
 
+#include "platform/picture.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +25,9 @@ struct PlayResult {
   int status = -1;
   std::string errors; // standard error
   std::map<std::string, Snapshot> snaps;
+  std::map<std::string, platform::Picture> pictures; // NAME.png of each snapshot
   const Snapshot& Snap(const std::string& name) const;
+  const platform::Picture& PictureOf(const std::string& name) const;
 };
 
 // program is "px10" or "install"; extraArgs go after --play SCRIPT --out DIR.
