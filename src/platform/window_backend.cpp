@@ -3,10 +3,10 @@
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
+#include "platform/window_mapping.h"
 
 #include <SDL.h>
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,67 +15,9 @@ namespace platform {
 
 namespace {
 
-constexpr int kAspectWidth = 640;
-constexpr int kAspectHeight = 480;
 constexpr int kBeepHz = 800;
 constexpr int kBeepMs = 200;
 constexpr int kSampleRate = 44100;
-
-// The largest 4:3 area of the window, on whole multiples of 640x480 when
-// such a multiple fills most of it.
-SDL_Rect PictureArea(int windowW, int windowH) {
-  double fit = std::min(windowW / double(kAspectWidth), windowH / double(kAspectHeight));
-  if (fit >= 1.0 && std::floor(fit) / fit >= 0.9) {
-    fit = std::floor(fit);
-  }
-  const int w = std::max(1, int(kAspectWidth * fit));
-  const int h = std::max(1, int(kAspectHeight * fit));
-  return {(windowW - w) / 2, (windowH - h) / 2, w, h};
-}
-
-std::optional<KeyCode> KeyOfKeyDown(const SDL_KeyboardEvent& event) {
-  const SDL_Keycode sym = event.keysym.sym;
-  const Uint16 mod = event.keysym.mod;
-  if ((mod & KMOD_LALT) && !(mod & KMOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z) {
-    return AltKeyOf(static_cast<char>('a' + (sym - SDLK_a)));
-  }
-  if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-    return static_cast<KeyCode>(key::kF1 + ((sym - SDLK_F1) << 8));
-  }
-  switch (sym) {
-  case SDLK_RETURN:
-  case SDLK_KP_ENTER:
-    return key::kEnter;
-  case SDLK_ESCAPE:
-    return key::kEsc;
-  case SDLK_TAB:
-    return (mod & KMOD_SHIFT) ? key::kBackTab : key::kTab;
-  case SDLK_BACKSPACE:
-    return key::kBackspace;
-  case SDLK_DELETE:
-    return key::kDelete;
-  case SDLK_INSERT:
-    return key::kInsert;
-  case SDLK_HOME:
-    return key::kHome;
-  case SDLK_END:
-    return key::kEnd;
-  case SDLK_PAGEUP:
-    return key::kPgUp;
-  case SDLK_PAGEDOWN:
-    return key::kPgDn;
-  case SDLK_UP:
-    return key::kUp;
-  case SDLK_DOWN:
-    return key::kDown;
-  case SDLK_LEFT:
-    return key::kLeft;
-  case SDLK_RIGHT:
-    return key::kRight;
-  default:
-    return std::nullopt;
-  }
-}
 
 } // namespace
 
@@ -113,11 +55,11 @@ WindowBackend::WindowBackend() : sdl_(std::make_unique<Sdl>()) {
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     scale =
-        std::max(1, std::min(desktop.w * 4 / 5 / kAspectWidth, desktop.h * 4 / 5 / kAspectHeight));
+        std::max(1, std::min(desktop.w * 4 / 5 / kPictureWidth, desktop.h * 4 / 5 / kAspectHeight));
   }
-  sdl_->window =
-      SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kAspectWidth * scale,
-                       kAspectHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  sdl_->window = SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kPictureWidth * scale, kAspectHeight * scale,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl_->window) {
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }
@@ -162,32 +104,22 @@ void WindowBackend::Sdl::Redraw() {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
-  const SDL_Rect area = PictureArea(w, h);
+  const PixelRect area = PictureAreaIn(w, h);
+  const SDL_Rect place{area.x, area.y, area.width, area.height};
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   if (texture) {
-    SDL_RenderCopy(renderer, texture, nullptr, &area);
+    SDL_RenderCopy(renderer, texture, nullptr, &place);
   }
   SDL_RenderPresent(renderer);
 }
 
 std::optional<CellPos> WindowBackend::Sdl::CellAt(int x, int y) const {
-  int winW = 0;
-  int winH = 0;
-  int outW = 0;
-  int outH = 0;
-  SDL_GetWindowSize(window, &winW, &winH);
-  SDL_GetRendererOutputSize(renderer, &outW, &outH);
-  if (winW == 0 || winH == 0) {
-    return std::nullopt;
-  }
-  const SDL_Rect area = PictureArea(outW, outH);
-  const double px = (x * double(outW) / winW - area.x) * kAspectWidth / area.w;
-  const double py = (y * double(outH) / winH - area.y) * pictureHeight / area.h;
-  if (px < 0 || py < 0 || px >= kAspectWidth || py >= pictureHeight) {
-    return std::nullopt;
-  }
-  return CellPos{int(py) / 16 + 1, int(px) / 8 + 1};
+  PointerSpace space;
+  SDL_GetWindowSize(window, &space.windowWidth, &space.windowHeight);
+  SDL_GetRendererOutputSize(renderer, &space.outputWidth, &space.outputHeight);
+  space.pictureHeight = pictureHeight;
+  return CellUnderPointer(space, x, y);
 }
 
 void WindowBackend::Sdl::Handle(const SDL_Event& event, Machine& machine) {
@@ -201,12 +133,12 @@ void WindowBackend::Sdl::Handle(const SDL_Event& event, Machine& machine) {
   case SDL_KEYDOWN: {
     const auto mod = event.key.keysym.mod;
     const auto sym = event.key.keysym.sym;
-    if ((mod & KMOD_ALT) && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
+    if (TogglesFullScreen(sym, mod)) {
       const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
       SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       return;
     }
-    if (const auto code = KeyOfKeyDown(event.key)) {
+    if (const auto code = KeyOfSdlKey(sym, mod)) {
       machine.QueueInput(InputEvent::Key(*code));
     }
     return;

@@ -7,6 +7,7 @@
 #include "tasks/analysis/analysis_tasks.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/intersect/intersection_tasks.h"
+#include "theory/theory.h"
 
 #include <array>
 #include <string>
@@ -36,8 +37,8 @@ struct Destination {
   Transfer transfer;
 };
 
-// Choices whose screens exist; every other one comes back to the menu.
-const std::array<Destination, 11> kDispatch = {{
+// Where each choice leads.
+const std::array<Destination, 15> kDispatch = {{
     {1, 1, Transfer::To(VertexFormTask)},
     {1, 2, Transfer::To(NormalFormTask)},
     {1, 3, Transfer::To(GeneralFormTask)},
@@ -46,6 +47,10 @@ const std::array<Destination, 11> kDispatch = {{
     {2, 3, Transfer::To(FromTwoPointsTask)},
     {3, 1, Transfer::To(LineParabolaTask)},
     {3, 2, Transfer::To(TwoParabolasTask)},
+    {4, 1, Transfer::To(ShowBasicsTheory)},
+    {4, 2, Transfer::To(ShowNormalFormTheory)},
+    {4, 3, Transfer::To(ShowGeneralFormTheory)},
+    {4, 4, Transfer::To(ShowVertexFormTheory)},
     {5, 1, Transfer::To(ExtrasMenu)},
     {5, 2, Transfer::To(KeyHelpScreen)},
     {5, 3, Transfer::Exit(0)},

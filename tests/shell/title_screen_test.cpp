@@ -93,18 +93,6 @@ TEST(MainMenu, EscOnTheBarStaysInTheMenu) {
   EXPECT_EQ(run.Snap("still").TextAt(19, 28, 13), "Parabolix 1.0");
 }
 
-TEST(MainMenu, ChoicesWithoutTheirTaskComeBack) {
-  const auto run = Play("px10", "key t\nkey s\nsnap back\nkey t\nkey n\nsnap back2\n");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  for (const char* name : {"back", "back2"}) {
-    const Snapshot& s = run.Snap(name);
-    EXPECT_EQ(s.mode, "mode 0");
-    EXPECT_EQ(s.Row(1), kBar);
-    EXPECT_EQ(s.AttrAt(1, 13), 0x1C);
-    EXPECT_EQ(s.TextAt(3, 14, 18), std::string(18, ' ')); // no pull-down open
-  }
-}
-
 TEST(MainMenu, ProgrammVerlassenEndsWithStatusZero) {
   const auto run = Play("px10", "key s\nkey s\nkey p\nsnap never\n");
   EXPECT_EQ(run.status, 0) << run.errors;

@@ -101,8 +101,8 @@ std::string ProgramPath(const std::string& program) {
   return dir + (program == "install" ? "/src/install/install" : "/src/shell/px10");
 }
 
-PlayResult Play(const std::string& program, const std::string& script,
-                const std::string& extraArgs) {
+PlayResult Play(const std::string& program, const std::string& script, const std::string& extraArgs,
+                Pictures pictures) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("px10-play-" + std::to_string(::getpid()) +
                                                     "-" + std::to_string(std::rand()));
@@ -120,6 +120,11 @@ PlayResult Play(const std::string& program, const std::string& script,
         entry.path().stem() != "errors") {
       result.snaps[entry.path().stem().string()] = ParseSnapshot(ReadFile(entry.path()));
     } else if (entry.path().extension() == ".png") {
+      if (auto picture = platform::ReadPng(entry.path().string())) {
+        result.pictures[entry.path().stem().string()] = std::move(*picture);
+      }
+    }
+    if (pictures == Pictures::Read && entry.path().extension() == ".png") {
       if (auto picture = platform::ReadPng(entry.path().string())) {
         result.pictures[entry.path().stem().string()] = std::move(*picture);
       }

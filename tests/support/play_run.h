@@ -25,14 +25,16 @@ struct PlayResult {
   int status = -1;
   std::string errors; // standard error
   std::map<std::string, Snapshot> snaps;
-  std::map<std::string, platform::Picture> pictures; // NAME.png of each snapshot
+  std::map<std::string, platform::Picture> pictures; // read with Pictures::Read
   const Snapshot& Snap(const std::string& name) const;
   const platform::Picture& PictureOf(const std::string& name) const;
 };
 
+enum class Pictures { Skip, Read };
+
 // program is "px10" or "install"; extraArgs go after --play SCRIPT --out DIR.
 PlayResult Play(const std::string& program, const std::string& script,
-                const std::string& extraArgs = "");
+                const std::string& extraArgs = "", Pictures pictures = Pictures::Skip);
 
 // The path of a built program.
 std::string ProgramPath(const std::string& program);

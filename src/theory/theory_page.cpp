@@ -1,0 +1,93 @@
+#include "theory/theory_page.h"
+
+#include "display/line_pieces.h"
+#include "graph/coordinate_system.h"
+#include "platform/machine.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace theory_colour;
+
+constexpr int kGraphicsMode = 12;
+constexpr int kTextColumn = 3;
+constexpr int kFirstExplanationRow = 23;
+constexpr int kOriginX = 422;
+constexpr int kOriginY = 190;
+constexpr int kColourScheme = 3;
+constexpr int kFixedScale = 20;
+
+int StepToward(int from, int to, int step) {
+  return from < to ? step : from > to ? -step : 0;
+}
+
+void DrawDots(const GuideDots& dots) {
+  const ProgramState& s = state();
+  auto& pc = platform::machine();
+  const int stepRight = StepToward(dots.from.right, dots.to.right, dots.step);
+  const int stepDown = StepToward(dots.from.down, dots.to.down, dots.step);
+  const int length =
+      std::abs(dots.to.right - dots.from.right) + std::abs(dots.to.down - dots.from.down);
+  for (int i = 0; i <= length / dots.step; ++i) {
+    pc.Graphics().SetPixel(s.originX + dots.from.right + i * stepRight,
+                           s.originY + dots.from.down + i * stepDown,
+                           static_cast<std::uint8_t>(dots.colour));
+    pc.Beep();
+  }
+}
+
+void DrawExampleText(const ExampleText& line) {
+  platform::machine().SetColours(line.colour, kCyan);
+  PrintLineAt(line.row, kTextColumn, {line.text});
+}
+
+void DrawTheoryPage(const TheoryPage& page) {
+  ProgramState& s = state();
+  auto& pc = platform::machine();
+  SetScreen(kGraphicsMode, kRed, kCyan);
+  ShowTitle(page.title);
+
+  pc.SetColours(kBlue, kCyan);
+  DrawShadowFrame(10, 348, 612, 104);
+  for (std::size_t i = 0; i < page.explanation.size(); ++i) {
+    PrintLineAt(kFirstExplanationRow + static_cast<int>(i), kTextColumn, {page.explanation[i]});
+  }
+
+  s.originX = kOriginX;
+  s.originY = kOriginY;
+  s.colourScheme = kColourScheme;
+  if (page.view == PanelView::CurrentScaleAndGrid) {
+    DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  } else {
+    DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, kFixedScale, "n");
+  }
+
+  pc.SetColours(kWhite, kCyan);
+  DrawShadowFrame(10, page.panelTop, 200, page.panelHeight);
+  for (const ExampleStep& step : page.example) {
+    if (const auto* dots = std::get_if<GuideDots>(&step)) {
+      DrawDots(*dots);
+    } else {
+      DrawExampleText(std::get<ExampleText>(step));
+    }
+  }
+  PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, page.a, page.b, page.c);
+}
+
+} // namespace
+
+void ShowTheoryPage(const TheoryPage& page) {
+  DrawTheoryPage(page);
+  WaitKey();
+}
+
+Transfer ShowTheoryPages(std::span<const TheoryPage> pages) {
+  for (const TheoryPage& page : pages) {
+    ShowTheoryPage(page);
+  }
+  return Transfer::ToMainMenu();
+}

@@ -1,0 +1,63 @@
+// The one layout all theory pages share, and what tells one page from another.
+#pragma once
+
+#include "screen/transfer.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <variant>
+
+// The colours the pages are drawn in.
+namespace theory_colour {
+constexpr int kBlue = 1;
+constexpr int kCyan = 3;
+constexpr int kRed = 4;
+constexpr int kLightRed = 12;
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+} // namespace theory_colour
+
+// Pixels right of and below the graph origin.
+struct OriginOffset {
+  int right;
+  int down;
+};
+
+// A line of the worked example at column 3.
+struct ExampleText {
+  int row;
+  int colour;
+  std::string_view text;
+};
+
+// A dotted guide line from one offset to another, a dot every step pixels;
+// each dot sounds a beep as it appears.
+struct GuideDots {
+  OriginOffset from;
+  OriginOffset to;
+  int step;
+  int colour;
+};
+
+using ExampleStep = std::variant<ExampleText, GuideDots>;
+
+enum class PanelView {
+  Fixed,               // scale 20, no grid
+  CurrentScaleAndGrid, // as the graph commands left them
+};
+
+struct TheoryPage {
+  std::string_view title;
+  std::array<std::string_view, 6> explanation;
+  int panelTop;
+  int panelHeight;
+  std::span<const ExampleStep> example; // in drawing order
+  double a, b, c;                       // the example parabola
+  PanelView view;
+};
+
+// Draws the page, then waits for any key.
+void ShowTheoryPage(const TheoryPage& page);
+// The pages one after the other; the last key leads to the main menu.
+Transfer ShowTheoryPages(std::span<const TheoryPage> pages);
