@@ -1,9 +1,9 @@
 // y = c·a^x: its values and whether it rises or falls.
-#include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
+#include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
 
@@ -27,13 +27,7 @@ struct Exponential {
   double a = 0;
 
   // Nothing where it is too large to be computed.
-  std::optional<double> At(double x) const {
-    const std::optional<double> power = TryPower(a, x);
-    if (!power) {
-      return std::nullopt;
-    }
-    return *power * c;
-  }
+  std::optional<double> At(double x) const { return ScaledPower(a, x, c); }
 };
 
 // By the base, above 1 first, and the factor, positive first.

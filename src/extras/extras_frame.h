@@ -25,8 +25,9 @@ void ExtrasInputForm(int& dialogRow, const ExtrasDialog& dialog);
 // The task start: the green text screen, then the dialog until accepted()
 // holds for the entries, with a beep before each repeat. The screen is not
 // cleared again, so the fields show what was typed.
-void StartExtrasTask(int& dialogRow, const ExtrasDialog& dialog,
-                     const std::function<bool()>& accepted = [] { return true; });
+void StartExtrasTask(
+    int& dialogRow, const ExtrasDialog& dialog,
+    const std::function<bool()>& accepted = [] { return true; });
 
 // The text part of the graphics screen: the headline in headlineColour, the
 // framed panel below the graph, the panel texts to come in panelColour.

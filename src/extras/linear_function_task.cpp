@@ -44,15 +44,14 @@ Transfer LinearFunctionTask() {
   const double m = ReadNumber(form.m);
   const double n = ReadNumber(form.n);
 
-  ExtrasGraphScreen(kYellow, JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}),
-                    kWhite);
+  ExtrasGraphScreen(
+      kYellow, JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}), kWhite);
   if (m != 0) {
     PrintLineAt(27, 4, {"Nullstelle : "_cp, RoundTo(Divide(-n, m), 3)});
   } else {
     PrintLineAt(27, 4, {"keine Nullstelle !"_cp});
   }
-  const std::string interceptText =
-      JoinLine({"Schnittpunkt mit y-Achse : y = "_cp, RoundTo(n, 3)});
+  const std::string interceptText = JoinLine({"Schnittpunkt mit y-Achse : y = "_cp, RoundTo(n, 3)});
   PrintLineAt(28, 4, {interceptText, Course(m)});
   PrintValueTable([m, n](double x) { return RoundTo(Checked(m * x + n), 2); }, TableRows::Two);
 

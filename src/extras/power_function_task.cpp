@@ -4,6 +4,7 @@
 #include "display/number_text.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
+#include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
 
@@ -38,11 +39,7 @@ struct PowerFunction {
     if (UndefinedAt(x)) {
       return std::nullopt;
     }
-    const std::optional<double> power = TryPower(x, n);
-    if (!power) {
-      return std::nullopt;
-    }
-    return *power * a;
+    return ScaledPower(x, n, a);
   }
 };
 
@@ -72,9 +69,9 @@ void Classify(double a, double n) {
       PrintLineAt(kClassRow, kClassColumn, {"Der Graph verläuft parallel zur x-Achse !"_cp});
       return;
     } else if (const double degree = Divide(1, n); IsWhole(RoundTo(degree, 3))) {
-      PrintLineAt(kClassRow, kClassColumn,
-                  {"Es handelt sich um eine Wurzelfunktion ("_cp, RoundTo(degree, 0),
-                   ".Wurzel) !"_cp});
+      PrintLineAt(
+          kClassRow, kClassColumn,
+          {"Es handelt sich um eine Wurzelfunktion ("_cp, RoundTo(degree, 0), ".Wurzel) !"_cp});
     }
   }
   if (a < 0 || !IsWhole(n) || n == 0) {
@@ -99,8 +96,8 @@ Transfer PowerFunctionTask() {
     return f.n < kExponentBelow;
   });
 
-  ExtrasGraphScreen(kYellow,
-                    JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}), kWhite);
+  ExtrasGraphScreen(kYellow, JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}),
+                    kWhite);
   PrintValueTable(
       [&f](double x) -> TableEntry { return f.UndefinedAt(x) ? "--" : TableText(f.At(x)); },
       TableRows::Three);

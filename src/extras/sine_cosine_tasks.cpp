@@ -31,9 +31,9 @@ struct Variant {
   std::string_view normal;
   std::string_view function; // in the headline, after a
   std::string_view zerosText;
-  double zerosFactor;  // the zeros are the (odd) multiples of π/(factor·b)
+  double zerosFactor; // the zeros are the (odd) multiples of π/(factor·b)
   std::string_view beforeDegrees;
-  double degrees;      // ... and of degrees/b
+  double degrees; // ... and of degrees/b
   double (*curve)(double);
   Entry restart;
   SineCosineForm* form;
@@ -100,8 +100,8 @@ Transfer RunSineCosineTask(const Variant& variant) {
   });
   const double plotStep = SineCosineStep(b);
 
-  ShowSineCosineProperties(JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}),
-                           a, b);
+  ShowSineCosineProperties(
+      JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
   PrintLineAt(27, 4,
               {variant.zerosText, RoundTo(Divide(kPi, variant.zerosFactor * b), 5),
                variant.beforeDegrees, RoundTo(Divide(variant.degrees, b), 5), "° ]"_cp});

@@ -191,10 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
     All, Clip,
     testing::Values(ClipCase{20, 6.95, 100, kDarkGrey}, ClipCase{20, 7, 100, kLightGreen},
                     ClipCase{20, -7, 100, kLightGreen}, ClipCase{20, -6.95, -100, kDarkGrey},
-                    ClipCase{5, 0, -189, kDarkGrey},
-                    ClipCase{5, 0, 189, kDarkGrey}, ClipCase{135, 1.03, 135, kDarkGrey},
-                    ClipCase{135, 1.04, 135, kLightGreen}, ClipCase{20, 0, 180, kDarkGrey},
-                    ClipCase{20, 0, 181, kBrown}));
+                    ClipCase{5, 0, -189, kDarkGrey}, ClipCase{5, 0, 189, kDarkGrey},
+                    ClipCase{135, 1.03, 135, kDarkGrey}, ClipCase{135, 1.04, 135, kLightGreen},
+                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}));
 
 // The headline in the screen's foreground, the panel frame, the texts after it
 // in the panel colour.

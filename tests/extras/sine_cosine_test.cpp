@@ -44,22 +44,21 @@ TEST_P(Properties, FillRows24To26And28) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, Properties,
-    testing::Values(
-        PropertiesCase{"normal", 1, 1,
-                       "in y-Richtung unverändert und in x-Richtung unverändert",
-                       "-1 <= y <=  1", " 6.283185"},
-        PropertiesCase{"both stretched", -2, 0.5,
-                       "in y-Richtung gestreckt und in x-Richtung gestreckt", "-2 <= y <=  2",
-                       " 12.566371"},
-        PropertiesCase{"both compressed", 0.5, 3,
-                       "in y-Richtung gestaucht und in x-Richtung gestaucht", "-.5 <= y <=  .5",
-                       " 2.094395"},
-        PropertiesCase{"minus one is unchanged too", -1, 0.999,
-                       "in y-Richtung unverändert und in x-Richtung gestreckt", "-1 <= y <=  1",
-                       " 6.289475"},
-        PropertiesCase{"just above one", 1.0001, 1.0001,
-                       "in y-Richtung gestreckt und in x-Richtung gestaucht",
-                       "-1.0001 <= y <=  1.0001", " 6.282557"}),
+    testing::Values(PropertiesCase{"normal", 1, 1,
+                                   "in y-Richtung unverändert und in x-Richtung unverändert",
+                                   "-1 <= y <=  1", " 6.283185"},
+                    PropertiesCase{"both stretched", -2, 0.5,
+                                   "in y-Richtung gestreckt und in x-Richtung gestreckt",
+                                   "-2 <= y <=  2", " 12.566371"},
+                    PropertiesCase{"both compressed", 0.5, 3,
+                                   "in y-Richtung gestaucht und in x-Richtung gestaucht",
+                                   "-.5 <= y <=  .5", " 2.094395"},
+                    PropertiesCase{"minus one is unchanged too", -1, 0.999,
+                                   "in y-Richtung unverändert und in x-Richtung gestreckt",
+                                   "-1 <= y <=  1", " 6.289475"},
+                    PropertiesCase{"just above one", 1.0001, 1.0001,
+                                   "in y-Richtung gestreckt und in x-Richtung gestaucht",
+                                   "-1.0001 <= y <=  1.0001", " 6.282557"}),
     testing_support::ByWhat{});
 
 // 1/(100b) to 4 decimals; from b = 200 on that is 0, and the smallest step
@@ -69,9 +68,13 @@ TEST(SineCosineStep, FollowsBAndNeverReaches0) {
   const struct {
     double b, step;
   } cases[] = {
-      {1, 0.01},      {2, 0.005},     {0.5, 0.02},    {3, 0.0033},    {100, 0.0001},
-      {150, 0.0001},  {199, 0.0001},  {200, 0.0001},  {201, 0.0001},  {1e6, 0.0001},
-      {1e300, 0.0001}, {huge, 0.0001}, {0.001, 10},    {1e-300, 1 / (1e-300 * 100)},
+      {1, 0.01},       {2, 0.005},
+      {0.5, 0.02},     {3, 0.0033},
+      {100, 0.0001},   {150, 0.0001},
+      {199, 0.0001},   {200, 0.0001},
+      {201, 0.0001},   {1e6, 0.0001},
+      {1e300, 0.0001}, {huge, 0.0001},
+      {0.001, 10},     {1e-300, 1 / (1e-300 * 100)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SineCosineStep(c.b), c.step) << c.b;

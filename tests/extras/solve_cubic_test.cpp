@@ -88,9 +88,8 @@ TEST(CosPhi, StaysWithinMinusOneAndOne) {
   const struct {
     double q, R, cosPhi;
   } cases[] = {
-      {-2 * above, 1, 1}, {2 * above, 1, -1}, {-2, 1, 1},         {2, 1, -1},
-      {-2 * below, 1, below}, {2 * below, 1, -below}, {-1, 2, 0.25}, {0, 3, 0},
-      {-6, 1, 1},
+      {-2 * above, 1, 1},     {2 * above, 1, -1}, {-2, 1, 1}, {2, 1, -1}, {-2 * below, 1, below},
+      {2 * below, 1, -below}, {-1, 2, 0.25},      {0, 3, 0},  {-6, 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CosPhi(c.q, c.R), c.cosPhi) << c.q << " / " << c.R;

@@ -65,28 +65,32 @@ std::string RuleRow() {
 INSTANTIATE_TEST_SUITE_P(
     All, Rows,
     testing::Values(
-        TableCase{"two rows, numbers with their sign position and trailing blank",
-                  [](double x) -> TableEntry { return 2 * x - 3; }, TableRows::Two,
-                  "   y :    -9      -7      -5      -3      -1       1       3       5            ",
-                  kBlankRow},
-        TableCase{"two rows, long entries partly covered by the next",
-                  [](double x) -> TableEntry { return x == 4 ? x : x / 3; }, TableRows::Two,
-                  "   y :    -1      -.666666-.333333 0 33333 .333333 .666666 1 66666 4            ",
-                  kBlankRow},
+        TableCase{
+            "two rows, numbers with their sign position and trailing blank",
+            [](double x) -> TableEntry { return 2 * x - 3; }, TableRows::Two,
+            "   y :    -9      -7      -5      -3      -1       1       3       5            ",
+            kBlankRow},
+        TableCase{
+            "two rows, long entries partly covered by the next",
+            [](double x) -> TableEntry { return x == 4 ? x : x / 3; }, TableRows::Two,
+            "   y :    -1      -.666666-.333333 0 33333 .333333 .666666 1 66666 4            ",
+            kBlankRow},
         TableCase{"two rows, the last entry too long for its row starts the next",
                   [](double x) -> TableEntry { return x == 4 ? 1.23456789012345e20 : x; },
                   TableRows::Two,
                   "   y :    -3      -2      -1       0       1       2       3      " +
                       std::string(14, ' '),
                   " 1.23456789012345E+20 " + std::string(58, ' ')},
-        TableCase{"three rows, texts as they stand under a rule",
-                  [](double x) -> TableEntry { return x < 0 ? "--" : TableText(x * x); },
-                  TableRows::Three, RuleRow(),
-                  "   y :    --      --      --       0       1       4       9       16           "},
-        TableCase{"three rows, the widest text fills the row to its end",
-                  [](double) -> TableEntry { return TableText(-9999999999.99); }, TableRows::Three,
-                  RuleRow(),
-                  "   y :    -9999999-9999999-9999999-9999999-9999999-9999999-9999999-9999999999.99"}),
+        TableCase{
+            "three rows, texts as they stand under a rule",
+            [](double x) -> TableEntry { return x < 0 ? "--" : TableText(x * x); },
+            TableRows::Three, RuleRow(),
+            "   y :    --      --      --       0       1       4       9       16           "},
+        TableCase{
+            "three rows, the widest text fills the row to its end",
+            [](double) -> TableEntry { return TableText(-9999999999.99); }, TableRows::Three,
+            RuleRow(),
+            "   y :    -9999999-9999999-9999999-9999999-9999999-9999999-9999999-9999999999.99"}),
     testing_support::ByWhat{});
 
 TEST_F(ValueTable, TwoRowsHaveALineUnderXAndOneRightOfTheLabels) {

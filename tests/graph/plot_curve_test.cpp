@@ -172,10 +172,13 @@ TEST_F(Plot, CurvesTakeTheirStep) {
   };
   for (const StepCase& c : cases) {
     std::vector<double> xs;
-    PlotCurve(kOx, kOy, c.scale, 12, [&xs](double x) -> std::optional<double> {
-      xs.push_back(x);
-      return std::nullopt;
-    }, c.step);
+    PlotCurve(
+        kOx, kOy, c.scale, 12,
+        [&xs](double x) -> std::optional<double> {
+          xs.push_back(x);
+          return std::nullopt;
+        },
+        c.step);
     ASSERT_EQ(xs.size(), c.count) << c.step;
     EXPECT_EQ(std::vector<double>(xs.begin(), xs.begin() + static_cast<long>(c.first.size())),
               c.first);
