@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kYellow = 14;
 constexpr int kWhite = 15;
-constexpr double kPi = 3.141592654;
 // The step the rounding to 4 decimals gives at b = 100, its smallest above 0.
 constexpr double kSmallestStep = 0.0001;
 
@@ -103,7 +102,7 @@ Transfer RunSineCosineTask(const Variant& variant) {
   ShowSineCosineProperties(
       JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
   PrintLineAt(27, 4,
-              {variant.zerosText, RoundTo(Divide(kPi, variant.zerosFactor * b), 5),
+              {variant.zerosText, RoundTo(Divide(kPiValue, variant.zerosFactor * b), 5),
                variant.beforeDegrees, RoundTo(Divide(variant.degrees, b), 5), "° ]"_cp});
 
   const auto curve = variant.curve;
@@ -120,7 +119,7 @@ void ShowSineCosineProperties(std::string_view headline, double a, double b) {
                Direction(kXDirection, b), " !"_cp});
   PrintLineAt(25, 4, {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)});
   PrintLineAt(26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp});
-  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundTo(Divide(2 * kPi, b), 6)});
+  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundTo(Divide(2 * kPiValue, b), 6)});
 }
 
 double SineCosineStep(double b) {

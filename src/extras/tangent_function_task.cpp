@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kYellow = 14;
-constexpr double kPi = 3.141592654;
 
 struct TangentForm {
   std::string a, b;
@@ -72,8 +71,8 @@ Transfer TangentFunctionTask() {
   });
 
   ExtrasGraphScreen(kYellow, Headline(a, b), kYellow);
-  const double pole = Divide(kPi, 2 * b);
-  const double period = RoundTo(Divide(kPi, b), 5);
+  const double pole = Divide(kPiValue, 2 * b);
+  const double period = RoundTo(Divide(kPiValue, b), 5);
   PrintLineAt(24, 4,
               {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
                RoundTo(pole, 5), "]"_cp});
