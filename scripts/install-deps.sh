@@ -8,6 +8,7 @@ packages=(
   libcups2-dev cups-daemon cups-client
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
+  dpkg-dev file desktop-file-utils
 )
 
 missing=()

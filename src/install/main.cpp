@@ -1,8 +1,12 @@
+#include "install/drive_map.h"
 #include "install/run_install.h"
 #include "platform/program_main.h"
 
 int main(int argc, char** argv) {
+  auto drives = install::DriveMap::Defaults();
   return platform::RunProgram(
       argc, argv,
-      {"install", "Installs Parabolix 1.0 into a directory of your choice.", RunInstall});
+      {"install", "Installs Parabolix 1.0 into a directory of your choice.",
+       [&drives] { return RunInstall(drives); }, false,
+       [&drives](std::string_view option) { return drives.MapOption(option); }});
 }

@@ -1,8 +1,50 @@
 #include "install/run_install.h"
 
+#include "install/copy_files.h"
+#include "install/copy_report.h"
+#include "install/install_dialog.h"
+#include "install/summary_screen.h"
+#include "platform/backend.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/screen_routines.h"
 #include "screen/window.h"
 
-int RunInstall() {
+namespace {
+
+constexpr int kTextMode = 0;
+constexpr int kRed = 4;
+constexpr int kCyan = 3;
+constexpr int kFailed = 1;
+
+// The report stays until a key; the end of the input (the window closed, the
+// script used up) ends the wait too, without hiding a failure.
+int AfterKey(int status) {
+  try {
+    platform::machine().WaitKey();
+  } catch (const platform::ProgramExit& exit) {
+    if (exit.status != 0) {
+      throw;
+    }
+  }
+  return status;
+}
+
+} // namespace
+
+int RunInstall(const install::DriveMap& drives) {
   KitInit();
-  return 0;
+  SetScreen(kTextMode, kRed, kCyan);
+  auto& pc = platform::machine();
+  pc.Locate(3, 10);
+  pc.Print("Willkommen im Install-Programm für Parabolix 1.0 !"_cp);
+  std::string targetDir = "c:\\parabolx";
+  InstallDialog(targetDir);
+  if (!ConfirmInstall(targetDir)) {
+    return 0;
+  }
+  pc.ClearScreen();
+  const bool copied =
+      install::InstallDistribution(drives, platform::ToUtf8(targetDir), ShowReportLine);
+  return AfterKey(copied ? 0 : kFailed);
 }

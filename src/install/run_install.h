@@ -1,4 +1,8 @@
 #pragma once
 
-// The installer's run; for now it only starts and ends.
-int RunInstall();
+#include "install/drive_map.h"
+
+// The installer's run: the welcome line, the path dialog, the summary and,
+// when confirmed, the copy with its report. The exit status is 0 after a full
+// copy and after "Abbrechen", else 1.
+int RunInstall(const install::DriveMap& drives);

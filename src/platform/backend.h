@@ -18,6 +18,9 @@ public:
   virtual void AwaitInput(Machine& machine) = 0;
   // Shows the picture drawn so far, then sounds a short beep to its end.
   virtual void Beep(Machine& machine) = 0;
+  // Called every few milliseconds while the program waits on a device (the
+  // printer): keeps the window answering, closing it included (ProgramExit).
+  virtual void WhileWaiting(Machine&) {}
 };
 
 } // namespace platform

@@ -13,8 +13,9 @@ PlayBackend::PlayBackend(std::vector<ScriptStep> steps, std::string outDir)
 void PlayBackend::AwaitInput(Machine& machine) {
   for (; step_ < steps_.size(); ++step_, input_ = 0) {
     const ScriptStep& step = steps_[step_];
-    if (input_ < step.inputs.size()) {
-      machine.QueueInput(step.inputs[input_++]);
+    const std::size_t count = step.inputs.size();
+    if (input_ < count * static_cast<std::size_t>(step.times)) {
+      machine.QueueInput(step.inputs[input_++ % count]);
       return;
     }
     if (!step.snapName.empty()) {

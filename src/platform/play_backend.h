@@ -20,7 +20,7 @@ private:
   std::vector<ScriptStep> steps_;
   std::string outDir_;
   std::size_t step_ = 0;
-  std::size_t input_ = 0; // next input of steps_[step_]
+  std::size_t input_ = 0; // inputs of steps_[step_] handed over, all times counted
 };
 
 } // namespace platform

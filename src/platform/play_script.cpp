@@ -2,9 +2,12 @@
 
 #include "platform/codepage.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <fcntl.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace platform {
 
@@ -17,6 +20,17 @@ std::vector<std::string> Words(const std::string& line) {
     words.push_back(word);
   }
   return words;
+}
+
+// One file in the out folder: no folder part, no hidden or special name.
+bool IsPlainFileName(const std::string& name) {
+  constexpr std::size_t kMaxLength = 100;
+  const auto allowed = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
+  };
+  return !name.empty() && name.size() <= kMaxLength && name[0] != '.' &&
+         std::all_of(name.begin(), name.end(), allowed);
 }
 
 bool ParseInt(const std::string& word, int low, int high, int& value) {
@@ -52,7 +66,8 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
     if (words.size() == 3 && !ParseInt(words[2], 1, 100000, count)) {
       return "bad count '" + words[2] + "'";
     }
-    step.inputs.assign(static_cast<std::size_t>(count), InputEvent::Key(*code));
+    step.inputs.push_back(InputEvent::Key(*code));
+    step.times = count;
     return "";
   }
   if (command == "click" || command == "drag") {
@@ -81,24 +96,39 @@ std::string ParseLine(const std::string& line, ScriptStep& step) {
     if (words.size() != 2) {
       return "snap needs one NAME";
     }
+    if (!IsPlainFileName(words[1])) {
+      return "bad snapshot name '" + words[1] +
+             "': letters, digits, '-', '_' and '.' (not first), at most 100 characters";
+    }
     step.snapName = words[1];
     return "";
   }
   return "unknown command '" + command + "'";
 }
 
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, buffer, size);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
 } // namespace
 
 std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& scriptName) {
   std::vector<ScriptStep> steps;
-  std::istringstream in(text);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                         : text);
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
-    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') {
       continue;
     }
     ScriptStep step;
@@ -113,13 +143,23 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
 }
 
 std::vector<ScriptStep> LoadScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw ScriptError(path + ":0: cannot read the script");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string text;
+  ssize_t got = -1;
+  if (fd >= 0) {
+    char buffer[65536];
+    while ((got = ReadSome(fd, buffer, sizeof buffer)) > 0 &&
+           text.size() + static_cast<std::size_t>(got) <= kMaxScriptBytes) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseScript(text.str(), path);
+  if (got != 0) {
+    // A read error is also what a folder gives.
+    throw ScriptError(
+        path + ":0: " + (got < 0 ? "cannot read the script" : "the script is longer than 16 MB"));
+  }
+  return ParseScript(text, path);
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // answers with the fault the printer reports, if any.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +28,25 @@ public:
   virtual std::optional<PrinterFault> EndDocument() = 0;
 };
 
+// How long a printer may take nothing before it does not answer, and what the
+// program does meanwhile.
+struct PrinterWait {
+  static constexpr std::chrono::milliseconds kDefaultLimit{10000};
+  std::chrono::milliseconds limit = kDefaultLimit;
+  // Called every few milliseconds while the printer takes nothing; it may
+  // throw (ProgramExit when the window is closed), which ends the document.
+  std::function<void()> meanwhile = [] {};
+};
+
 // Appends the raw bytes to a file or printer device.
-std::unique_ptr<PrinterPort> MakeFilePrinter(std::string path);
+std::unique_ptr<PrinterPort> MakeFilePrinter(std::string path, PrinterWait wait = {});
+
 // One job per document on the system's default print queue, as UTF-8 text.
-std::unique_ptr<PrinterPort> MakeQueuePrinter();
+// The print server's library is loaded with the first document; without it
+// there is no printer.
+constexpr const char* kPrintServerLibrary = "libcups.so.2";
+std::unique_ptr<PrinterPort> MakeQueuePrinter(PrinterWait wait = {},
+                                              std::string library = kPrintServerLibrary);
 
 // The UTF-8 a plain-text queue gets for a code-page byte: control bytes as
 // they are, every other byte as the character the screen shows for it.

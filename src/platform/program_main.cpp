@@ -5,11 +5,17 @@
 #include "platform/printer_port.h"
 #include "platform/window_backend.h"
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #ifndef PX10_VERSION
@@ -24,23 +30,41 @@ struct Options {
   std::optional<std::string> script;
   std::string outDir = ".";
   std::optional<std::string> printerPath;
+  std::chrono::milliseconds printerLimit = PrinterWait::kDefaultLimit;
   bool help = false;
   bool version = false;
 };
 
 void PrintUsage(std::ostream& out, const ProgramInfo& program) {
   out << "Usage: " << program.name << " [--play SCRIPT [--out DIR]]"
-      << (program.prints ? " [--printer PATH]" : "") << "\n"
+      << (program.prints ? " [--printer PATH] [--printer-timeout SECONDS]" : "")
+      << (program.mapDrive ? " [--drive LETTER=DIR]..." : "") << "\n"
       << program.description << "\n\n"
       << "  (no options)     open the program in a window\n"
       << "  --play SCRIPT    run headless, taking the input from SCRIPT\n"
       << "  --out DIR        where --play writes its snapshots (default: .)\n";
   if (program.prints) {
     out << "  --printer PATH   print by appending to PATH, a file or a printer device\n"
-        << "                   (default: the system's default print queue)\n";
+        << "                   (default: the system's default print queue)\n"
+        << "  --printer-timeout SECONDS\n"
+        << "                   a printer that takes nothing so long does not answer\n"
+        << "                   (default: 10)\n";
+  }
+  if (program.mapDrive) {
+    out << "  --drive L=DIR    drive letter L stands for the folder DIR (repeatable)\n";
   }
   out << "  --help           show this help\n"
       << "  --version        show the version\n";
+}
+
+// Seconds with decimals, more than 0 and at most a day.
+std::optional<std::chrono::milliseconds> ParseSeconds(std::string_view text) {
+  double seconds = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (ec != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 86400) {
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
 }
 
 // Returns the options, or nullopt after reporting a usage error.
@@ -60,6 +84,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
       options.outDir = std::string(args[++i]);
     } else if (arg == "--printer" && hasValue && program.prints) {
       options.printerPath = std::string(args[++i]);
+    } else if (arg == "--printer-timeout" && hasValue && program.prints &&
+               ParseSeconds(args[i + 1])) {
+      options.printerLimit = *ParseSeconds(args[++i]);
+    } else if (arg == "--drive" && hasValue && program.mapDrive && program.mapDrive(args[i + 1])) {
+      ++i;
     } else {
       std::cerr << program.name << ": unknown or incomplete option '" << arg << "'\n";
       PrintUsage(std::cerr, program);
@@ -72,14 +101,41 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
 int RunOn(Backend& backend, const Options& options, const ProgramInfo& program) {
   Machine machine(backend);
   MachineScope scope(machine);
-  const auto port =
-      options.printerPath ? MakeFilePrinter(*options.printerPath) : MakeQueuePrinter();
+  PrinterWait wait{options.printerLimit, [&] { backend.WhileWaiting(machine); }};
+  const auto port = options.printerPath ? MakeFilePrinter(*options.printerPath, std::move(wait))
+                                        : MakeQueuePrinter(std::move(wait));
   PrinterScope printerScope(*port);
   try {
     return program.run();
   } catch (const ProgramExit& exit) {
     return exit.status;
   }
+}
+
+// Creates the out folder if need be; what makes it unusable, or "".
+std::string PrepareOutDir(const std::string& dir) {
+  namespace fs = std::filesystem;
+  if (dir.empty()) {
+    return "--out needs a folder name";
+  }
+  std::error_code error;
+  if (fs::exists(dir, error) && !fs::is_directory(dir, error)) {
+    return "--out '" + dir + "' is not a folder";
+  }
+  fs::create_directories(dir, error);
+  if (error) {
+    return "cannot create the folder '" + dir + "': " + error.message();
+  }
+  // Trying is the only sure test: permissions say nothing for root or on a
+  // read-only file system.
+  std::string probe = (fs::path(dir) / ".px10-probe-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    return "cannot write into the folder '" + dir + "'";
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return "";
 }
 
 } // namespace
@@ -99,8 +155,12 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
   }
   try {
     if (options->script) {
-      PlayBackend backend(LoadScript(*options->script), options->outDir);
-      std::filesystem::create_directories(options->outDir);
+      auto steps = LoadScript(*options->script);
+      if (const std::string problem = PrepareOutDir(options->outDir); !problem.empty()) {
+        std::cerr << program.name << ": " << problem << "\n";
+        return 2;
+      }
+      PlayBackend backend(std::move(steps), options->outDir);
       return RunOn(backend, *options, program);
     }
     WindowBackend backend;

@@ -1,9 +1,11 @@
 // The command line both programs share: the window by default, --play for a
-// headless run of an input script; --printer for the program that prints.
+// headless run of an input script; --printer for the program that prints,
+// --drive for the one that copies from drive letters.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -12,6 +14,9 @@ struct ProgramInfo {
   std::string description;  // one line for --help
   std::function<int()> run; // the program; returns its exit status
   bool prints = false;      // takes --printer; prints on the default queue without it
+  // Set for a program that takes --drive LETTER=DIR (repeatable): called with
+  // each value in order before the run; false rejects it as a usage error.
+  std::function<bool(std::string_view)> mapDrive = {};
 };
 
 int RunProgram(int argc, char** argv, const ProgramInfo& program);

@@ -1,37 +1,119 @@
 // The printer as the system's default print queue: each document becomes one
-// plain-text job, written to the server as it is sent.
+// plain-text job, written to the server as it is sent. The server's library
+// is loaded with the first document, so that a run that never prints does
+// not load it and its chain.
 #include "platform/printer_port.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
+#include <exception>
+#include <iostream>
+#include <type_traits>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+constexpr double kWaitSliceSeconds = 0.05;
 constexpr const char* kFormat = CUPS_FORMAT_TEXT;
+
+// The functions of the print server's library that printing needs.
+struct PrintServerLibrary {
+  decltype(&::cupsServer) server;
+  decltype(&::ippPort) port;
+  decltype(&::cupsEncryption) encryption;
+  decltype(&::httpConnect2) connect;
+  decltype(&::httpSetTimeout) setTimeout;
+  decltype(&::httpClose) close;
+  decltype(&::cupsGetNamedDest) getNamedDest;
+  decltype(&::cupsFreeDests) freeDests;
+  decltype(&::cupsCreateJob) createJob;
+  decltype(&::cupsStartDocument) startDocument;
+  decltype(&::cupsWriteRequestData) writeRequestData;
+  decltype(&::cupsFinishDocument) finishDocument;
+  decltype(&::cupsCancelJob2) cancelJob;
+};
+
+// nullopt after saying on standard error why the library cannot be used.
+std::optional<PrintServerLibrary> LoadPrintServerLibrary(const std::string& name) {
+  void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    std::cerr << "cannot load the print server's library: " << ::dlerror() << "\n";
+    return std::nullopt;
+  }
+  PrintServerLibrary library{};
+  const char* missing = nullptr;
+  const auto find = [&](auto& function, const char* symbol) {
+    function =
+        reinterpret_cast<std::remove_reference_t<decltype(function)>>(::dlsym(handle, symbol));
+    if (function == nullptr && missing == nullptr) {
+      missing = symbol;
+    }
+  };
+  find(library.server, "cupsServer");
+  find(library.port, "ippPort");
+  find(library.encryption, "cupsEncryption");
+  find(library.connect, "httpConnect2");
+  find(library.setTimeout, "httpSetTimeout");
+  find(library.close, "httpClose");
+  find(library.getNamedDest, "cupsGetNamedDest");
+  find(library.freeDests, "cupsFreeDests");
+  find(library.createJob, "cupsCreateJob");
+  find(library.startDocument, "cupsStartDocument");
+  find(library.writeRequestData, "cupsWriteRequestData");
+  find(library.finishDocument, "cupsFinishDocument");
+  find(library.cancelJob, "cupsCancelJob2");
+  if (missing != nullptr) {
+    std::cerr << "cannot use the print server's library " << name << ": it has no " << missing
+              << "\n";
+    ::dlclose(handle);
+    return std::nullopt;
+  }
+  return library;
+}
 
 class QueuePrinter : public PrinterPort {
 public:
-  ~QueuePrinter() override { EndDocument(); }
+  QueuePrinter(PrinterWait wait, std::string library)
+      : wait_(std::move(wait)), libraryName_(std::move(library)) {}
+  // Only hangs up: a job left unfinished is dropped by the server.
+  ~QueuePrinter() override { Disconnect(); }
 
   std::optional<PrinterFault> BeginDocument(std::string_view title) override {
     EndDocument();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (dest == nullptr) {
+    if (!cups_) {
+      cups_ = LoadPrintServerLibrary(libraryName_);
+      if (!cups_) {
+        return PrinterFault::NotAnswering;
+      }
+    }
+    const auto limitMs = static_cast<int>(wait_.limit.count());
+    http_ = cups_->connect(cups_->server(), cups_->port(), nullptr, AF_UNSPEC, cups_->encryption(),
+                           1, limitMs, nullptr);
+    if (http_ == nullptr) {
       return PrinterFault::NotAnswering;
     }
-    queue_ = dest->name;
-    cupsFreeDests(1, dest);
-    const std::string name(title);
-    job_ = cupsCreateJob(CUPS_HTTP_DEFAULT, queue_.c_str(), name.c_str(), 0, nullptr);
-    if (job_ == 0) {
-      return PrinterFault::WriteFailed;
+    cups_->setTimeout(http_, kWaitSliceSeconds, &QueuePrinter::KeepWaiting, this);
+    cups_dest_t* dest = Waiting([&] { return cups_->getNamedDest(http_, nullptr, nullptr); });
+    if (dest == nullptr) {
+      return Failed(PrinterFault::NotAnswering);
     }
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue_.c_str(), job_, name.c_str(), kFormat, 1) !=
-        HTTP_STATUS_CONTINUE) {
-      cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.c_str(), job_, 0);
-      job_ = 0;
-      return PrinterFault::WriteFailed;
+    queue_ = dest->name;
+    cups_->freeDests(1, dest);
+    const std::string name(title);
+    job_ =
+        Waiting([&] { return cups_->createJob(http_, queue_.c_str(), name.c_str(), 0, nullptr); });
+    if (job_ == 0) {
+      return Failed(PrinterFault::WriteFailed);
+    }
+    const auto started = Waiting([&] {
+      return cups_->startDocument(http_, queue_.c_str(), job_, name.c_str(), kFormat, 1);
+    });
+    if (started != HTTP_STATUS_CONTINUE) {
+      cups_->cancelJob(http_, queue_.c_str(), job_, 0);
+      return Failed(PrinterFault::WriteFailed);
     }
     return std::nullopt;
   }
@@ -41,32 +123,85 @@ public:
       return PrinterFault::NotAnswering;
     }
     const std::string text = PrinterUtf8(byte);
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, text.data(), text.size()) != HTTP_STATUS_CONTINUE) {
-      return PrinterFault::WriteFailed;
+    if (Waiting([&] { return cups_->writeRequestData(http_, text.data(), text.size()); }) !=
+        HTTP_STATUS_CONTINUE) {
+      return Failed(PrinterFault::WriteFailed);
     }
     return std::nullopt;
   }
 
   std::optional<PrinterFault> EndDocument() override {
     if (job_ == 0) {
+      Disconnect();
       return std::nullopt;
     }
-    job_ = 0;
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue_.c_str()) != IPP_STATUS_OK) {
-      return PrinterFault::WriteFailed;
+    if (Waiting([&] { return cups_->finishDocument(http_, queue_.c_str()); }) != IPP_STATUS_OK) {
+      return Failed(PrinterFault::WriteFailed);
     }
+    Disconnect();
     return std::nullopt;
   }
 
 private:
+  // Runs one exchange with the server, which may wait for it up to the limit;
+  // what the waiting hook threw is thrown on once the library is out of it.
+  template <typename Call> std::invoke_result_t<Call> Waiting(Call call) {
+    deadline_ = Clock::now() + wait_.limit;
+    timedOut_ = false;
+    const auto result = call();
+    if (thrown_) {
+      Disconnect();
+      std::rethrow_exception(std::exchange(thrown_, nullptr));
+    }
+    return result;
+  }
+
+  static int KeepWaiting(http_t*, void* self) {
+    return static_cast<QueuePrinter*>(self)->KeepWaiting() ? 1 : 0;
+  }
+  bool KeepWaiting() {
+    if (Clock::now() >= deadline_) {
+      timedOut_ = true;
+      return false;
+    }
+    try {
+      wait_.meanwhile();
+    } catch (...) {
+      thrown_ = std::current_exception(); // must not pass through the library
+      return false;
+    }
+    return true;
+  }
+
+  // A server that did not answer in time is no printer, whatever the call.
+  PrinterFault Failed(PrinterFault fault) {
+    Disconnect();
+    return timedOut_ ? PrinterFault::NotAnswering : fault;
+  }
+
+  void Disconnect() {
+    if (http_ != nullptr) {
+      cups_->close(http_);
+    }
+    http_ = nullptr;
+    job_ = 0;
+  }
+
+  PrinterWait wait_;
+  std::string libraryName_;
+  std::optional<PrintServerLibrary> cups_;
+  http_t* http_ = nullptr;
   std::string queue_;
   int job_ = 0;
+  Clock::time_point deadline_;
+  bool timedOut_ = false;
+  std::exception_ptr thrown_;
 };
 
 } // namespace
 
-std::unique_ptr<PrinterPort> MakeQueuePrinter() {
-  return std::make_unique<QueuePrinter>();
+std::unique_ptr<PrinterPort> MakeQueuePrinter(PrinterWait wait, std::string library) {
+  return std::make_unique<QueuePrinter>(std::move(wait), std::move(library));
 }
 
 } // namespace platform

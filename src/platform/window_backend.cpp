@@ -188,6 +188,13 @@ void WindowBackend::AwaitInput(Machine& machine) {
   }
 }
 
+void WindowBackend::WhileWaiting(Machine& machine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    sdl_->Handle(event, machine);
+  }
+}
+
 void WindowBackend::Beep(Machine& machine) {
   sdl_->Show(machine);
   const Uint32 end = SDL_GetTicks() + kBeepMs;

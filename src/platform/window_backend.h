@@ -16,6 +16,7 @@ public:
 
   void AwaitInput(Machine& machine) override;
   void Beep(Machine& machine) override;
+  void WhileWaiting(Machine& machine) override;
 
 private:
   struct Sdl;

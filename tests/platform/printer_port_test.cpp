@@ -1,6 +1,8 @@
+#include "platform/backend.h"
 #include "platform/codepage.h"
 #include "platform/printer_port.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 namespace {
 
 using platform::PrinterFault;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 TEST(PrinterUtf8, KeepsControlBytesAndShowsEveryOtherAsOnScreen) {
@@ -96,6 +99,68 @@ TEST_F(FilePrinter, PipeWithoutReaderDoesNotHangOrEndTheProgram) {
   ::close(reader);
   EXPECT_EQ(port->Send('r'), PrinterFault::WriteFailed);
   port->EndDocument();
+}
+
+// A reader that stops reading: the pipe fills, then the printer does not answer.
+TEST_F(FilePrinter, SilentReaderIsNoPrinterAfterTheWait) {
+  const fs::path fifo = dir / "lp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int capacity = ::fcntl(reader, F_SETPIPE_SZ, 4096);
+  ASSERT_GT(capacity, 0);
+  int waits = 0;
+  const auto port = platform::MakeFilePrinter(fifo.string(), {100ms, [&] { ++waits; }});
+  ASSERT_EQ(port->BeginDocument("sheet"), std::nullopt);
+  std::size_t sent = 0;
+  std::optional<PrinterFault> fault;
+  const auto start = std::chrono::steady_clock::now();
+  while (!(fault = port->Send(static_cast<unsigned char>('a' + sent % 26))) && sent < 1000000) {
+    ++sent;
+  }
+  EXPECT_EQ(fault, PrinterFault::NotAnswering);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+  EXPECT_GT(waits, 0) << "the program keeps answering while it waits";
+  EXPECT_EQ(sent, static_cast<std::size_t>(capacity));
+  std::string received(sent + 1, '\0');
+  EXPECT_EQ(::read(reader, received.data(), received.size()), static_cast<ssize_t>(sent));
+  EXPECT_EQ(received.substr(0, 3), "abc") << "what was sent stays sent";
+  port->EndDocument();
+  ::close(reader);
+}
+
+// Closing the window while the printer waits ends the program from inside Send.
+TEST_F(FilePrinter, WhatTheWaitThrowsEndsTheWait) {
+  const fs::path fifo = dir / "lp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const auto port =
+      platform::MakeFilePrinter(fifo.string(), {10s, [] { throw platform::ProgramExit{0}; }});
+  ASSERT_EQ(port->BeginDocument("sheet"), std::nullopt);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(
+      {
+        for (int i = 0; i < 1000000; ++i) {
+          port->Send('x');
+        }
+      },
+      platform::ProgramExit);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  ::close(reader);
+}
+
+TEST(QueuePrinter, MissingPrintServerLibraryIsNoPrinter) {
+  const auto port = platform::MakeQueuePrinter({}, "libpx10-no-such-library.so.2");
+  testing::internal::CaptureStderr();
+  const auto fault = port->BeginDocument("sheet");
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(fault, PrinterFault::NotAnswering);
+  EXPECT_NE(errors.find("cannot load the print server's library: libpx10-no-such-library.so.2"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(port->Send('x'), PrinterFault::NotAnswering);
+  EXPECT_EQ(port->EndDocument(), std::nullopt);
 }
 
 } // namespace

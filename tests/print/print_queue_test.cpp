@@ -173,8 +173,9 @@ protected:
   pid_t server = -1;
 };
 
-const std::string kPrintFromZeros =
-    "key Right\nkey Down\nkey Enter\ntype 1\nkey Tab\ntype 3\nkey PgDn\nkey d\n";
+const std::string kToZerosGraph =
+    "key Right\nkey Down\nkey Enter\ntype 1\nkey Tab\ntype 3\nkey PgDn\n";
+const std::string kPrintFromZeros = kToZerosGraph + "key d\n";
 
 TEST_F(PrintServer, EachSheetIsOneJobOfUtf8TextOnTheDefaultQueue) {
   AddQueue(true);
@@ -200,6 +201,43 @@ TEST_F(PrintServer, NoDefaultQueueIsNoPrinter) {
   EXPECT_EQ(run.Snap("error").TextAt(28, 4, 25), "Es ist der Fehler Nr. 24 ");
   EXPECT_EQ(run.Snap("menu").TextAt(19, 16, 25), "            Parabolix 1.0");
   EXPECT_TRUE(fs::is_empty(base / "jobs"));
+}
+
+// A headless run loads the print server's library only when it prints.
+TEST_F(PrintServer, TheLibraryIsLoadedWithTheFirstSheet) {
+  AddQueue(true);
+  const testing_support::PlayCommand showLoading{testing_support::ProgramPath("px10"), "",
+                                                 "env LD_DEBUG=files", ""};
+  const auto idle = Play(showLoading, kToZerosGraph + "snap graph\n");
+  ASSERT_EQ(idle.status, 0) << idle.errors;
+  EXPECT_EQ(idle.errors.find("libcups"), std::string::npos);
+  const auto printing = Play(showLoading, kPrintFromZeros + "snap graph\n");
+  ASSERT_EQ(printing.status, 0) << printing.errors;
+  EXPECT_NE(printing.errors.find("file=libcups.so.2"), std::string::npos);
+  EXPECT_EQ(Jobs(1).size(), 1u);
+}
+
+// A server that takes the connection but never answers.
+TEST(SilentPrintServer, IsNoPrinterAfterTheWait) {
+  char name[] = "/tmp/px10-silent-XXXXXX";
+  ASSERT_NE(::mkdtemp(name), nullptr);
+  const fs::path base = name;
+  const fs::path socketPath = base / "cups.sock";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 8), 0);
+  const std::string env = "env -u LPDEST -u PRINTER HOME='" + base.string() + "' CUPS_SERVER='" +
+                          socketPath.string() + "'";
+  const auto run = Play({testing_support::ProgramPath("px10"), "--printer-timeout 0.3", env, ""},
+                        kPrintFromZeros + "snap error\nkey w\nsnap menu\n");
+  ::close(listener);
+  fs::remove_all(base);
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.Snap("error").TextAt(28, 4, 25), "Es ist der Fehler Nr. 24 ");
+  EXPECT_EQ(run.Snap("menu").TextAt(19, 16, 25), "            Parabolix 1.0");
 }
 
 } // namespace

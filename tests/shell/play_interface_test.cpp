@@ -3,9 +3,13 @@
 #include "support/play_run.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,8 +38,80 @@ INSTANTIATE_TEST_SUITE_P(
     All, ScriptErrors,
     testing::Values(ScriptErrorCase{"snap a\nfly 3\n", "2: unknown command 'fly'"},
                     ScriptErrorCase{"key Return\n", "1: unknown key name 'Return'"},
-                    ScriptErrorCase{"\n# c\nclick 0 1\n", "3: bad row '0'"}),
+                    ScriptErrorCase{"\n# c\nclick 0 1\n", "3: bad row '0'"},
+                    ScriptErrorCase{"key Enter\nsnap ../escaped\n",
+                                    "2: bad snapshot name '../escaped': letters, digits, '-', '_' "
+                                    "and '.' (not first), at most 100 characters"}),
     testing_support::ByIndex());
+
+// Runs a program with arguments in a shell; its status and standard error.
+struct Outcome {
+  int status = -1;
+  std::string errors;
+};
+
+class PlayArguments : public testing::Test {
+protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("px10-args-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    script = (dir / "script.txt").string();
+    std::ofstream(script) << "snap title\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  Outcome Run(const std::string& program, const std::string& args) const {
+    const std::string errors = (dir / "errors").string();
+    const std::string command = "'" + testing_support::ProgramPath(program) + "' " + args +
+                                " >/dev/null 2>'" + errors + "'";
+    const int raw = std::system(command.c_str());
+    std::ifstream in(errors);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+  }
+
+  std::filesystem::path dir;
+  std::string script;
+};
+
+TEST_F(PlayArguments, UnusableScriptsAndOutFoldersStopBeforeTheStart) {
+  const std::string file = (dir / "a-file").string();
+  std::ofstream(file) << "x";
+  const std::string folder = dir.string();
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--play '" + folder + "'", folder + ":0: cannot read the script\n"},
+      {"--play /dev/zero", "/dev/zero:0: the script is longer than 16 MB\n"},
+      {"--play '" + script + "' --out '" + file + "'", ": --out '" + file + "' is not a folder\n"},
+      {"--play '" + script + "' --out ''", ": --out needs a folder name\n"},
+      {"--play '" + script + "' --out '" + file + "/sub'",
+       ": cannot create the folder '" + file + "/sub': Not a directory\n"},
+      // Not even root may create files there.
+      {"--play '" + script + "' --out /proc", ": cannot write into the folder '/proc'\n"},
+  };
+  for (const char* program : {"px10", "install"}) {
+    for (const Case& c : cases) {
+      const Outcome outcome = Run(program, c.args);
+      EXPECT_EQ(outcome.status, 2) << program << " " << c.args;
+      ASSERT_GE(outcome.errors.size(), c.message.size()) << program << " " << c.args;
+      EXPECT_EQ(outcome.errors.substr(outcome.errors.size() - c.message.size()), c.message)
+          << program << " " << c.args;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "title.txt"));
+}
+
+TEST_F(PlayArguments, MissingOutFolderIsCreated) {
+  const auto out = dir / "new" / "deeper";
+  EXPECT_EQ(Run("px10", "--play '" + script + "' --out '" + out.string() + "'").status, 0);
+  EXPECT_TRUE(std::filesystem::exists(out / "title.txt"));
+  EXPECT_TRUE(std::filesystem::exists(out / "title.png"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2) << "no probe left";
+}
 
 TEST(PlayInterface, SnapshotPictureIsTheTextScreen) {
   const auto run = Play("px10", "snap title\n");

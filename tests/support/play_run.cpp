@@ -103,17 +103,33 @@ std::string ProgramPath(const std::string& program) {
 
 PlayResult Play(const std::string& program, const std::string& script, const std::string& extraArgs,
                 Pictures pictures) {
+  return Play(PlayCommand{ProgramPath(program), extraArgs, "", ""}, script, pictures);
+}
+
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
+PlayResult Play(const PlayCommand& run, const std::string& script, Pictures pictures) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("px10-play-" + std::to_string(::getpid()) +
                                                     "-" + std::to_string(std::rand()));
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  const std::string command = "'" + ProgramPath(program) + "' --play '" +
-                              (dir / "script.txt").string() + "' --out '" + dir.string() + "' " +
-                              extraArgs + " >/dev/null 2>'" + (dir / "errors.txt").string() + "'";
+  const std::string command = (run.folder.empty() ? "" : "cd " + ShellQuoted(run.folder) + " && ") +
+                              run.prefix + " " + ShellQuoted(run.path) + " --play " +
+                              ShellQuoted((dir / "script.txt").string()) + " --out " +
+                              ShellQuoted(dir.string()) + " " + run.extraArgs + " >" +
+                              ShellQuoted((dir / "output.log").string()) + " 2>" +
+                              ShellQuoted((dir / "errors.txt").string());
   const int raw = std::system(command.c_str());
   PlayResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.output = ReadFile(dir / "output.log");
   result.errors = ReadFile(dir / "errors.txt");
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() == ".txt" && entry.path().stem() != "script" &&

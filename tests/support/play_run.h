@@ -23,6 +23,7 @@ struct Snapshot {
 
 struct PlayResult {
   int status = -1;
+  std::string output; // standard output
   std::string errors; // standard error
   std::map<std::string, Snapshot> snaps;
   std::map<std::string, platform::Picture> pictures; // read with Pictures::Read
@@ -35,6 +36,20 @@ enum class Pictures { Skip, Read };
 // program is "px10" or "install"; extraArgs go after --play SCRIPT --out DIR.
 PlayResult Play(const std::string& program, const std::string& script,
                 const std::string& extraArgs = "", Pictures pictures = Pictures::Skip);
+
+// A program run by its path, with shell words before it (environment settings,
+// a wrapper), in a folder of its own choice (empty: the current one).
+struct PlayCommand {
+  std::string path;
+  std::string extraArgs;
+  std::string prefix;
+  std::string folder;
+};
+PlayResult Play(const PlayCommand& command, const std::string& script,
+                Pictures pictures = Pictures::Skip);
+
+// text in single quotes for the shell.
+std::string ShellQuoted(const std::string& text);
 
 // The path of a built program.
 std::string ProgramPath(const std::string& program);

@@ -1,0 +1,107 @@
+#include "install/drive_map.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace install {
+
+namespace {
+
+constexpr char kCurrentDrive = 'C';
+
+bool IsDriveLetter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80;
+}
+
+char Upper(char letter) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
+
+std::optional<std::filesystem::path> HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home);
+  }
+  if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+    return std::filesystem::path(user->pw_dir);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> ProgramFolder() {
+  std::error_code error;
+  const auto program = std::filesystem::canonical("/proc/self/exe", error);
+  if (error) {
+    return std::nullopt;
+  }
+  return program.parent_path();
+}
+
+} // namespace
+
+DriveMap DriveMap::Defaults() {
+  DriveMap drives;
+  if (const auto folder = ProgramFolder()) {
+    drives.Map('A', *folder);
+  }
+  if (const auto home = HomeFolder()) {
+    drives.Map('C', *home);
+  }
+  return drives;
+}
+
+void DriveMap::Map(char letter, std::filesystem::path folder) {
+  folders_[Upper(letter)] = std::move(folder);
+}
+
+bool DriveMap::MapOption(std::string_view option) {
+  if (option.size() < 3 || !IsDriveLetter(option[0]) || option[1] != '=') {
+    return false;
+  }
+  Map(option[0], std::filesystem::path(option.substr(2)));
+  return true;
+}
+
+std::optional<std::filesystem::path> DriveMap::Folder(char letter) const {
+  const auto found = folders_.find(Upper(letter));
+  if (found == folders_.end()) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+std::variant<std::filesystem::path, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
+                                                                  std::string_view dosPath) {
+  std::optional<char> drive;
+  if (dosPath.size() >= 2 && IsDriveLetter(dosPath[0]) && dosPath[1] == ':') {
+    drive = Upper(dosPath[0]);
+    dosPath.remove_prefix(2);
+  } else if (dosPath.empty() || dosPath.front() == '\\' || dosPath.front() == '/') {
+    drive = kCurrentDrive;
+  }
+  std::filesystem::path folder;
+  if (drive) {
+    const auto root = drives.Folder(*drive);
+    if (!root) {
+      return UnmappedDrive{*drive};
+    }
+    folder = *root;
+  } else {
+    std::error_code error; // a vanished current folder: the path stays relative
+    folder = std::filesystem::current_path(error);
+  }
+  std::size_t start = 0;
+  while (start <= dosPath.size()) {
+    const std::size_t end = std::min(dosPath.find_first_of("\\/", start), dosPath.size());
+    if (end > start) {
+      folder /= std::filesystem::path(dosPath.substr(start, end - start));
+    }
+    start = end + 1;
+  }
+  return folder;
+}
+
+} // namespace install

@@ -1,0 +1,37 @@
+// DOS drive letters on today's machine: each letter stands for a folder.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace install {
+
+class DriveMap {
+public:
+  // A: the folder that holds the running program, C: the home folder.
+  static DriveMap Defaults();
+
+  void Map(char letter, std::filesystem::path folder);
+  // "D=/media/stick"; false unless it is a letter, '=' and a folder.
+  bool MapOption(std::string_view option);
+  std::optional<std::filesystem::path> Folder(char letter) const;
+
+private:
+  std::map<char, std::filesystem::path> folders_; // by upper-case letter
+};
+
+// The drive a path names that no folder stands for.
+struct UnmappedDrive {
+  char letter;
+};
+
+// The folder a DOS path (UTF-8) leads to. Backslashes (and slashes) separate names;
+// "x:" starts at drive X's folder, a leading backslash or an empty path at
+// C:'s, anything else at the current folder.
+std::variant<std::filesystem::path, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
+                                                                  std::string_view dosPath);
+
+} // namespace install

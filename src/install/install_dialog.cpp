@@ -1,0 +1,28 @@
+#include "install/install_dialog.h"
+
+#include "platform/codepage.h"
+#include "screen/window.h"
+
+namespace {
+
+// Where the dialog opens; the kit writes a moved position back.
+int dialogRow = 0;
+int dialogCol = 0;
+
+constexpr int kMaxFieldWidth = 30;
+
+} // namespace
+
+void InstallDialog(std::string& targetDir) {
+  if (dialogRow == 0) {
+    dialogRow = 5;
+    dialogCol = 7;
+  }
+  KitSetMaxFieldWidth(kMaxFieldWidth);
+  KitDialogOpen(dialogRow, dialogCol, 5, 66, "Gib bitte den gewünschten Pfad ein !"_cp, true);
+  KitTextField(2, 2, "Verzeichnis :", 2, 25, kMaxFieldWidth, targetDir);
+  do {
+    KitDialogStep();
+  } while (KitLastKey() != platform::key::kEsc);
+  KitDialogClose();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The path dialog: edits targetDir until Esc, which goes on with the text as
+// edited; Enter only ends the edit. Reopens where it was left.
+void InstallDialog(std::string& targetDir);

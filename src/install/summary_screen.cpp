@@ -1,0 +1,78 @@
+#include "install/summary_screen.h"
+
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/window.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct WindowText {
+  int row;
+  std::string_view before; // targetDir goes between the two pieces when after is set
+  std::string_view after;
+};
+
+struct WindowBox {
+  int row;
+  int height;
+};
+
+constexpr std::array<WindowBox, 2> kWindows = {{{2, 10}, {14, 8}}};
+constexpr int kWindowCol = 2;
+constexpr int kWindowWidth = 76;
+constexpr int kWhiteOnGreen = 0x2F;
+constexpr int kDoubleLine = 2;
+constexpr int kShadow = 2;
+
+constexpr int kTextCol = 4;
+constexpr std::array<WindowText, 9> kTexts = {{
+    {3, "O.K. Eingabe abgeschlossen !", ""},
+    {5, "Nach dem Anklicken des linken Mausbuttons wird auf der Festplatte das", ""},
+    {6, "Verzeichnis ", " angelegt."},
+    {7, "In dieses Verzeichnis werden danach u.a.folgende Dateien kopiert :", ""},
+    {9, "PX10.EXE     - ausführendes Programm"_cp, ""},
+    {15, "Nach der Installation kannst Du das Programm folgendermaßen  starten :"_cp, ""},
+    {17, "                1  In das Verzeichnis ", " wechseln !"},
+    {18, "                2. >px10< und >ENTER< eintippen !", ""},
+    {20, "Viel Spaß und gute Lernerfolge wünscht Dir der Programmautor !"_cp, ""},
+}};
+
+constexpr int kBlue = 1;
+constexpr int kCyan = 3;
+
+constexpr int kButtonRow = 24;
+constexpr KeyCode kInstallKey = 0x1769; // i
+constexpr KeyCode kCancelKey = 0x1E61;  // a
+
+std::string TextOf(const WindowText& text, const std::string& targetDir) {
+  if (text.after.empty()) {
+    return std::string(text.before);
+  }
+  return std::string(text.before) + targetDir + std::string(text.after);
+}
+
+} // namespace
+
+bool ConfirmInstall(const std::string& targetDir) {
+  auto& pc = platform::machine();
+  pc.ClearScreen();
+  pc.SetColours(kBlue, kCyan);
+  for (const WindowBox& window : kWindows) {
+    KitWindowOpen(window.row, kWindowCol, window.height, kWindowWidth, kWhiteOnGreen, kDoubleLine,
+                  kShadow, true);
+  }
+  for (const WindowText& text : kTexts) {
+    KitPrintAt(text.row, kTextCol, TextOf(text, targetDir));
+  }
+  KitButtonAdd(kButtonRow, 10, "Installieren ", kInstallKey);
+  KitButtonAdd(kButtonRow, 30, "Abbrechen    ", kCancelKey);
+  for (;;) {
+    const int code = KitButtonWait(-1);
+    if (code == kInstallKey || code == kCancelKey) {
+      return code == kInstallKey;
+    }
+  }
+}
