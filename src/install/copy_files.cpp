@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSourceDrive = 'A';
-const std::string kSourceName = "A:\\";
+const std::string kSourceDriveName = "Laufwerk A:";
+const std::string kSourceRoot = "A:\\";
 
 std::string Shown(const fs::path& path) {
   std::error_code error;
@@ -61,10 +62,16 @@ std::vector<fs::path> FilesIn(const fs::path& folder, std::error_code& error) {
   return files;
 }
 
-bool Inside(const fs::path& path, const fs::path& folder) {
+// With links resolved as far as the path exists.
+fs::path Resolved(const fs::path& path) {
   std::error_code error;
-  const fs::path inner = fs::weakly_canonical(path, error);
-  const fs::path outer = fs::weakly_canonical(folder, error);
+  const fs::path resolved = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : resolved;
+}
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+  const fs::path inner = Resolved(path);
+  const fs::path outer = Resolved(folder);
   return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
 }
 
@@ -187,19 +194,19 @@ private:
   bool CopyAll(const fs::path& from, const fs::path& to) {
     std::error_code error;
     if (!fs::is_directory(from, error)) {
-      return Fail("Laufwerk " + kSourceName + " " + Shown(from) + " ist nicht vorhanden.");
+      return Fail(kSourceDriveName + " " + Shown(from) + " ist nicht vorhanden.");
     }
     const std::vector<fs::path> files = FilesIn(from, error);
     if (error) {
-      return Fail("Laufwerk " + kSourceName + " " + Shown(from) +
+      return Fail(kSourceDriveName + " " + Shown(from) +
                   " kann nicht gelesen werden: " + GermanReason(error));
     }
     if (files.empty()) {
-      return Fail("Auf Laufwerk " + kSourceName + " " + Shown(from) + " liegen keine Dateien.");
+      return Fail("Auf " + kSourceDriveName + " " + Shown(from) + " liegen keine Dateien.");
     }
     if (Inside(to, from)) {
-      return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) + " liegt auf Laufwerk " +
-                  kSourceName + " selbst; ein Verzeichnis wird nicht in sich kopiert.");
+      return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) + " liegt auf " +
+                  kSourceDriveName + " selbst; ein Verzeichnis wird nicht in sich kopiert.");
     }
     fs::create_directories(to, error);
     if (error || !fs::is_directory(to, error)) {
@@ -208,7 +215,7 @@ private:
                   GermanReason(error ? error : std::make_error_code(std::errc::not_a_directory)));
     }
     for (const fs::path& file : files) {
-      const std::string shown = kSourceName + file.filename().string();
+      const std::string shown = kSourceRoot + file.filename().string();
       if (!CopyOne(file, to / file.filename(), error)) {
         return Fail(shown + " kann nicht nach " + targetName_ +
                     " kopiert werden: " + GermanReason(error));

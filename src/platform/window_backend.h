@@ -1,4 +1,5 @@
-// The SDL2 window: the picture scaled to 4:3, keyboard, mouse, speaker.
+// The window: the picture scaled to 4:3, keyboard, mouse, speaker, through
+// the window module found beside the program and loaded when a window opens.
 #pragma once
 
 #include "platform/backend.h"
@@ -7,8 +8,12 @@
 
 namespace platform {
 
+class WindowDevice;
+
 class WindowBackend : public Backend {
 public:
+  // Throws std::runtime_error with a message for the user when the module
+  // or the window cannot be opened.
   WindowBackend();
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
@@ -19,8 +24,8 @@ public:
   void WhileWaiting(Machine& machine) override;
 
 private:
-  struct Sdl;
-  std::unique_ptr<Sdl> sdl_;
+  void Take(int timeoutMs, Machine& machine);
+  std::unique_ptr<WindowDevice> device_;
 };
 
 } // namespace platform

@@ -1,8 +1,9 @@
 // Compares a screenshot of the window with a snapshot of the headless player:
-// every snapshot pixel must match the window pixel at the centre of its scaled place.
+// every snapshot pixel must match the window pixel at the centre of its scaled
+// place, and the bars around the picture must be black.
 #include "platform/png_file.h"
+#include "platform/window_mapping.h"
 
-#include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -16,26 +17,35 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read the pictures\n";
     return 2;
   }
-  // The picture fills the largest 4:3 area in the middle of the window.
-  const double scale = std::min(window->width / 640.0, window->height / 480.0);
-  const double areaW = 640 * scale;
-  const double areaH = 480 * scale;
-  const double left = (window->width - areaW) / 2;
-  const double top = (window->height - areaH) / 2;
+  const platform::PixelRect area = platform::PictureAreaIn(window->width, window->height);
   int mismatches = 0;
+  const auto mismatch = [&mismatches](const char* what, int x, int y) {
+    if (mismatches++ < 5) {
+      std::cerr << what << " " << x << "," << y << " differs\n";
+    }
+  };
   for (int y = 0; y < snapshot->height; ++y) {
     for (int x = 0; x < snapshot->width; ++x) {
-      const int wx = static_cast<int>(left + (x + 0.5) * areaW / snapshot->width);
-      const int wy = static_cast<int>(top + (y + 0.5) * areaH / snapshot->height);
+      const int wx = area.x + static_cast<int>((x + 0.5) * area.width / snapshot->width);
+      const int wy = area.y + static_cast<int>((y + 0.5) * area.height / snapshot->height);
       if (!(window->At(wx, wy) == snapshot->At(x, y))) {
-        if (mismatches++ < 5) {
-          std::cerr << "pixel " << x << "," << y << " differs\n";
-        }
+        mismatch("pixel", x, y);
+      }
+    }
+  }
+  constexpr platform::Rgb kBlack{0, 0, 0};
+  for (int y = 0; y < window->height; ++y) {
+    for (int x = 0; x < window->width; ++x) {
+      const bool inside = x >= area.x && x < area.x + area.width && y >= area.y &&
+                          y < area.y + area.height;
+      if (!inside && !(window->At(x, y) == kBlack)) {
+        mismatch("bar pixel", x, y);
       }
     }
   }
   if (mismatches > 0) {
-    std::cerr << mismatches << " pixels differ\n";
+    std::cerr << mismatches << " pixels differ in a window of " << window->width << "x"
+              << window->height << "\n";
     return 1;
   }
   std::cout << "the window shows the snapshot\n";

@@ -170,4 +170,23 @@ INSTANTIATE_TEST_SUITE_P(All, Buttons,
                                          ButtonCase{"click on Abbrechen", "click 24 32", false}),
                          testing_support::ByWhat());
 
+TEST(InstallReport, ScrollsUpWhenTheScreenIsFull) {
+  TempFolder source("drive-a");
+  TempFolder home("home");
+  for (int i = 1; i <= 30; ++i) {
+    install_testing::WriteBytes(source.path() / ((i < 10 ? "f0" : "f") + std::to_string(i)), "x");
+  }
+  const auto run = Play("install", "key Esc\nkey i\nsnap report\n",
+                        "--drive A=" + testing_support::ShellQuoted(source.str()) +
+                            " --drive C=" + testing_support::ShellQuoted(home.str()));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const Snapshot& s = run.Snap("report");
+  // 32 lines: the first seven went off the top.
+  EXPECT_EQ(s.TextAt(1, 1, 8), "A:\\f07  ");
+  EXPECT_EQ(s.TextAt(24, 1, 8), "A:\\f30  ");
+  EXPECT_EQ(s.TextAt(25, 1, 20), "30 Datei(en) kopiert");
+  EXPECT_EQ(s.AttrAt(25, 80), 0x31);
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 32);
+}
+
 } // namespace

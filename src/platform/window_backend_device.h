@@ -1,0 +1,38 @@
+// The window as the window module offers it: the picture shown scaled, the
+// input in the PC's key codes and text cells, a tone. Only the module knows
+// SDL; it is loaded when a window opens, so headless runs never load the
+// window's libraries.
+#pragma once
+
+#include "platform/input_event.h"
+#include "platform/picture.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct WindowInput {
+  enum class Kind { Event, Text, Close };
+  Kind kind = Kind::Event;
+  InputEvent event;
+  std::string text; // UTF-8, for Text
+};
+
+class WindowDevice {
+public:
+  virtual ~WindowDevice() = default;
+  virtual void Show(const Picture& picture) = 0;
+  // Sleeps until input comes, at most timeoutMs when not negative.
+  virtual std::vector<WindowInput> Wait(int timeoutMs) = 0;
+  virtual void StartTone(int hz, int ms) = 0;
+  // Whether the tone still sounds; once it has, the sound device is closed
+  // again, so that no thread runs for it while the program waits.
+  virtual bool ToneSounding() = 0;
+};
+
+// The module's one entry: opens the window or throws std::runtime_error.
+using OpenWindowFunction = WindowDevice* (*)();
+constexpr const char* kOpenWindowSymbol = "px10_OpenWindow";
+
+} // namespace platform
