@@ -6,7 +6,8 @@ int main(int argc, char** argv) {
   auto drives = install::DriveMap::Defaults();
   return platform::RunProgram(
       argc, argv,
-      {"install", "Installs Parabolix 1.0 into a directory of your choice.",
-       [&drives] { return RunInstall(drives); }, false,
-       [&drives](std::string_view option) { return drives.MapOption(option); }});
+      {.name = "install",
+       .description = "Installs Parabolix 1.0 into a directory of your choice.",
+       .run = [&drives] { return RunInstall(drives); },
+       .mapDrive = [&drives](std::string_view option) { return drives.MapOption(option); }});
 }
