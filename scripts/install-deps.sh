@@ -9,7 +9,11 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
   dpkg-dev file desktop-file-utils
+  emscripten chromium
 )
+# The web page's tests run on the machine's node and npm, Debian's where there are none.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

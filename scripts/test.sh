@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds PX10 and runs every test, then once more under AddressSanitizer and
+# Builds PX10 and runs every test, then the web page's tests in headless
+# Chromium, then every test once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +10,9 @@ jobs="${PX10_JOBS:-$(nproc)}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
+
+scripts/build-web.sh
+tests/web/run.sh build/src/shell/px10 build-web
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPX10_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"

@@ -1,0 +1,86 @@
+#include "platform/browser_backend.h"
+
+#include "platform/browser_input.h"
+#include "platform/machine.h"
+#include "platform/picture.h"
+#include "platform/speaker.h"
+
+#include <cstddef>
+
+// Implemented by the page's script (browser_page.js).
+extern "C" {
+void px10_page_open();
+void px10_page_show(const std::uint8_t* rgba, int width, int height);
+// Sleeps until the page has input; the input cursor's cell (0 when none)
+// tells the page where a tap brings up the device's keyboard.
+void px10_page_wait(int cursorRow, int cursorCol);
+int px10_page_take(platform::PageInput* input); // 0 when none is left
+void px10_page_beep(int hz, int ms);            // sleeps while it sounds
+void px10_page_print(const char* title, const char* text, int length);
+void px10_page_end(int status);
+void px10_page_fail(const char* message);
+}
+
+namespace platform {
+
+// The page's script fills the record by these offsets.
+static_assert(offsetof(PageInput, row) == 4 && offsetof(PageInput, col) == 8 &&
+              offsetof(PageInput, flags) == 12 && offsetof(PageInput, key) == 16 &&
+              offsetof(PageInput, code) == 56 && sizeof(PageInput) == 80);
+
+BrowserBackend::BrowserBackend() {
+  px10_page_open();
+}
+
+void BrowserBackend::Show(const Machine& machine) {
+  const Picture picture = RenderPicture(machine);
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(picture.pixels.size() * 4);
+  for (const Rgb& pixel : picture.pixels) {
+    rgba.insert(rgba.end(), {pixel.r, pixel.g, pixel.b, 0xFF});
+  }
+  if (rgba == shown_ && picture.height == shownHeight_) {
+    return; // the page keeps what it shows
+  }
+  shown_ = std::move(rgba);
+  shownHeight_ = picture.height;
+  px10_page_show(shown_.data(), picture.width, picture.height);
+}
+
+void BrowserBackend::AwaitInput(Machine& machine) {
+  Show(machine);
+  std::optional<CellPos> cursor;
+  if (machine.Mode() == ScreenMode::Text) {
+    cursor = machine.Text().Cursor();
+  }
+  while (!machine.InputWaiting()) {
+    px10_page_wait(cursor ? cursor->row : 0, cursor ? cursor->col : 0);
+    PageInput input;
+    while (px10_page_take(&input)) {
+      for (const InputEvent& event : InputsOf(input)) {
+        machine.QueueInput(event);
+      }
+      input = {};
+    }
+  }
+}
+
+void BrowserBackend::Beep(Machine& machine) {
+  Show(machine);
+  // Keys typed meanwhile wait in the page until the program asks for input.
+  px10_page_beep(kBeepHz, kBeepMs);
+}
+
+void BrowserBackend::PrintSheet(const std::string& title, const std::string& text) {
+  px10_page_print(title.c_str(), text.data(), static_cast<int>(text.size()));
+}
+
+void BrowserBackend::ShowEnd(int status) {
+  px10_page_end(status);
+}
+
+void BrowserBackend::ShowFailure(const std::string& message) {
+  px10_page_fail(message.c_str());
+}
+
+} // namespace platform

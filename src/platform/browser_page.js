@@ -1,0 +1,350 @@
+// The web page's side of the browser backend: the canvas, keyboard, mouse,
+// touch, the on-screen keys, the beep and the printed sheet. The program
+// sleeps in px10_page_wait until an input arrives; each input wakes it at
+// once, inside the browser's event, so that a tap may still raise the
+// device's keyboard afterwards.
+mergeInto(LibraryManager.library, {
+  $PX10Page: {
+    queue: [],
+    wake: null,
+    cursor: { row: 0, col: 0 },
+    pointer: null, // the button or finger held down: its id and last cell
+    audio: null,
+    downloadUrl: null,
+    kinds: { key: 0, text: 1, press: 2, release: 3, move: 4 },
+    flags: { shift: 1, alt: 2, shortcut: 4 },
+
+    element: function (id) {
+      return document.getElementById(id);
+    },
+
+    push: function (input) {
+      PX10Page.queue.push(input);
+    },
+
+    // Lets the waiting program take what was pushed.
+    resume: function () {
+      var wake = PX10Page.wake;
+      if (wake && PX10Page.queue.length > 0) {
+        PX10Page.wake = null;
+        PX10Page.mark('running');
+        wake();
+      }
+    },
+
+    // What the program does, for whoever watches the page: running,
+    // waiting (for input), ended or failed.
+    mark: function (state) {
+      document.documentElement.dataset.px10 = state;
+    },
+
+    // Browsers start sound only after the first key or tap.
+    startAudio: function () {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!PX10Page.audio && Context) {
+        PX10Page.audio = new Context();
+      }
+      if (PX10Page.audio && PX10Page.audio.state === 'suspended') {
+        PX10Page.audio.resume();
+      }
+    },
+
+    // The largest whole number of device pixels per picture pixel that fits
+    // the page, the same for both screens; smaller only where even one does not.
+    layout: function () {
+      var canvas = PX10Page.element('screen');
+      var stage = PX10Page.element('stage');
+      var below = PX10Page.element('below');
+      var ratio = window.devicePixelRatio || 1;
+      var width = document.documentElement.clientWidth;
+      var height = window.innerHeight - below.offsetHeight;
+      var fit = Math.min(width / 640, height / 480) * ratio;
+      var step = fit >= 1 ? Math.floor(fit) : fit;
+      stage.style.width = (640 * step) / ratio + 'px';
+      stage.style.height = (480 * step) / ratio + 'px';
+      canvas.style.width = (canvas.width * step) / ratio + 'px';
+      canvas.style.height = (canvas.height * step) / ratio + 'px';
+    },
+
+    cellAt: function (event) {
+      var canvas = PX10Page.element('screen');
+      var box = canvas.getBoundingClientRect();
+      var x = ((event.clientX - box.left) * canvas.width) / box.width;
+      var y = ((event.clientY - box.top) * canvas.height) / box.height;
+      if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) {
+        return null;
+      }
+      return { row: Math.floor(y / 16) + 1, col: Math.floor(x / 8) + 1 };
+    },
+
+    mouse: function (kind, cell) {
+      PX10Page.push({ kind: kind, row: cell.row, col: cell.col });
+    },
+
+    // Keys the page keeps from the browser: those the program reads.
+    isProgramKey: function (key) {
+      return /^(F([1-9]|10)|Tab|Enter|Escape|Backspace|Delete|Insert|Home|End|PageUp|PageDown|Arrow(Up|Down|Left|Right))$/.test(key);
+    },
+
+    onKeyDown: function (event) {
+      PX10Page.startAudio();
+      var key = event.key;
+      if (event.isComposing || key === 'Process' || key === 'Unidentified') {
+        return; // the device keyboard's text arrives as input
+      }
+      if (event.altKey && key === 'Enter') {
+        event.preventDefault();
+        PX10Page.toggleFullScreen();
+        return;
+      }
+      var altGraph = event.getModifierState && event.getModifierState('AltGraph');
+      var alt = event.altKey && !event.ctrlKey && !altGraph;
+      var shortcut = (event.ctrlKey && !event.altKey) || event.metaKey;
+      var character = key.length === 1 && !shortcut;
+      var altLetter = alt && /^Key[A-Z]$/.test(event.code);
+      if (!character && !altLetter && !PX10Page.isProgramKey(key)) {
+        return;
+      }
+      event.preventDefault();
+      var flags = (event.shiftKey ? PX10Page.flags.shift : 0) |
+                  (alt ? PX10Page.flags.alt : 0) | (shortcut ? PX10Page.flags.shortcut : 0);
+      PX10Page.push({ kind: PX10Page.kinds.key, key: key, code: event.code, flags: flags });
+      PX10Page.resume();
+    },
+
+    toggleFullScreen: function () {
+      var page = document.documentElement;
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else if (page.requestFullscreen) {
+        page.requestFullscreen();
+      }
+    },
+
+    onPointerDown: function (event) {
+      PX10Page.startAudio();
+      if (PX10Page.pointer || (event.pointerType === 'mouse' && event.button !== 0)) {
+        return;
+      }
+      if (event.pointerType === 'touch') {
+        PX10Page.showKeys();
+      }
+      var cell = PX10Page.cellAt(event);
+      if (!cell) {
+        return;
+      }
+      event.preventDefault();
+      event.target.setPointerCapture(event.pointerId);
+      PX10Page.pointer = { id: event.pointerId, cell: cell, pressed: cell };
+      PX10Page.mouse(PX10Page.kinds.press, cell);
+      PX10Page.resume();
+    },
+
+    onPointerMove: function (event) {
+      var held = PX10Page.pointer;
+      if (!held || held.id !== event.pointerId) {
+        return;
+      }
+      var cell = PX10Page.cellAt(event);
+      if (cell && (cell.row !== held.cell.row || cell.col !== held.cell.col)) {
+        held.cell = cell;
+        PX10Page.mouse(PX10Page.kinds.move, cell);
+        PX10Page.resume();
+      }
+    },
+
+    onPointerUp: function (event) {
+      var held = PX10Page.pointer;
+      if (!held || held.id !== event.pointerId) {
+        return;
+      }
+      PX10Page.pointer = null;
+      var cell = event.type === 'pointercancel' ? held.cell : PX10Page.cellAt(event);
+      if (cell) {
+        PX10Page.mouse(PX10Page.kinds.release, cell);
+        PX10Page.resume();
+      }
+      if (event.pointerType === 'touch') {
+        PX10Page.followTap(held.pressed);
+      }
+    },
+
+    // A tap that put the input cursor on its row was a tap on an input
+    // field: the device's keyboard comes up for it, and goes for any other.
+    followTap: function (cell) {
+      var typing = PX10Page.element('typing');
+      if (PX10Page.cursor.row > 0 && PX10Page.cursor.row === cell.row) {
+        typing.focus({ preventScroll: true });
+      } else {
+        typing.blur();
+      }
+    },
+
+    // Text from the device's keyboard; the field stays empty.
+    onTyping: function (event) {
+      var typing = event.target;
+      if (typing.value) {
+        Array.from(typing.value).forEach(function (character) {
+          PX10Page.push({ kind: PX10Page.kinds.text, key: character });
+        });
+        typing.value = '';
+        PX10Page.resume();
+      }
+    },
+
+    onBeforeTyping: function (event) {
+      if (event.inputType === 'deleteContentBackward') {
+        event.preventDefault();
+        PX10Page.push({ kind: PX10Page.kinds.key, key: 'Backspace', code: '' });
+        PX10Page.resume();
+      }
+    },
+
+    showKeys: function () {
+      var keys = PX10Page.element('keys');
+      if (keys.hidden) {
+        keys.hidden = false;
+        PX10Page.layout();
+      }
+    },
+
+    onScreenKey: function (event) {
+      var button = event.target.closest('button');
+      if (!button) {
+        return;
+      }
+      PX10Page.startAudio();
+      PX10Page.push({ kind: PX10Page.kinds.key, key: button.dataset.key, code: '' });
+      PX10Page.resume();
+    },
+
+    say: function (text) {
+      var status = PX10Page.element('status');
+      status.textContent = text;
+      status.hidden = false;
+      PX10Page.layout();
+    },
+  },
+
+  px10_page_open__deps: ['$PX10Page'],
+  px10_page_open: function () {
+    var canvas = PX10Page.element('screen');
+    var keys = PX10Page.element('keys');
+    var typing = PX10Page.element('typing');
+    document.addEventListener('keydown', PX10Page.onKeyDown);
+    canvas.addEventListener('pointerdown', PX10Page.onPointerDown);
+    canvas.addEventListener('pointermove', PX10Page.onPointerMove);
+    canvas.addEventListener('pointerup', PX10Page.onPointerUp);
+    canvas.addEventListener('pointercancel', PX10Page.onPointerUp);
+    canvas.addEventListener('contextmenu', function (event) {
+      event.preventDefault();
+    });
+    // The on-screen keys leave the focus where it is, so the device keyboard stays.
+    keys.addEventListener('pointerdown', function (event) {
+      event.preventDefault();
+    });
+    keys.addEventListener('click', PX10Page.onScreenKey);
+    typing.addEventListener('input', PX10Page.onTyping);
+    typing.addEventListener('beforeinput', PX10Page.onBeforeTyping);
+    window.addEventListener('resize', PX10Page.layout);
+    if (navigator.maxTouchPoints > 0 || window.matchMedia('(pointer: coarse)').matches) {
+      PX10Page.showKeys();
+    }
+    PX10Page.layout();
+  },
+
+  px10_page_show__deps: ['$PX10Page'],
+  px10_page_show: function (rgba, width, height) {
+    var canvas = PX10Page.element('screen');
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      PX10Page.layout();
+    }
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer.slice(rgba, rgba + width * height * 4));
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+  },
+
+  px10_page_wait__deps: ['$PX10Page'],
+  px10_page_wait: function (cursorRow, cursorCol) {
+    PX10Page.cursor = { row: cursorRow, col: cursorCol };
+    Asyncify.handleSleep(function (wakeUp) {
+      if (PX10Page.queue.length > 0) {
+        wakeUp(); // at once, without sleeping
+      } else {
+        PX10Page.wake = wakeUp;
+        PX10Page.mark('waiting');
+      }
+    });
+  },
+
+  px10_page_take__deps: ['$PX10Page'],
+  px10_page_take: function (record) {
+    var input = PX10Page.queue.shift();
+    if (!input) {
+      return 0;
+    }
+    HEAP32[record >> 2] = input.kind;
+    HEAP32[(record + 4) >> 2] = input.row || 0;
+    HEAP32[(record + 8) >> 2] = input.col || 0;
+    HEAP32[(record + 12) >> 2] = input.flags || 0;
+    stringToUTF8(input.key || '', record + 16, 40);
+    stringToUTF8(input.code || '', record + 56, 24);
+    return 1;
+  },
+
+  px10_page_beep__deps: ['$PX10Page'],
+  px10_page_beep: function (hz, ms) {
+    Asyncify.handleSleep(function (wakeUp) {
+      var audio = PX10Page.audio;
+      if (audio) {
+        var tone = audio.createOscillator();
+        var volume = audio.createGain();
+        tone.type = 'square';
+        tone.frequency.value = hz;
+        volume.gain.value = 6000 / 32768; // as loud as the window's
+        tone.connect(volume);
+        volume.connect(audio.destination);
+        tone.start(audio.currentTime);
+        tone.stop(audio.currentTime + ms / 1000);
+      }
+      setTimeout(wakeUp, ms);
+    });
+  },
+
+  px10_page_print__deps: ['$PX10Page'],
+  px10_page_print: function (title, text, length) {
+    var sheet = UTF8ArrayToString(HEAPU8, text, length);
+    PX10Page.element('sheet').textContent = sheet;
+    if (PX10Page.downloadUrl) {
+      URL.revokeObjectURL(PX10Page.downloadUrl);
+    }
+    PX10Page.downloadUrl = URL.createObjectURL(new Blob([sheet], { type: 'text/plain;charset=utf-8' }));
+    var download = PX10Page.element('download');
+    download.href = PX10Page.downloadUrl;
+    download.hidden = false;
+    PX10Page.layout();
+    if (typeof window.print === 'function') {
+      var pageTitle = document.title;
+      document.title = 'PX10 \u2013 ' + UTF8ToString(title);
+      window.print();
+      document.title = pageTitle;
+    } else {
+      download.click();
+    }
+  },
+
+  px10_page_end__deps: ['$PX10Page'],
+  px10_page_end: function (status) {
+    PX10Page.mark('ended');
+    PX10Page.say('PX10 ist beendet. Zum Neustart die Seite neu laden.');
+  },
+
+  px10_page_fail__deps: ['$PX10Page'],
+  px10_page_fail: function (message) {
+    var text = UTF8ToString(message);
+    console.error(text);
+    PX10Page.mark('failed');
+    PX10Page.say('PX10 ist mit einem Fehler stehen geblieben: ' + text);
+  },
+});

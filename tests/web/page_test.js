@@ -1,0 +1,355 @@
+// Drives the web page in headless Chromium by keys, mouse and touch. Every
+// picture the page shows must equal, pixel for pixel, the headless player's
+// snapshot of the same input, and every beep must reach Web Audio.
+// Run by run.sh: PX10 names the native program, PX10_WEB the web folder.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { PNG } from 'pngjs';
+
+import { launchChromium } from './chromium.js';
+import { servePage } from './page_server.js';
+
+const px10 = process.env.PX10;
+const webFolder = process.env.PX10_WEB;
+
+// Key names of play scripts as the browser's keyboard calls them.
+const kBrowserKeys = {
+  Esc: 'Escape',
+  PgDn: 'PageDown',
+  PgUp: 'PageUp',
+  Up: 'ArrowUp',
+  Down: 'ArrowDown',
+  Left: 'ArrowLeft',
+  Right: 'ArrowRight',
+  Space: ' ',
+};
+
+// One input as a play-script line and as what the page gets for it.
+const key = (name) => ({
+  line: `key ${name}`,
+  act: (page) => page.keyboard.press(kBrowserKeys[name] ?? name),
+});
+const type = (text) => ({ line: `type ${text}`, act: (page) => page.keyboard.type(text) });
+const click = (row, col) => ({
+  line: `click ${row} ${col}`,
+  act: async (page) => {
+    const at = await cellCentre(page, row, col);
+    await page.mouse.click(at.x, at.y);
+  },
+});
+const drag = (row, col, row2, col2) => ({
+  line: `drag ${row} ${col} ${row2} ${col2}`,
+  act: async (page) => {
+    const from = await cellCentre(page, row, col);
+    const to = await cellCentre(page, row2, col2);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 4 });
+    await page.mouse.up();
+  },
+});
+// A tap on a cell; on an input field it must bring up the device's keyboard.
+const tap = (row, col, { field = false } = {}) => ({
+  line: `click ${row} ${col}`,
+  act: async (page) => {
+    const at = await cellCentre(page, row, col);
+    await page.touchscreen.tap(at.x, at.y);
+    const focused = await page.evaluate(() => document.activeElement.id === 'typing');
+    assert.equal(focused, field, `device keyboard after the tap on ${row},${col}`);
+  },
+});
+const touchDrag = (row, col, row2, col2) => ({
+  line: `drag ${row} ${col} ${row2} ${col2}`,
+  act: async (page) => {
+    const from = await cellCentre(page, row, col);
+    const to = await cellCentre(page, row2, col2);
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, at) =>
+      cdp.send('Input.dispatchTouchEvent', {
+        type,
+        touchPoints: at ? [{ x: at.x, y: at.y }] : [],
+      });
+    await touch('touchStart', from);
+    for (let step = 1; step <= 4; ++step) {
+      await touch('touchMove', {
+        x: from.x + ((to.x - from.x) * step) / 4,
+        y: from.y + ((to.y - from.y) * step) / 4,
+      });
+    }
+    await touch('touchEnd');
+    await cdp.detach();
+  },
+});
+// A key of the row below the picture, tapped.
+const screenKey = (name, browserKey = kBrowserKeys[name] ?? name) => ({
+  line: `key ${name}`,
+  act: async (page) => {
+    const box = await page.locator(`#keys button[data-key="${browserKey}"]`).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  },
+});
+// Text typed on the device's own keyboard: input without key events.
+const deviceType = (text) => ({
+  line: `type ${text}`,
+  act: (page) => page.keyboard.insertText(text),
+});
+const snap = (name) => ({ line: `snap ${name}`, snap: name });
+
+const openTask = [key('Enter'), key('Enter')];
+const vertexGraph = [...openTask, type('1'), key('Tab'), type('-2'), key('PgDn')];
+
+const kCases = [
+  {
+    name: 'the title screen, drawn again only when it changes',
+    steps: [snap('title'), { ...key('F9'), unchanged: true }, snap('title_again')],
+  },
+  {
+    name: 'the vertex form by keys, its graph screen and its commands',
+    steps: [
+      ...openTask,
+      snap('dialog'),
+      type('1'),
+      key('Tab'),
+      type('-2'),
+      key('PgDn'),
+      snap('graph'),
+      key('g'),
+      snap('zoomed'),
+      key('r'),
+      snap('grid'),
+      key('z'), // nothing stored: a beep
+      snap('nothing_stored'),
+      key('m'),
+      snap('menu'),
+      key('Alt+s'),
+      snap('alt_menu'),
+    ],
+  },
+  {
+    name: 'a menu choice by mouse clicks and a dialog dragged by the mouse',
+    steps: [
+      click(1, 73),
+      snap('open'),
+      click(4, 62),
+      snap('help'),
+      key('Esc'),
+      click(1, 20),
+      click(3, 15),
+      drag(3, 20, 6, 30),
+      snap('dragged'),
+      key('Esc'),
+      key('m'),
+      click(1, 73),
+      { ...click(5, 62), ends: true }, // "Programm verlassen"
+    ],
+  },
+  {
+    name: 'the vertex form by taps and on-screen keys only',
+    touch: true,
+    steps: [
+      tap(1, 20),
+      tap(3, 15),
+      snap('dialog'),
+      tap(9, 15, { field: true }),
+      deviceType('12'),
+      screenKey('Backspace'),
+      tap(9, 32, { field: true }),
+      deviceType('-2'),
+      snap('typed'),
+      touchDrag(3, 30, 5, 26),
+      snap('dragged'),
+      screenKey('PgDn'),
+      snap('graph'),
+      screenKey('g'),
+      snap('zoomed'),
+      screenKey('z'),
+      screenKey('m'),
+      snap('menu'),
+    ],
+  },
+  {
+    name: 'a theory page beeping at each guide dot',
+    steps: [click(1, 61), click(4, 50), snap('normal_form'), key('Space'), snap('menu')],
+  },
+  {
+    name: 'a result sheet printed to text',
+    printed: true,
+    steps: [...vertexGraph, key('d'), snap('printed')],
+  },
+];
+
+let server;
+let browser;
+
+before(async () => {
+  assert.ok(px10 && webFolder, 'PX10 and PX10_WEB name the program and the web folder');
+  server = await servePage(webFolder);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+for (const testCase of kCases) {
+  test(testCase.name, { timeout: 90_000 }, async () => {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'px10-web-'));
+    try {
+      await runCase(testCase, work);
+    } finally {
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  });
+}
+
+async function runCase(testCase, work) {
+  const snapshots = playHeadless(testCase, work);
+  const context = await browser.newContext({
+    viewport: { width: 1400, height: 1150 },
+    hasTouch: Boolean(testCase.touch),
+  });
+  await context.addInitScript(recordPageOutput);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(`console error: ${message.text()}`);
+    }
+  });
+  try {
+    await page.goto(server.url);
+    await programWaits(page);
+    assert.equal(await page.locator('#keys').isVisible(), Boolean(testCase.touch),
+                 'on-screen keys shown on touch devices only');
+    for (const step of testCase.steps) {
+      if (step.snap) {
+        await compareWithSnapshot(page, work, step.snap);
+      } else if (step.ends) {
+        await step.act(page);
+        await page.waitForFunction(() => document.documentElement.dataset.px10 === 'ended');
+        assert.match(await page.locator('#status').innerText(), /PX10 ist beendet/);
+      } else {
+        const draws = await page.evaluate(() => window.px10Draws);
+        await step.act(page);
+        await programWaits(page);
+        if (step.unchanged) {
+          assert.equal(await page.evaluate(() => window.px10Draws), draws, `${step.line}: no redraw`);
+        }
+      }
+    }
+    if (testCase.printed) {
+      await compareSheet(page, work);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+  assert.ok(snapshots > 0);
+}
+
+// Runs the same input through the headless player; returns the number of snapshots.
+function playHeadless(testCase, work) {
+  const script = path.join(work, 'script.txt');
+  fs.writeFileSync(script, testCase.steps.map((step) => step.line).join('\n') + '\n');
+  execFileSync(px10, ['--play', script, '--out', work, '--printer', path.join(work, 'sheet.prn')]);
+  return testCase.steps.filter((step) => step.snap).length;
+}
+
+// The page's sounds and printouts, recorded before its own script runs.
+function recordPageOutput() {
+  window.px10Tones = [];
+  const start = OscillatorNode.prototype.start;
+  OscillatorNode.prototype.start = function (when) {
+    window.px10Tones.push({ type: this.type, hz: this.frequency.value, start: when });
+    return start.apply(this, arguments);
+  };
+  const stop = OscillatorNode.prototype.stop;
+  OscillatorNode.prototype.stop = function (when) {
+    const tone = window.px10Tones[window.px10Tones.length - 1];
+    tone.seconds = when - tone.start;
+    return stop.apply(this, arguments);
+  };
+  window.px10Draws = 0;
+  const draw = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function () {
+    window.px10Draws += 1;
+    return draw.apply(this, arguments);
+  };
+  window.px10Prints = 0;
+  window.print = () => {
+    window.px10Prints += 1;
+  };
+}
+
+async function programWaits(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.px10 === 'waiting');
+}
+
+async function cellCentre(page, row, col) {
+  const box = await page.locator('#screen').boundingBox();
+  const size = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    return { width: canvas.width, height: canvas.height };
+  });
+  return {
+    x: box.x + ((col - 0.5) * 8 * box.width) / size.width,
+    y: box.y + ((row - 0.5) * 16 * box.height) / size.height,
+  };
+}
+
+async function compareWithSnapshot(page, work, name) {
+  const shot = PNG.sync.read(await page.locator('#screen').screenshot());
+  const snapshot = PNG.sync.read(fs.readFileSync(path.join(work, `${name}.png`)));
+  const step = shot.width / snapshot.width;
+  assert.ok(Number.isInteger(step) && step >= 1, `${name}: scaled on a whole step (${step})`);
+  assert.equal(shot.height, snapshot.height * step, `${name}: the same screen height`);
+  let differing = 0;
+  for (let y = 0; y < shot.height; ++y) {
+    for (let x = 0; x < shot.width; ++x) {
+      const s = (y * shot.width + x) * 4;
+      const p = (Math.floor(y / step) * snapshot.width + Math.floor(x / step)) * 4;
+      if (shot.data[s] !== snapshot.data[p] || shot.data[s + 1] !== snapshot.data[p + 1] ||
+          shot.data[s + 2] !== snapshot.data[p + 2]) {
+        ++differing;
+      }
+    }
+  }
+  assert.equal(differing, 0, `${name}: pixels differing from the snapshot`);
+
+  const beeps = Number(/^beeps (\d+)$/m.exec(fs.readFileSync(path.join(work, `${name}.txt`), 'utf8'))[1]);
+  const tones = await page.evaluate(() => window.px10Tones);
+  assert.equal(tones.length, beeps, `${name}: beeps sounded`);
+  for (const tone of tones) {
+    assert.deepEqual(tone, { type: 'square', hz: 800, start: tone.start, seconds: tone.seconds });
+    assert.ok(Math.abs(tone.seconds - 0.2) < 1e-6, `${name}: a beep of 0.2 s`);
+  }
+}
+
+// The sheet on the page for printing and for download holds the printer file's lines.
+async function compareSheet(page, work) {
+  const printed = execFileSync('iconv', ['-f', 'CP437', '-t', 'UTF-8', path.join(work, 'sheet.prn')])
+    .toString('utf8')
+    .replaceAll('\r\n', '\n');
+  assert.ok(printed.split('\n').length > 5, 'the printer file holds a sheet');
+  const page_ = await page.evaluate(async () => {
+    const link = document.getElementById('download');
+    return {
+      prints: window.px10Prints,
+      sheet: document.getElementById('sheet').textContent,
+      download: link.hidden ? null : await (await fetch(link.href)).text(),
+    };
+  });
+  assert.equal(page_.prints, 1, 'the print dialog opened once');
+  assert.equal(page_.sheet, printed);
+  assert.equal(page_.download, printed);
+  for (const line of printed.split('\n')) {
+    assert.ok([...line].length <= 80, `a line of at most 80 columns: ${line}`);
+  }
+}

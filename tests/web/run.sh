@@ -1,0 +1,9 @@
+#!/bin/bash
+# Tests the web page in headless Chromium against the headless player.
+# Usage: run.sh PX10 WEB_FOLDER
+set -euo pipefail
+px10="$(realpath "$1")"
+web="$(realpath "$2")"
+cd "$(dirname "$0")"
+npm ci --no-audit --no-fund --loglevel=error
+PX10="$px10" PX10_WEB="$web" node --test page_test.js
