@@ -32,8 +32,8 @@ void DrawAndPlot(benchmark::State& run) {
   machine.SetMode(platform::ScreenMode::Graphics, 4, 3);
   const int scale = static_cast<int>(run.range(0));
   for (auto _ : run) {
-    DrawCoordinateSystem(420, 220, 1, scale, "j");
-    PlotParabola(420, 220, 1, scale, 0.5, -1, -2);
+    DrawCoordinateSystem({420, 220, 1, scale, true});
+    PlotParabola({420, 220, 1, scale}, {0.5, -1, -2});
   }
 }
 BENCHMARK(DrawAndPlot)->Arg(5)->Arg(20)->Arg(135);

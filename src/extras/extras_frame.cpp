@@ -1,9 +1,10 @@
 #include "extras/extras_frame.h"
 
 #include "graph/graph_commands.h"
+#include "graph/graph_screen.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 
 namespace {
@@ -60,7 +61,7 @@ void ExtrasGraphScreen(int headlineColour, std::string_view headline, int panelC
 }
 
 void PlotExtrasFunction(const ExtrasCurve& curve) {
-  PlotCurve(kOriginX, kOriginY, state().scale, kDarkGrey, curve.y, curve.plotStep);
+  PlotCurve(graphState().view, kDarkGrey, curve.y, curve.plotStep);
 }
 
 Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart) {
@@ -70,20 +71,5 @@ Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart) {
 }
 
 Transfer ExtrasCommandLoop(const std::function<void()>& redraw, Entry restart) {
-  ProgramState& s = state();
-  for (;;) {
-    WaitKey();
-    const std::string& key = s.lastKey;
-    if (key == "m" || key == "\x1B") {
-      return Transfer::ToMainMenu();
-    }
-    if (key == "g" || key == "k") {
-      ZoomCommand();
-    } else if (key == "r") {
-      ToggleGrid();
-    } else {
-      return Transfer::To(restart);
-    }
-    redraw();
-  }
+  return RunGraphScreen({WaitKey, redraw, restart, kViewCommands});
 }

@@ -42,8 +42,11 @@ ColourScheme ColourSchemeOf(int scheme) {
   }
 }
 
-void DrawCoordinateSystem(int ox, int oy, int scheme, int scale, const std::string& grid) {
-  const ColourScheme colours = ColourSchemeOf(scheme);
+void DrawCoordinateSystem(const GraphView& view) {
+  const int ox = view.originX;
+  const int oy = view.originY;
+  const int scale = view.scale;
+  const ColourScheme colours = ColourSchemeOf(view.colourScheme);
   const int a = colours.axes;
   auto& g = Graphics();
   g.FillRectangle(ox - 200, oy - 150, ox + 200, oy + 150, static_cast<std::uint8_t>(colours.panel));
@@ -60,7 +63,7 @@ void DrawCoordinateSystem(int ox, int oy, int scheme, int scale, const std::stri
   Line(ox + 185, oy + 5, ox + 190, oy, a);
   Line(ox + 190, oy + 5, ox + 194, oy + 10, a);
   Line(ox + 194, oy + 5, ox + 190, oy + 10, a);
-  const bool withGrid = grid == "j";
+  const bool withGrid = view.gridFlag;
   const auto s = static_cast<float>(scale);
   for (float t = 0; t <= 130; t += s) {
     const int y = oy - static_cast<int>(t);
@@ -92,20 +95,24 @@ bool InsidePlotLimits(int scale, double x, double y) {
   return std::fabs(scale * y) < kLimitY && std::fabs(scale * x) < kLimitX;
 }
 
-void PlotCurve(int ox, int oy, int scale, int colour, const CurveFunction& f, double step) {
+Pixel PixelOf(const GraphView& view, double x, double y) {
+  return {static_cast<int>(std::lround(view.originX + view.scale * x)),
+          static_cast<int>(std::lround(view.originY - view.scale * y))};
+}
+
+void PlotCurve(const GraphView& view, int colour, const CurveFunction& f, double step) {
+  const int scale = view.scale;
   const int n = 190 / scale;
   for (double x = -n; x <= n; x += step) {
     const std::optional<double> y = f(x);
     // Comparisons with NaN fail, so values beyond any number are skipped too.
     if (y && InsidePlotLimits(scale, x, *y)) {
-      Graphics().SetPixel(static_cast<int>(std::lround(ox + scale * x)),
-                          static_cast<int>(std::lround(oy - scale * *y)),
-                          static_cast<std::uint8_t>(colour));
+      const Pixel pixel = PixelOf(view, x, *y);
+      Graphics().SetPixel(pixel.x, pixel.y, static_cast<std::uint8_t>(colour));
     }
   }
 }
 
-void PlotParabola(int ox, int oy, int scheme, int scale, double a, double b, double c) {
-  PlotCurve(ox, oy, scale, ColourSchemeOf(scheme).parabola,
-            [a, b, c](double x) { return x * x * a + x * b + c; });
+void PlotParabola(const GraphView& view, const Parabola& f) {
+  PlotCurve(view, ColourSchemeOf(view.colourScheme).parabola, [f](double x) { return f.At(x); });
 }

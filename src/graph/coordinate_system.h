@@ -2,9 +2,10 @@
 // the plotting of curves into it.
 #pragma once
 
+#include "graph/graph_view.h"
+
 #include <functional>
 #include <optional>
-#include <string>
 
 // Panel colours by scheme 1..4.
 struct ColourScheme {
@@ -14,7 +15,8 @@ struct ColourScheme {
 };
 ColourScheme ColourSchemeOf(int scheme);
 
-void DrawCoordinateSystem(int originX, int originY, int scheme, int scale, const std::string& grid);
+// The panel at the view's origin, in its colour scheme, scale and grid.
+void DrawCoordinateSystem(const GraphView& view);
 
 // A curve's y at x; nothing where it cannot be computed.
 using CurveFunction = std::function<std::optional<double>(double)>;
@@ -25,11 +27,17 @@ inline constexpr double kCurveStep = static_cast<double>(0.01f);
 // Plots y = f(x) for x from -INT(190/scale) to INT(190/scale), the step added
 // up, skipping every point outside the panel, where f gives nothing, and
 // values too large to be numbers.
-void PlotCurve(int originX, int originY, int scale, int colour, const CurveFunction& f,
-               double step = kCurveStep);
+void PlotCurve(const GraphView& view, int colour, const CurveFunction& f, double step = kCurveStep);
 
-// y = a*x² + b*x + c in the scheme's parabola colour.
-void PlotParabola(int originX, int originY, int scheme, int scale, double a, double b, double c);
+// The parabola in the view's parabola colour.
+void PlotParabola(const GraphView& view, const Parabola& f);
 
 // Whether the point (x, y) in units lies inside the clip limits of the plot.
 bool InsidePlotLimits(int scale, double x, double y);
+
+struct Pixel {
+  int x;
+  int y;
+};
+// The pixel of the point (x, y) in units.
+Pixel PixelOf(const GraphView& view, double x, double y);

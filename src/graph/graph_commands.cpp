@@ -1,102 +1,70 @@
 #include "graph/graph_commands.h"
 
 #include "graph/coordinate_system.h"
+#include "graph/graph_screen.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "print/result_sheet.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 
 namespace {
 
-constexpr int kMaxScale = 135;
-constexpr int kScaleStep = 5;
-// Above the smallest scale, so that "k" never goes below 5.
-constexpr int kShrinkAbove = 6;
-
-void Redraw() {
-  const ProgramState& s = state();
-  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
-  PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.curA, s.curB, s.curC);
+void RecallCommand(char /*key*/) {
+  const GraphState& g = graphState();
+  if (g.stored) {
+    PlotParabola(g.view, *g.stored);
+  } else {
+    platform::machine().Beep();
+    StoreCommand('z');
+  }
 }
+
+constexpr GraphCommand kQuadraticCommands[] = {
+    kMenuCommand,
+    kEscCommand,
+    {'d', [](char) { PrintResultSheet(); }, After::Wait},
+    kZoomInCommand,
+    kZoomOutCommand,
+    kGridCommand,
+    {'s', StoreCommand, After::Wait},
+    {'c', StoreCommand, After::Wait},
+    {'z', RecallCommand, After::Wait},
+};
 
 } // namespace
 
 void DrawGraphPanel(int originX, int originY, int colourScheme) {
-  ProgramState& s = state();
-  s.originX = originX;
-  s.originY = originY;
-  s.colourScheme = colourScheme;
-  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+  GraphView& view = graphState().view;
+  view.originX = originX;
+  view.originY = originY;
+  view.colourScheme = colourScheme;
+  DrawCoordinateSystem(view);
 }
 
-void ZoomCommand() {
-  ProgramState& s = state();
-  if (s.lastKey == "g" && s.scale < kMaxScale) {
-    s.scale += kScaleStep;
-  } else if (s.lastKey == "k" && s.scale > kShrinkAbove) {
-    s.scale -= kScaleStep;
-  }
+void RedrawGraph() {
+  const GraphState& g = graphState();
+  DrawCoordinateSystem(g.view);
+  PlotParabola(g.view, g.cur);
 }
 
-void ToggleGrid() {
-  const bool on = state().gridFlag == "j";
-  state().gridFlag = on ? 'n' : 'j';
-}
-
-void StoreCommand() {
-  ProgramState& s = state();
+void StoreCommand(char key) {
+  GraphState& g = graphState();
   auto& pc = platform::machine();
   pc.Locate(28, 7);
   DrawShadowFrame(42, 430, 218, 20);
-  if (s.lastKey == "c") {
+  if (key == 'c') {
     pc.Print("Speicher ist wieder leer !"_cp);
-    s.storedFlag = 0;
-  } else if (s.lastKey == "z") {
+    g.stored.reset();
+  } else if (key == 'z') {
     pc.Print("Keine Funktion gespeichert"_cp);
   } else {
     pc.Print("Funktion ist gespeichert !"_cp);
-    s.storedFlag = 1;
-    s.storedA = s.curA;
-    s.storedB = s.curB;
-    s.storedC = s.curC;
+    g.stored = g.cur;
   }
   pc.NewLine();
 }
 
-GraphOutcome GraphCommandLoop() {
-  ProgramState& s = state();
-  for (;;) {
-    ContinuePrompt(28, 50);
-    const std::string& key = s.lastKey;
-    if (key == "m" || key == "\x1B") {
-      return GraphOutcome::MainMenu;
-    }
-    if (key == "d") {
-      PrintResultSheet();
-    } else if (key == "g" || key == "k") {
-      ZoomCommand();
-      Redraw();
-    } else if (key == "r") {
-      ToggleGrid();
-      Redraw();
-    } else if (key == "s" || key == "c") {
-      StoreCommand();
-    } else if (key == "z") {
-      if (s.storedFlag == 1) {
-        PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.storedA, s.storedB,
-                     s.storedC);
-      } else {
-        platform::machine().Beep();
-        StoreCommand();
-      }
-    } else {
-      return GraphOutcome::RestartTask;
-    }
-  }
-}
-
-Transfer RunGraphCommands(Entry restart) {
-  return GraphCommandLoop() == GraphOutcome::RestartTask ? Transfer::To(restart)
-                                                         : Transfer::ToMainMenu();
+Transfer GraphCommandLoop(Entry restart) {
+  return RunGraphScreen({WaitAtContinuePrompt, RedrawGraph, restart, kQuadraticCommands});
 }

@@ -46,18 +46,6 @@ struct DialogRows {
 };
 
 struct ProgramState {
-  int originX = 0;
-  int originY = 0;
-  int colourScheme = 1;
-  int scale = 20;
-  std::string gridFlag; // "j": grid dots on
-  double curA = 0;
-  double curB = 0;
-  double curC = 0;
-  double storedA = 0;
-  double storedB = 0;
-  double storedC = 0;
-  int storedFlag = 0;
   std::string resultTag;
   ResultTexts results;
   std::string lastKey; // one character, or a zero character and the scan code

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/menu_reset.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
 
@@ -57,7 +58,7 @@ void ShowTitle(std::string_view title) {
   Graphics().FillRectangle(x + w + 1, y + 5, x + w + 5, y + h + 5, kDarkGrey);
 }
 
-void ContinuePrompt(int row, int col) {
+std::string ContinuePrompt(int row, int col) {
   Graphics().Rectangle(8 * col - 9, 16 * row - 18, 8 * col + 192, 16 * row + 2, kWhite);
   Graphics().FillRectangle(8 * col - 4, 16 * row + 3, 8 * col + 197, 16 * row + 7, kDarkGrey);
   Graphics().FillRectangle(8 * col + 193, 16 * row - 13, 8 * col + 197, 16 * row + 2, kDarkGrey);
@@ -65,11 +66,12 @@ void ContinuePrompt(int row, int col) {
   pc.Locate(row, col);
   pc.Print(">Weiter nach Tastendruck<"_cp);
   pc.NewLine();
-  WaitKey();
+  return WaitKey();
 }
 
-void WaitKey() {
+std::string WaitKey() {
   state().lastKey = KeyText(platform::machine().WaitKey());
+  return state().lastKey;
 }
 
 void ResetInputs() {
@@ -77,7 +79,7 @@ void ResetInputs() {
   s.inputs = {};
   s.resultTag.clear();
   s.results.EmptyForMenu();
-  s.scale = 20;
+  RunMenuResets();
 }
 
 void RunInputDialog() {

@@ -1,6 +1,7 @@
 // The small screen routines every task uses.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Mode 0 (80x25 text) or 12 (640x480 graphics); clears in the background colour.
@@ -9,11 +10,13 @@ void SetScreen(int mode, int foreground, int background);
 void DrawShadowFrame(int x, int y, int width, int height);
 // The title centred in text row 2 of the graphics screen, framed.
 void ShowTitle(std::string_view title);
-// Framed ">Weiter nach Tastendruck<" at the cell, then a key into lastKey.
-void ContinuePrompt(int row, int col);
-// A key into lastKey.
-void WaitKey();
-// Empties the dialog texts, resultTag and the menu-reset result texts; scale 20.
+// Framed ">Weiter nach Tastendruck<" at the cell, then WaitKey.
+std::string ContinuePrompt(int row, int col);
+// Waits for a key, keeps it in lastKey and returns it: one character, or a
+// zero character and the scan code.
+std::string WaitKey();
+// Empties the dialog texts, resultTag and the menu-reset result texts, and
+// whatever else its owner registered with MenuReset (the scale back to 20).
 void ResetInputs();
 // Runs the open dialog until Esc or PgDn, then closes it.
 void RunInputDialog();

@@ -3,7 +3,6 @@
 #include "display/line_pieces.h"
 #include "graph/coordinate_system.h"
 #include "platform/machine.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 
 #include <cstdlib>
@@ -26,15 +25,15 @@ int StepToward(int from, int to, int step) {
 }
 
 void DrawDots(const GuideDots& dots) {
-  const ProgramState& s = state();
+  const GraphView& view = graphState().view;
   auto& pc = platform::machine();
   const int stepRight = StepToward(dots.from.right, dots.to.right, dots.step);
   const int stepDown = StepToward(dots.from.down, dots.to.down, dots.step);
   const int length =
       std::abs(dots.to.right - dots.from.right) + std::abs(dots.to.down - dots.from.down);
   for (int i = 0; i <= length / dots.step; ++i) {
-    pc.Graphics().SetPixel(s.originX + dots.from.right + i * stepRight,
-                           s.originY + dots.from.down + i * stepDown,
+    pc.Graphics().SetPixel(view.originX + dots.from.right + i * stepRight,
+                           view.originY + dots.from.down + i * stepDown,
                            static_cast<std::uint8_t>(dots.colour));
     pc.Beep();
   }
@@ -46,7 +45,6 @@ void DrawExampleText(const ExampleText& line) {
 }
 
 void DrawTheoryPage(const TheoryPage& page) {
-  ProgramState& s = state();
   auto& pc = platform::machine();
   SetScreen(kGraphicsMode, kRed, kCyan);
   ShowTitle(page.title);
@@ -57,13 +55,17 @@ void DrawTheoryPage(const TheoryPage& page) {
     PrintLineAt(kFirstExplanationRow + static_cast<int>(i), kTextColumn, {page.explanation[i]});
   }
 
-  s.originX = kOriginX;
-  s.originY = kOriginY;
-  s.colourScheme = kColourScheme;
+  GraphView& view = graphState().view;
+  view.originX = kOriginX;
+  view.originY = kOriginY;
+  view.colourScheme = kColourScheme;
   if (page.view == PanelView::CurrentScaleAndGrid) {
-    DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
+    DrawCoordinateSystem(view);
   } else {
-    DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, kFixedScale, "n");
+    GraphView fixed = view;
+    fixed.scale = kFixedScale;
+    fixed.gridFlag = false;
+    DrawCoordinateSystem(fixed);
   }
 
   pc.SetColours(kWhite, kCyan);
@@ -75,7 +77,7 @@ void DrawTheoryPage(const TheoryPage& page) {
       DrawExampleText(std::get<ExampleText>(step));
     }
   }
-  PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, page.a, page.b, page.c);
+  PlotParabola(view, {page.a, page.b, page.c});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "extras/extras_frame.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -37,6 +38,7 @@ class ExtrasFrame : public testing::Test {
 protected:
   void SetUp() override {
     state() = ProgramState{};
+    graphState() = GraphState{};
     KitInit();
     SetScreen(12, kYellow, kGreen);
   }
@@ -84,10 +86,10 @@ class Zoom : public ExtrasFrame, public testing::WithParamInterface<ZoomCase> {}
 
 // At the limits the key still redraws.
 TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedraws) {
-  state().scale = GetParam().scale;
+  graphState().view.scale = GetParam().scale;
   Press(GetParam().key);
   EXPECT_FALSE(Loop().has_value()); // waiting for the next key
-  EXPECT_EQ(state().scale, GetParam().newScale);
+  EXPECT_EQ(graphState().view.scale, GetParam().newScale);
   EXPECT_EQ(redraws, 1);
 }
 
@@ -99,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(All, Zoom,
 TEST_F(ExtrasFrame, GridKeySwitchesTheGridAndRedraws) {
   Press('r');
   Loop();
-  EXPECT_EQ(state().gridFlag, "j");
+  EXPECT_TRUE(graphState().view.gridFlag);
   Press('r');
   Loop();
-  EXPECT_EQ(state().gridFlag, "n");
+  EXPECT_FALSE(graphState().view.gridFlag);
   EXPECT_EQ(redraws, 2);
-  EXPECT_EQ(state().scale, 20);
+  EXPECT_EQ(graphState().view.scale, 20);
 }
 
 TEST_F(ExtrasFrame, MenuKeysLeaveToTheMainMenu) {
@@ -123,16 +125,16 @@ TEST_F(ExtrasFrame, EveryOtherKeyRestartsTheTask) {
        {platform::KeyOfChar('d'), platform::KeyOfChar('s'), platform::KeyOfChar('c'),
         platform::KeyOfChar('z'), platform::KeyOfChar('G'), platform::KeyOfChar('K'),
         platform::KeyOfChar('M'), platform::KeyOfChar('R'), k::kEnter, k::kF1, k::kUp}) {
-    state().scale = 40;
+    graphState().view.scale = 40;
     pc.Key(key);
     const auto next = Loop();
     ASSERT_TRUE(next.has_value()) << std::hex << key;
     EXPECT_EQ(next->kind, Transfer::Kind::Entry);
     EXPECT_EQ(next->entry, &SomeTask);
-    EXPECT_EQ(state().scale, 40);
+    EXPECT_EQ(graphState().view.scale, 40);
   }
   EXPECT_EQ(redraws, 0);
-  EXPECT_EQ(state().storedFlag, 0);
+  EXPECT_FALSE(graphState().stored.has_value());
   EXPECT_EQ(pc.machine().BeepCount(), 0);
 }
 
@@ -154,8 +156,8 @@ TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
   EXPECT_EQ(Status(), ">m<...zum Menü !");
   EXPECT_TRUE(CellHas(28, 63, kBlue));
   EXPECT_FALSE(CellHas(28, 63, kYellow));
-  EXPECT_EQ(state().scale, 20);
-  const ProgramState& s = state();
+  EXPECT_EQ(graphState().view.scale, 20);
+  const GraphView& s = graphState().view;
   EXPECT_EQ(s.originX, 320);
   EXPECT_EQ(s.originY, 200);
   EXPECT_EQ(s.colourScheme, 4);
@@ -180,7 +182,7 @@ class Clip : public ExtrasFrame, public testing::WithParamInterface<ClipCase> {}
 // A point is drawn only strictly inside 190 pixels sideways and 140 up or down.
 TEST_P(Clip, DrawsOnlyStrictlyInsideThePanel) {
   const ClipCase& c = GetParam();
-  state().scale = c.scale;
+  graphState().view.scale = c.scale;
   DrawGraphPanel(320, 200, 4);
   const double y = c.y;
   PlotExtrasFunction({[y](double) { return y; }});

@@ -1,6 +1,7 @@
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
-#include "screen/program_state.h"
+#include "graph/graph_screen.h"
+#include "graph/graph_view.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
@@ -26,15 +27,15 @@ constexpr int kRed = 4;
 class Commands : public testing::Test {
 protected:
   void SetUp() override {
-    state() = ProgramState{};
-    ProgramState& s = state();
-    s.originX = kOx;
-    s.originY = kOy;
-    s.colourScheme = 1;
-    s.curA = 1;
+    graphState() = GraphState{};
+    GraphState& g = graphState();
+    g.view.originX = kOx;
+    g.view.originY = kOy;
+    g.view.colourScheme = 1;
+    g.cur.a = 1;
     SetScreen(12, 1, 3);
-    DrawCoordinateSystem(kOx, kOy, 1, 20, "");
-    PlotParabola(kOx, kOy, 1, 20, 1, 0, 0);
+    DrawCoordinateSystem(g.view);
+    PlotParabola(g.view, g.cur);
   }
   int At(int dx, int dy) const { return pc.machine().Graphics().Pixel(kOx + dx, kOy + dy); }
   void Stray() { pc.machine().Graphics().SetPixel(kOx + 70, kOy + 70, 12); }
@@ -57,12 +58,14 @@ protected:
     return pixels;
   }
   // Runs the loop on the keys; a trailing "x" (no command) ends it.
-  GraphOutcome Run(std::string_view keys) {
+  Transfer::Kind Run(std::string_view keys) {
     pc.Type(keys);
-    const GraphOutcome outcome = GraphCommandLoop();
+    const Transfer next = GraphCommandLoop(SomeTask);
     EXPECT_FALSE(pc.InputsLeft()) << "the loop ended before the last key";
-    return outcome;
+    return next.kind;
   }
+  static Transfer SomeTask() { return Transfer::ToMainMenu(); }
+  int& Scale() { return graphState().view.scale; }
   std::string Message() const { return RecordedText(pc.machine(), 28, 7, 26); }
   ScriptedMachine pc;
   testing_support::RecordingPrinter printer;
@@ -72,7 +75,7 @@ protected:
 struct OutcomeCase {
   const char* what;
   std::vector<platform::KeyCode> keys;
-  GraphOutcome outcome;
+  Transfer::Kind outcome;
 };
 
 class Outcomes : public Commands, public testing::WithParamInterface<OutcomeCase> {};
@@ -81,27 +84,27 @@ TEST_P(Outcomes, OnlyLowerMAndEscLeaveForTheMenu) {
   for (const platform::KeyCode key : GetParam().keys) {
     pc.Key(key);
   }
-  EXPECT_EQ(GraphCommandLoop(), GetParam().outcome);
+  EXPECT_EQ(GraphCommandLoop(SomeTask).kind, GetParam().outcome);
   EXPECT_FALSE(pc.InputsLeft());
   const auto prints =
       std::count(GetParam().keys.begin(), GetParam().keys.end(), platform::KeyOfChar('d'));
   EXPECT_EQ(printer.documentsEnded, prints) << "each d prints one sheet";
   EXPECT_EQ(RecordedText(pc.machine(), 28, 50, 25), ">Weiter nach Tastendruck<");
-  EXPECT_EQ(state().scale, 20);
+  EXPECT_EQ(Scale(), 20);
 }
 
 const auto M = platform::KeyOfChar('m');
 INSTANTIATE_TEST_SUITE_P(
     Keys, Outcomes,
-    testing::Values(OutcomeCase{"m", {M}, GraphOutcome::MainMenu},
-                    OutcomeCase{"Esc", {k::kEsc}, GraphOutcome::MainMenu},
+    testing::Values(OutcomeCase{"m", {M}, Transfer::Kind::MainMenu},
+                    OutcomeCase{"Esc", {k::kEsc}, Transfer::Kind::MainMenu},
                     OutcomeCase{
-                        "d comes back", {platform::KeyOfChar('d'), M}, GraphOutcome::MainMenu},
-                    OutcomeCase{"G", {platform::KeyOfChar('G')}, GraphOutcome::RestartTask},
-                    OutcomeCase{"M", {platform::KeyOfChar('M')}, GraphOutcome::RestartTask},
-                    OutcomeCase{"Enter", {k::kEnter}, GraphOutcome::RestartTask},
-                    OutcomeCase{"x", {platform::KeyOfChar('x')}, GraphOutcome::RestartTask},
-                    OutcomeCase{"F1", {k::kF1}, GraphOutcome::RestartTask}),
+                        "d comes back", {platform::KeyOfChar('d'), M}, Transfer::Kind::MainMenu},
+                    OutcomeCase{"G", {platform::KeyOfChar('G')}, Transfer::Kind::Entry},
+                    OutcomeCase{"M", {platform::KeyOfChar('M')}, Transfer::Kind::Entry},
+                    OutcomeCase{"Enter", {k::kEnter}, Transfer::Kind::Entry},
+                    OutcomeCase{"x", {platform::KeyOfChar('x')}, Transfer::Kind::Entry},
+                    OutcomeCase{"F1", {k::kF1}, Transfer::Kind::Entry}),
     testing_support::ByWhat());
 
 struct ScaleCase {
@@ -113,9 +116,9 @@ struct ScaleCase {
 class Scales : public Commands, public testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(Scales, StepBetweenFiveAnd135AndRedraw) {
-  EXPECT_EQ(Run(GetParam().keys + "x"), GraphOutcome::RestartTask);
+  EXPECT_EQ(Run(GetParam().keys + "x"), Transfer::Kind::Entry);
   const int s = GetParam().scale;
-  EXPECT_EQ(state().scale, s);
+  EXPECT_EQ(Scale(), s);
   EXPECT_EQ(At(s, -2), 1);      // a tick one unit right
   EXPECT_EQ(At(s, -s), kGrey);  // the curve through (1, 1)
   EXPECT_EQ(At(-s, -s), kGrey); // and (-1, 1)
@@ -134,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, Scales,
 
 TEST_F(Commands, AtEitherLimitTheKeysStillRedraw) {
   for (const auto& [start, key] : {std::pair{135, "g"}, std::pair{5, "k"}}) {
-    state().scale = start;
+    Scale() = start;
     Stray();
     Run(std::string(key) + "x");
-    EXPECT_EQ(state().scale, start);
+    EXPECT_EQ(Scale(), start);
     EXPECT_EQ(At(70, 70), 15) << key;
     EXPECT_EQ(At(start, -start), kGrey) << key;
   }
@@ -145,26 +148,25 @@ TEST_F(Commands, AtEitherLimitTheKeysStillRedraw) {
 
 TEST_F(Commands, RSwitchesTheGridOnAndOff) {
   Run("rx");
-  EXPECT_EQ(state().gridFlag, "j");
+  EXPECT_TRUE(graphState().view.gridFlag);
   EXPECT_EQ(At(40, -20), kRed);
   EXPECT_EQ(At(20, -20), kGrey); // the curve is drawn again over the grid
   Run("rx");
-  EXPECT_EQ(state().gridFlag, "n");
+  EXPECT_FALSE(graphState().view.gridFlag);
   EXPECT_EQ(CountInPanel(kRed), 0);
   EXPECT_EQ(At(40, -20), 15);
 }
 
 TEST_F(Commands, SStoresTheCurrentFunction) {
-  ProgramState& s = state();
-  s.storedA = 5;
-  s.storedFlag = 1;
-  s.curB = -2;
-  s.curC = 0.5;
+  GraphState& s = graphState();
+  s.stored = Parabola{5, 0, 0};
+  s.cur.b = -2;
+  s.cur.c = 0.5;
   Run("sx");
-  EXPECT_EQ(s.storedFlag, 1);
-  EXPECT_EQ(s.storedA, 1);
-  EXPECT_EQ(s.storedB, -2);
-  EXPECT_EQ(s.storedC, 0.5);
+  ASSERT_TRUE(s.stored.has_value());
+  EXPECT_EQ(s.stored->a, 1);
+  EXPECT_EQ(s.stored->b, -2);
+  EXPECT_EQ(s.stored->c, 0.5);
   EXPECT_EQ(Message(), "Funktion ist gespeichert !");
   const auto& g = pc.machine().Graphics();
   EXPECT_EQ(g.Pixel(42, 430), 15);
@@ -173,16 +175,13 @@ TEST_F(Commands, SStoresTheCurrentFunction) {
   EXPECT_EQ(g.Pixel(261, 435), 8);
 }
 
-TEST_F(Commands, CEmptiesTheStoreAndKeepsItsNumbers) {
-  ProgramState& s = state();
+TEST_F(Commands, CEmptiesTheStore) {
   Run("scx");
-  EXPECT_EQ(s.storedFlag, 0);
-  EXPECT_EQ(s.storedA, 1);
+  EXPECT_FALSE(graphState().stored.has_value());
   EXPECT_EQ(Message(), "Speicher ist wieder leer !");
 }
 
 TEST_F(Commands, ZWithAnEmptyStoreBeepsAndDrawsNothing) {
-  state().storedA = 3; // left over from a cleared store
   const auto before = Panel();
   Run("zx");
   EXPECT_EQ(pc.machine().BeepCount(), 1);
@@ -194,9 +193,7 @@ TEST_F(Commands, ZWithAnEmptyStoreBeepsAndDrawsNothing) {
 }
 
 TEST_F(Commands, ZDrawsTheStoredFunctionIntoThePictureUntilARedraw) {
-  ProgramState& s = state();
-  s.storedFlag = 1;
-  s.storedC = 2; // y = 2
+  graphState().stored = Parabola{0, 0, 2};
   Stray();
   Run("zx");
   EXPECT_EQ(pc.machine().BeepCount(), 0);
@@ -209,12 +206,28 @@ TEST_F(Commands, ZDrawsTheStoredFunctionIntoThePictureUntilARedraw) {
   EXPECT_EQ(At(25, -25), kGrey);
 }
 
-TEST(GridSwitch, FirstSwitchFromEmptyTurnsItOn) {
-  for (const auto& [from, to] : {std::pair{"", "j"}, {"j", "n"}, {"n", "j"}, {"x", "j"}}) {
-    state().gridFlag = from;
+TEST(GridSwitch, OffAtStartSoTheFirstSwitchTurnsItOn) {
+  graphState() = GraphState{};
+  for (const bool on : {true, false, true}) {
     ToggleGrid();
-    EXPECT_EQ(state().gridFlag, to) << from;
+    EXPECT_EQ(graphState().view.gridFlag, on);
   }
+}
+
+// Showing a menu sets the scale back; grid, store, origin and scheme stay.
+TEST(GraphView, AMenuResetsOnlyTheScale) {
+  graphState() = GraphState{};
+  GraphState& g = graphState();
+  g.view = {320, 200, 4, 135, true};
+  g.stored = Parabola{3, 0, 0};
+  ResetInputs();
+  EXPECT_EQ(g.view.scale, 20);
+  EXPECT_TRUE(g.view.gridFlag);
+  EXPECT_EQ(g.view.colourScheme, 4);
+  EXPECT_EQ(g.view.originX, 320);
+  EXPECT_EQ(g.view.originY, 200);
+  ASSERT_TRUE(g.stored.has_value());
+  EXPECT_EQ(g.stored->a, 3);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "screen/menu_reset.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
@@ -138,13 +139,6 @@ TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
   s.results.sheetLine2 = "vertex form";
   s.results.sheetTitle = "headline";
   s.results.sheetLine1 = "normal form";
-  s.scale = 135;
-  s.storedFlag = 1;
-  s.storedA = 3;
-  s.gridFlag = "j";
-  s.colourScheme = 4;
-  s.originX = 320;
-  s.originY = 200;
   s.dialogColumn = 7;
   s.dialogRows.vertexForm = 5;
   ResetInputs();
@@ -154,16 +148,20 @@ TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
   EXPECT_EQ(s.results.sheetLine2, "");
   EXPECT_EQ(s.results.sheetTitle, "headline");
   EXPECT_EQ(s.results.sheetLine1, "normal form");
-  EXPECT_EQ(s.scale, 20);
-  EXPECT_EQ(s.storedFlag, 1);
-  EXPECT_EQ(s.storedA, 3);
-  EXPECT_EQ(s.gridFlag, "j");
-  EXPECT_EQ(s.colourScheme, 4);
-  EXPECT_EQ(s.originX, 320);
-  EXPECT_EQ(s.originY, 200);
   EXPECT_EQ(s.dialogColumn, 7);
   EXPECT_EQ(s.dialogRows.vertexForm, 5);
   s = ProgramState{};
+}
+
+int resetsRun = 0;
+const MenuReset kCountingReset{[] { ++resetsRun; }};
+
+TEST(ResetInputs, RunsWhatEachOwnerRegisteredOncePerMenu) {
+  const int before = resetsRun;
+  ResetInputs();
+  EXPECT_EQ(resetsRun, before + 1);
+  ResetInputs();
+  EXPECT_EQ(resetsRun, before + 2);
 }
 
 TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {

@@ -1,4 +1,5 @@
 #include "display/run_time_error.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
@@ -65,7 +66,7 @@ TEST(ErrorScreen, ATaskFaultEndsThereAndLeadsToTheMenu) {
     // The menu is shown after the error screen and waits for input.
     EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
     EXPECT_EQ(pc.TextAt(1, 2, 8), "Parabolx");
-    EXPECT_EQ(state().scale, 20);
+    EXPECT_EQ(graphState().view.scale, 20);
   }
 }
 

@@ -1,5 +1,6 @@
 // Each theory page as drawn: texts in their rows and colours, the frames,
 // the example parabola, the panel's scale and grid, and how a page is left.
+#include "graph/graph_view.h"
 #include "page_machine.h"
 #include "page_texts.h"
 #include "screen/transfer.h"
@@ -97,25 +98,24 @@ TEST_P(Pages, FramesPanelAndParabola) {
   EXPECT_EQ(pc.Pixel(422 - 199, 190), kRed); // the red panel of scheme 3 around (422, 190)
   EXPECT_EQ(pc.Pixel(422 + 200, 190 + 150), kWhite);
   EXPECT_EQ(pc.Pixel(c.onParabola.x, c.onParabola.y), kWhite);
-  const ProgramState& s = state();
-  EXPECT_EQ(s.originX, 422);
-  EXPECT_EQ(s.originY, 190);
-  EXPECT_EQ(s.colourScheme, 3);
+  EXPECT_EQ(graphState().view.originX, 422);
+  EXPECT_EQ(graphState().view.originY, 190);
+  EXPECT_EQ(graphState().view.colourScheme, 3);
 }
 
 // Basics page 1 draws its panel at the current scale and grid, the others at
 // scale 20 without grid; none changes either.
 TEST_P(Pages, ScaleAndGridOfThePanel) {
-  state().scale = 30;
-  state().gridFlag = "j";
+  graphState().view.scale = 30;
+  graphState().view.gridFlag = true;
   ShowPage();
   const bool current = std::string(GetParam().what) == "basics 1";
   // Grid dots show where they fall on the white y axis, here 120 pixels up.
   EXPECT_EQ(pc.Pixel(422, 70), current ? kRed : kWhite);
   EXPECT_EQ(pc.Pixel(422 + 30, 188), current ? kWhite : kRed); // a tick at scale 30
   EXPECT_EQ(pc.Pixel(422 + 20, 188), current ? kRed : kWhite); // a tick at scale 20
-  EXPECT_EQ(state().scale, 30);
-  EXPECT_EQ(state().gridFlag, "j");
+  EXPECT_EQ(graphState().view.scale, 30);
+  EXPECT_EQ(graphState().view.gridFlag, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Pages, testing::ValuesIn(kPages), testing_support::ByWhat());
@@ -170,7 +170,7 @@ TEST(LeavingAPage, AnyKeyGoesOnAndTheMouseDoesNot) {
     pc.Key(key).Key(k::kEnter);
     EXPECT_EQ(ShowVertexFormTheory().kind, Transfer::Kind::MainMenu) << key;
     EXPECT_EQ(pc.backend().inputs.size(), 1u) << key; // the Enter after it is left
-    EXPECT_EQ(state().scale, 20) << key;
+    EXPECT_EQ(graphState().view.scale, 20) << key;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "display/line_pieces.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "screen/program_state.h"
 
@@ -19,7 +20,6 @@ void WriteDomain(int row) {
 }
 
 void DrawAnalysisGraph(int originY) {
-  const ProgramState& s = state();
   DrawGraphPanel(420, originY, 1);
-  PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.curA, s.curB, s.curC);
+  PlotParabola(graphState().view, graphState().cur);
 }

@@ -12,7 +12,7 @@ void WriteDiscriminant(int row, double value);
 // The domain, all real numbers, at row and below it, and the sheet line.
 void WriteDomain(int row);
 
-// Colour scheme 1, origin (420, originY), the panel and curA..curC in it.
+// Colour scheme 1, origin (420, originY), the panel and the current function in it.
 void DrawAnalysisGraph(int originY);
 
 inline constexpr std::string_view kNoZerosLine = "keine , da D < 0 !";

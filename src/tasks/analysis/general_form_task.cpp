@@ -4,6 +4,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -54,10 +55,10 @@ void ReadCoefficients() {
   ProgramState& s = state();
   for (;;) {
     GeneralFormInput();
-    s.curA = ReadNumber(s.inputs.generalForm.a);
-    s.curB = ReadNumber(s.inputs.generalForm.b);
-    s.curC = ReadNumber(s.inputs.generalForm.c);
-    if (s.curA != 0) {
+    Parabola& f = graphState().cur;
+    f = {ReadNumber(s.inputs.generalForm.a), ReadNumber(s.inputs.generalForm.b),
+         ReadNumber(s.inputs.generalForm.c)};
+    if (f.a != 0) {
       return;
     }
     platform::machine().Beep();
@@ -103,9 +104,7 @@ Transfer GeneralFormTask() {
   ResultTexts& sheet = s.results;
   SetScreen(0, 1, 14);
   ReadCoefficients();
-  const double a = s.curA;
-  const double b = s.curB;
-  const double c = s.curC;
+  const auto [a, b, c] = graphState().cur;
   SetScreen(12, 4, 14);
   sheet.sheetTitle =
       JoinLine({"Die allgemeine Form y = ƒ(x)= "_cp, a, "x² + "_cp, b, "x + "_cp, c});
@@ -142,5 +141,5 @@ Transfer GeneralFormTask() {
 
   DrawAnalysisGraph(220);
   s.resultTag = "UP3";
-  return RunGraphCommands(GeneralFormTask);
+  return GraphCommandLoop(GeneralFormTask);
 }

@@ -4,6 +4,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -100,10 +101,8 @@ Transfer NormalFormTask() {
   sheet.sheetMonotony =
       JoinLine({"Monotonie : für x <"_cp, m, " mon.fallend und für x >"_cp, m, " mon.steigend"_cp});
 
-  s.curA = 1;
-  s.curB = p;
-  s.curC = q;
+  graphState().cur = {1, p, q};
   DrawAnalysisGraph(210);
   s.resultTag = "UP2";
-  return RunGraphCommands(NormalFormTask);
+  return GraphCommandLoop(NormalFormTask);
 }

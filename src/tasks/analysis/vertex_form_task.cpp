@@ -4,6 +4,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
@@ -104,10 +105,8 @@ Transfer VertexFormTask() {
   PrintLineAt(25, kResultColumn, {monotony});
   sheet.sheetMonotony = JoinLine({"Monotonie : "_cp, monotony});
 
-  s.curA = 1;
-  s.curB = p;
-  s.curC = q;
+  graphState().cur = {1, p, q};
   DrawAnalysisGraph(220);
   s.resultTag = "UP1";
-  return RunGraphCommands(VertexFormTask);
+  return GraphCommandLoop(VertexFormTask);
 }

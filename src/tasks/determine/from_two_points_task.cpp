@@ -49,13 +49,12 @@ Point ReadPoint(const std::string& x, const std::string& y) {
 
 // Only inside the plot's clip limits; a redraw of the panel wipes the marks.
 void MarkPoint(const Point& point) {
-  const ProgramState& s = state();
-  if (!InsidePlotLimits(s.scale, point.x, point.y)) {
+  const GraphView& view = graphState().view;
+  if (!InsidePlotLimits(view.scale, point.x, point.y)) {
     return;
   }
-  platform::machine().Graphics().Circle(
-      static_cast<int>(std::lround(s.originX + s.scale * point.x)),
-      static_cast<int>(std::lround(s.originY - s.scale * point.y)), kMarkRadius, kMarkColour);
+  const Pixel centre = PixelOf(view, point.x, point.y);
+  platform::machine().Graphics().Circle(centre.x, centre.y, kMarkRadius, kMarkColour);
 }
 
 } // namespace
@@ -88,5 +87,5 @@ Transfer FromTwoPointsTask() {
   MarkPoint(first);
   MarkPoint(second);
   s.resultTag = "UP7";
-  return RunGraphCommands(FromTwoPointsTask);
+  return GraphCommandLoop(FromTwoPointsTask);
 }

@@ -47,5 +47,5 @@ Transfer FromVertexTask() {
   ShowNormalAndVertexForm(p, q);
   DrawDeterminedParabola(p, q);
   s.resultTag = "UP6";
-  return RunGraphCommands(FromVertexTask);
+  return GraphCommandLoop(FromVertexTask);
 }

@@ -46,5 +46,5 @@ Transfer FromZerosTask() {
   ShowNormalAndVertexForm(p, q);
   DrawDeterminedParabola(p, q);
   s.resultTag = "UP5";
-  return RunGraphCommands(FromZerosTask);
+  return GraphCommandLoop(FromZerosTask);
 }

@@ -4,7 +4,7 @@
 #include "screen/transfer.h"
 
 // A line y = mx + n and a parabola y = ax² + bx + c; the parabola stays in
-// curA, curB, curC.
+// the current function.
 Transfer LineParabolaTask();
-// Two parabolas in general form; curA, curB, curC stay as they were.
+// Two parabolas in general form; the current function stays as it was.
 Transfer TwoParabolasTask();

@@ -3,12 +3,13 @@
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_screen.h"
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
-#include "tasks/intersect/intersection_command_loop.h"
 #include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
 
@@ -23,7 +24,7 @@ struct Line {
   double n = 0;
 };
 
-// Reads the line and, into curA..curC, the parabola; asks again while a = 0.
+// Reads the line and, into the current function, the parabola; asks again while a = 0.
 Line AskForLineAndParabola() {
   ProgramState& s = state();
   InputTexts::LineParabola& in = s.inputs.lineParabola;
@@ -41,10 +42,9 @@ Line AskForLineAndParabola() {
   for (;;) {
     RunTaskDialog(s.dialogRows.lineParabola, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
     const Line line{ReadNumber(in.m), ReadNumber(in.n)};
-    s.curA = ReadNumber(in.a);
-    s.curB = ReadNumber(in.b);
-    s.curC = ReadNumber(in.c);
-    if (s.curA != 0) {
+    Parabola& f = graphState().cur;
+    f = {ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)};
+    if (f.a != 0) {
       return line;
     }
     platform::machine().Beep();
@@ -52,12 +52,9 @@ Line AskForLineAndParabola() {
 }
 
 void ShowIntersection(const Line& line) {
-  const ProgramState& s = state();
   const double m = line.m;
   const double n = line.n;
-  const double a = s.curA;
-  const double b = s.curB;
-  const double c = s.curC;
+  const auto [a, b, c] = graphState().cur;
   PrintLineAt(24, 2,
               {"Gleichsetzen der Funktionen : "_cp, m, "x +"_cp, n, " = "_cp, a, "x² +"_cp, b,
                "x + "_cp, c});
@@ -76,16 +73,13 @@ void ShowIntersection(const Line& line) {
 
 // Both graphs in red into a fresh panel.
 void DrawLineAndParabola(const Line& line) {
-  const ProgramState& s = state();
   DrawGraphPanel(320, 200, 2);
+  const GraphState& g = graphState();
   const double m = line.m;
   const double n = line.n;
-  const double a = s.curA;
-  const double b = s.curB;
-  const double c = s.curC;
-  PlotCurve(s.originX, s.originY, s.scale, kRed, [m, n](double x) { return x * m + n; });
-  PlotCurve(s.originX, s.originY, s.scale, kRed,
-            [a, b, c](double x) { return x * x * a + x * b + c; });
+  const Parabola f = g.cur;
+  PlotCurve(g.view, kRed, [m, n](double x) { return x * m + n; });
+  PlotCurve(g.view, kRed, [f](double x) { return f.At(x); });
 }
 
 } // namespace
@@ -100,5 +94,5 @@ Transfer LineParabolaTask() {
   ShowIntersection(line);
   const auto redraw = [line] { DrawLineAndParabola(line); };
   redraw();
-  return IntersectionCommandLoop(redraw, LineParabolaTask);
+  return RunGraphScreen({WaitAtContinuePrompt, redraw, LineParabolaTask, kViewCommands});
 }

@@ -3,26 +3,20 @@
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_screen.h"
+#include "graph/graph_view.h"
+#include "graph/parabola.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
-#include "tasks/intersect/intersection_command_loop.h"
 #include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
 
 namespace {
-
-struct Parabola {
-  double a = 0;
-  double b = 0;
-  double c = 0;
-
-  double At(double x) const { return x * x * a + x * b + c; }
-};
 
 struct ParabolaPair {
   Parabola first;
@@ -106,10 +100,9 @@ void ShowIntersections(const ParabolaPair& pair) {
 }
 
 void DrawBothParabolas(const ParabolaPair& pair) {
-  const ProgramState& s = state();
   DrawGraphPanel(320, 200, 2);
   for (const Parabola& f : {pair.first, pair.second}) {
-    PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, f.a, f.b, f.c);
+    PlotParabola(graphState().view, f);
   }
 }
 
@@ -125,5 +118,5 @@ Transfer TwoParabolasTask() {
   ShowIntersections(pair);
   const auto redraw = [pair] { DrawBothParabolas(pair); };
   redraw();
-  return IntersectionCommandLoop(redraw, TwoParabolasTask);
+  return RunGraphScreen({WaitAtContinuePrompt, redraw, TwoParabolasTask, kViewCommands});
 }

@@ -1,4 +1,5 @@
 // The analysis tasks reached from the menu, with what survives a return to it.
+#include "graph/graph_view.h"
 #include "shell/screen_loop.h"
 #include "tasks/analysis/analysis_task_test.h"
 
@@ -17,13 +18,14 @@ protected:
 TEST_F(FromTheMenu, TheStoredFunctionIsDrawnIntoAnotherTasksPicture) {
   for (const bool drawStored : {false, true}) {
     state() = ProgramState{};
+    graphState() = GraphState{};
     pc.Key(k::kEnter).Type("s").Key(k::kPgDn).Type("sm");
     pc.Key(k::kEnter).Type("n").Type("0").Key(k::kTab).Type("-4").Key(k::kPgDn).Type("g");
     if (drawStored) {
       pc.Type("z");
     }
     RunProgram();
-    EXPECT_EQ(state().scale, 25);
+    EXPECT_EQ(graphState().view.scale, 25);
     const int stored = drawStored ? 8 : 15;
     EXPECT_EQ(Pixel(420 + 25, 210 - 25), stored) << drawStored;
     EXPECT_EQ(Pixel(420 - 50, 210 - 100), stored) << drawStored;
@@ -35,20 +37,21 @@ TEST_F(FromTheMenu, TheStoredFunctionIsDrawnIntoAnotherTasksPicture) {
 TEST_F(FromTheMenu, MOrEscResetsEntriesAndScaleButKeepsStoreAndGrid) {
   for (const platform::KeyCode leave : {platform::KeyOfChar('m'), k::kEsc}) {
     state() = ProgramState{};
+    graphState() = GraphState{};
     pc.Key(k::kEnter).Type("s").Type("2").Key(k::kTab).Type("3").Key(k::kPgDn).Type("grs");
     pc.Key(leave);
     RunProgram();
     const ProgramState& s = state();
     EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
     EXPECT_EQ(pc.TextAt(1, 2, 8), "Parabolx");
-    EXPECT_EQ(s.scale, 20);
+    EXPECT_EQ(graphState().view.scale, 20);
     EXPECT_EQ(s.inputs.vertexForm.d, "");
     EXPECT_EQ(s.inputs.vertexForm.e, "");
     EXPECT_EQ(s.resultTag, "");
-    EXPECT_EQ(s.gridFlag, "j");
-    EXPECT_EQ(s.storedFlag, 1);
-    EXPECT_EQ(s.storedB, 4);
-    EXPECT_EQ(s.storedC, 7);
+    EXPECT_EQ(graphState().view.gridFlag, true);
+    ASSERT_TRUE(graphState().stored.has_value());
+    EXPECT_EQ(graphState().stored->b, 4);
+    EXPECT_EQ(graphState().stored->c, 7);
     EXPECT_EQ(s.dialogRows.vertexForm, 3);
   }
 }
@@ -57,8 +60,8 @@ TEST_F(FromTheMenu, ScaleAndGridSurviveARestart) {
   pc.Key(k::kEnter).Type("a").Type("1").Key(k::kPgDn).Type("ggr").Key(k::kEnter);
   pc.Key(k::kPgDn);
   RunProgram();
-  EXPECT_EQ(state().scale, 30);
-  EXPECT_EQ(state().gridFlag, "j");
+  EXPECT_EQ(graphState().view.scale, 30);
+  EXPECT_EQ(graphState().view.gridFlag, true);
   EXPECT_EQ(Pixel(420 + 30, 220 - 60), 4); // a grid dot at scale 30
   EXPECT_EQ(Pixel(420 + 30, 220 - 30), 8); // y = x² at scale 30
 }

@@ -2,6 +2,7 @@
 // beside the graph and what it leaves for the result sheet.
 #pragma once
 
+#include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "screen/program_state.h"
 #include "screen/transfer.h"
@@ -34,6 +35,7 @@ class AnalysisTaskTest : public testing::Test {
 protected:
   void SetUp() override {
     state() = ProgramState{};
+    graphState() = GraphState{};
     KitInit();
   }
   // Types the entries into the fields, Tab between them, and ends the dialog with PgDn.

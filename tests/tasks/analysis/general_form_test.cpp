@@ -1,4 +1,5 @@
 #include "display/run_time_error.h"
+#include "graph/graph_view.h"
 #include "support/case_name.h"
 #include "tasks/analysis/analysis_task_test.h"
 #include "tasks/analysis/analysis_tasks.h"
@@ -56,9 +57,9 @@ TEST_F(GeneralForm, ShowsAndStoresEveryLine) {
                {&R::sheetToVertexForm, ""}}});
   const ProgramState& s = state();
   EXPECT_EQ(s.resultTag, "UP3");
-  EXPECT_EQ(s.colourScheme, 1);
-  EXPECT_EQ(s.originX, 420);
-  EXPECT_EQ(s.originY, 220);
+  EXPECT_EQ(graphState().view.colourScheme, 1);
+  EXPECT_EQ(graphState().view.originX, 420);
+  EXPECT_EQ(graphState().view.originY, 220);
   EXPECT_EQ(Pixel(420 + 40, 220 + 20), 8); // the vertex (2, -1)
   EXPECT_EQ(Pixel(420 + 20, 220), 8);      // the zero at 1
 }
@@ -122,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GeneralForm, PlotsTheEnteredFunction) {
   Analyse(GeneralFormTask, {"-0.5", "1", "2"});
-  EXPECT_EQ(state().curA, -0.5);
-  EXPECT_EQ(state().curB, 1);
-  EXPECT_EQ(state().curC, 2);
+  EXPECT_EQ(graphState().cur.a, -0.5);
+  EXPECT_EQ(graphState().cur.b, 1);
+  EXPECT_EQ(graphState().cur.c, 2);
   EXPECT_EQ(Pixel(420, 220 - 40), 8);      // y(0) = 2
   EXPECT_EQ(Pixel(420 + 40, 220 - 40), 8); // y(2) = 2
 }

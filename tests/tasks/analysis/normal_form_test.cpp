@@ -1,3 +1,4 @@
+#include "graph/graph_view.h"
 #include "support/case_name.h"
 #include "tasks/analysis/analysis_task_test.h"
 #include "tasks/analysis/analysis_tasks.h"
@@ -54,12 +55,12 @@ TEST_F(NormalForm, ShowsAndStoresEveryLine) {
                {&R::sheetShape, ""}}});
   const ProgramState& s = state();
   EXPECT_EQ(s.resultTag, "UP2");
-  EXPECT_EQ(s.colourScheme, 1);
-  EXPECT_EQ(s.originX, 420);
-  EXPECT_EQ(s.originY, 210);
-  EXPECT_EQ(s.curA, 1);
-  EXPECT_EQ(s.curB, -4);
-  EXPECT_EQ(s.curC, 3);
+  EXPECT_EQ(graphState().view.colourScheme, 1);
+  EXPECT_EQ(graphState().view.originX, 420);
+  EXPECT_EQ(graphState().view.originY, 210);
+  EXPECT_EQ(graphState().cur.a, 1);
+  EXPECT_EQ(graphState().cur.b, -4);
+  EXPECT_EQ(graphState().cur.c, 3);
   EXPECT_EQ(Pixel(420 + 40, 210 + 20), 8); // the vertex (2, -1)
   EXPECT_EQ(Pixel(420, 210 - 60), 8);      // y(0) = 3
 }
@@ -130,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NormalForm, PlotsTheUnroundedFunction) {
   Analyse(NormalFormTask, {"0.0002", "-1"});
-  EXPECT_EQ(state().curB, 0.0002);
-  EXPECT_EQ(state().curC, -1);
+  EXPECT_EQ(graphState().cur.b, 0.0002);
+  EXPECT_EQ(graphState().cur.c, -1);
 }
 
 } // namespace

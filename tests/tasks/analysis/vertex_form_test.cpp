@@ -1,4 +1,5 @@
 #include "display/run_time_error.h"
+#include "graph/graph_view.h"
 #include "support/case_name.h"
 #include "tasks/analysis/analysis_task_test.h"
 #include "tasks/analysis/analysis_tasks.h"
@@ -56,12 +57,12 @@ TEST_F(VertexForm, ShowsAndStoresEveryLine) {
         {&R::sheetShape, ""}}});
   const ProgramState& s = state();
   EXPECT_EQ(s.resultTag, "UP1");
-  EXPECT_EQ(s.colourScheme, 1);
-  EXPECT_EQ(s.originX, 420);
-  EXPECT_EQ(s.originY, 220);
-  EXPECT_EQ(s.curA, 1);
-  EXPECT_EQ(s.curB, 4);
-  EXPECT_EQ(s.curC, 7);
+  EXPECT_EQ(graphState().view.colourScheme, 1);
+  EXPECT_EQ(graphState().view.originX, 420);
+  EXPECT_EQ(graphState().view.originY, 220);
+  EXPECT_EQ(graphState().cur.a, 1);
+  EXPECT_EQ(graphState().cur.b, 4);
+  EXPECT_EQ(graphState().cur.c, 7);
   EXPECT_EQ(Pixel(420 - 40, 220 - 60), 8); // y(-2) = 3
   EXPECT_EQ(Pixel(420 - 20, 220 - 80), 8); // y(-1) = 4
 }
@@ -138,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VertexForm, PlotsTheRoundedNormalForm) {
   Analyse(VertexFormTask, {"0.0004", "0"});
-  EXPECT_EQ(state().curB, 0.001);
-  EXPECT_EQ(state().curC, 0);
+  EXPECT_EQ(graphState().cur.b, 0.001);
+  EXPECT_EQ(graphState().cur.c, 0);
 }
 
 TEST_F(VertexForm, AVertexOutsideThePanelPlotsNothing) {

@@ -1,5 +1,7 @@
 // The graph screens of the determination tasks, pixel by pixel.
 #include "graph/coordinate_system.h"
+#include "graph/graph_commands.h"
+#include "graph/graph_view.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
 #include "support/case_name.h"
@@ -20,6 +22,7 @@ class DeterminationScreen : public testing::Test {
 protected:
   void SetUp() override {
     state() = ProgramState{};
+    graphState() = GraphState{};
     KitInit();
   }
   // Fills the dialog and runs the task until it waits for input that is not there.
@@ -77,11 +80,12 @@ TEST_P(TaskColours, TitleAndResultLinesInTheTasksColours) {
   EXPECT_EQ(TextColours(25), (std::set<int>{c.background, c.results}));
   const ProgramState& s = state();
   EXPECT_EQ(s.resultTag, c.tag);
-  EXPECT_EQ(s.curA, 1);
-  EXPECT_EQ(s.curB, c.p);
-  EXPECT_EQ(s.curC, c.q);
-  EXPECT_EQ(ColourSchemeOf(s.colourScheme).panel, 14);
-  EXPECT_EQ(Graphics().Pixel(s.originX + 199, s.originY - 149), 14) << "panel around (320, 200)";
+  EXPECT_EQ(graphState().cur.a, 1);
+  EXPECT_EQ(graphState().cur.b, c.p);
+  EXPECT_EQ(graphState().cur.c, c.q);
+  EXPECT_EQ(ColourSchemeOf(graphState().view.colourScheme).panel, 14);
+  EXPECT_EQ(Graphics().Pixel(graphState().view.originX + 199, graphState().view.originY - 149), 14)
+      << "panel around (320, 200)";
   EXPECT_EQ(Graphics().Pixel(320 + 199, 200 - 149), 14);
 }
 
@@ -100,10 +104,8 @@ struct Pixel {
 
 // The pixels where the screen differs from a plain redraw of the panel and the curve.
 std::vector<Pixel> MarksBesideTheCurve(const platform::GraphicsScreen& screen) {
-  const ProgramState& s = state();
   platform::GraphicsScreen shown = screen;
-  DrawCoordinateSystem(s.originX, s.originY, s.colourScheme, s.scale, s.gridFlag);
-  PlotParabola(s.originX, s.originY, s.colourScheme, s.scale, s.curA, s.curB, s.curC);
+  RedrawGraph();
   std::vector<Pixel> marks;
   for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y) {
     for (int x = 0; x < platform::GraphicsScreen::kWidth; ++x) {
@@ -165,7 +167,7 @@ TEST_F(DeterminationScreen, MarksAreGoneAfterTheNextRedraw) {
     Run(FromTwoPointsTask, {"1", "0", "3", "0"}, command);
     EXPECT_TRUE(MarksBesideTheCurve(Graphics()).empty()) << command;
   }
-  EXPECT_EQ(state().gridFlag, "j");
+  EXPECT_EQ(graphState().view.gridFlag, true);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
@@ -22,6 +23,7 @@ class IntersectionScreen : public testing::Test {
 protected:
   void SetUp() override {
     state() = ProgramState{};
+    graphState() = GraphState{};
     KitInit();
   }
   void Fields(const std::vector<std::string_view>& texts) {
@@ -58,19 +60,19 @@ TEST_F(IntersectionScreen, LineAndParabolaAreRedAndTheParabolaStaysCurrent) {
   EXPECT_EQ(PixelAt(1.5, -1.75), kRed);
   EXPECT_EQ(PixelAt(2, 2), kYellow); // on neither
   EXPECT_EQ(PixelAt(3, -3), kYellow);
-  const ProgramState& s = state();
-  EXPECT_EQ((std::vector<double>{s.curA, s.curB, s.curC}), (std::vector<double>{1, 0, -4}));
-  EXPECT_EQ(s.originX, 320);
-  EXPECT_EQ(s.originY, 200);
-  EXPECT_EQ(s.colourScheme, 2);
+  EXPECT_EQ((std::vector<double>{graphState().cur.a, graphState().cur.b, graphState().cur.c}),
+            (std::vector<double>{1, 0, -4}));
+  EXPECT_EQ(graphState().view.originX, 320);
+  EXPECT_EQ(graphState().view.originY, 200);
+  EXPECT_EQ(graphState().view.colourScheme, 2);
   EXPECT_EQ(pc.machine().Background(), 11);
   EXPECT_EQ(pc.machine().Foreground(), 15);
 }
 
 TEST_F(IntersectionScreen, TwoParabolasAreDarkGreyAndLeaveTheCurrentFunction) {
-  state().curA = 7;
-  state().curB = 8;
-  state().curC = 9;
+  graphState().cur.a = 7;
+  graphState().cur.b = 8;
+  graphState().cur.c = 9;
   Fields({"1", "", "", "-1", "", "2"});
   EXPECT_FALSE(Run(TwoParabolasTask).has_value());
   EXPECT_EQ(PixelAt(2, 4), kDarkGrey);  // y = x²
@@ -78,8 +80,8 @@ TEST_F(IntersectionScreen, TwoParabolasAreDarkGreyAndLeaveTheCurrentFunction) {
   EXPECT_EQ(PixelAt(-1, 1), kDarkGrey); // on both
   EXPECT_EQ(PixelAt(2, -2), kDarkGrey);
   EXPECT_EQ(PixelAt(0.5, 1), kYellow);
-  const ProgramState& s = state();
-  EXPECT_EQ((std::vector<double>{s.curA, s.curB, s.curC}), (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ((std::vector<double>{graphState().cur.a, graphState().cur.b, graphState().cur.c}),
+            (std::vector<double>{7, 8, 9}));
   EXPECT_EQ(pc.machine().Background(), 12);
 }
 
@@ -93,14 +95,15 @@ TEST_F(IntersectionScreen, ZoomAndGridRedrawOnlyThePanel) {
                              {TwoParabolasTask, {"1", "0", "-1", "2", "0", "0"}}};
   for (const auto& [task, fields] : runs) {
     state() = ProgramState{};
+    graphState() = GraphState{};
     Fields(fields);
     for (const char key : {'g', 'r', 'k', 'k'}) {
       Command(key);
     }
     const int generation = pc.machine().ScreenGeneration();
     EXPECT_FALSE(Run(task).has_value());
-    EXPECT_EQ(state().scale, 15);
-    EXPECT_EQ(state().gridFlag, "j");
+    EXPECT_EQ(graphState().view.scale, 15);
+    EXPECT_EQ(graphState().view.gridFlag, true);
     // Cleared for the dialog and for the graph screen only.
     EXPECT_EQ(pc.machine().ScreenGeneration(), generation + 2);
     EXPECT_NE(TextRow(2).find("Schnittpunkte"), std::string::npos);
@@ -116,6 +119,7 @@ TEST_F(IntersectionScreen, RedrawFollowsScaleAndGrid) {
   EXPECT_EQ(PixelAt(2, 3, 20), kYellow); // the old picture is gone
   EXPECT_EQ(PixelAt(4, 4, 25), kYellow);
   state() = ProgramState{};
+  graphState() = GraphState{};
   Fields({"0", "-1", "1", "0", "-1"});
   Command('g');
   Command('r');
@@ -145,6 +149,7 @@ TEST_F(IntersectionScreen, ARejectedEntryKeepsTheTextScreen) {
                              {TwoParabolasTask, {"1", "2", "3", "0", "5", "6"}}};
   for (const auto& [task, fields] : runs) {
     state() = ProgramState{};
+    graphState() = GraphState{};
     Fields(fields);
     const int generation = pc.machine().ScreenGeneration();
     const int beeps = pc.machine().BeepCount();

@@ -1,0 +1,54 @@
+#include "graph/graph_screen.h"
+
+#include "graph/graph_view.h"
+#include "screen/screen_routines.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxScale = 135;
+constexpr int kScaleStep = 5;
+// Above the smallest scale, so that "k" never goes below 5.
+constexpr int kShrinkAbove = 6;
+
+} // namespace
+
+void ZoomCommand(char key) {
+  int& scale = graphState().view.scale;
+  if (key == 'g' && scale < kMaxScale) {
+    scale += kScaleStep;
+  } else if (key == 'k' && scale > kShrinkAbove) {
+    scale -= kScaleStep;
+  }
+}
+
+void ToggleGrid() {
+  bool& grid = graphState().view.gridFlag;
+  grid = !grid;
+}
+
+std::string WaitAtContinuePrompt() {
+  return ContinuePrompt(28, 50);
+}
+
+Transfer RunGraphScreen(const GraphScreen& screen) {
+  for (;;) {
+    const std::string key = screen.waitKey();
+    const auto command =
+        std::find_if(screen.commands.begin(), screen.commands.end(),
+                     [&key](const GraphCommand& c) { return key.size() == 1 && key[0] == c.key; });
+    if (command == screen.commands.end()) {
+      return Transfer::To(screen.restart);
+    }
+    if (command->act) {
+      command->act(command->key);
+    }
+    if (command->after == After::MainMenu) {
+      return Transfer::ToMainMenu();
+    }
+    if (command->after == After::Redraw) {
+      screen.redraw();
+    }
+  }
+}

@@ -1,0 +1,151 @@
+#include "graph/graph_screen.h"
+#include "graph/graph_view.h"
+#include "platform/machine.h"
+#include "screen/screen_routines.h"
+#include "support/scripted_machine.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::ScriptedMachine;
+namespace k = platform::key;
+
+Transfer SomeTask() {
+  return Transfer::ToMainMenu();
+}
+
+std::vector<char> acted;
+void Note(char key) {
+  acted.push_back(key);
+}
+
+// The view rows and one command of the screen's own that only acts.
+constexpr GraphCommand kWithOwnCommand[] = {kMenuCommand,   kEscCommand,
+                                            kZoomInCommand, kZoomOutCommand,
+                                            kGridCommand,   {'x', Note, After::Wait}};
+
+class GraphScreenLoop : public testing::Test {
+protected:
+  void SetUp() override {
+    graphState() = GraphState{};
+    acted.clear();
+    pc.machine().SetMode(platform::ScreenMode::Graphics, 15, 11);
+  }
+  // Runs the loop until it leaves or the keys are used up.
+  std::optional<Transfer> Run(std::span<const GraphCommand> commands = kViewCommands,
+                              std::function<std::string()> waitKey = WaitAtContinuePrompt) {
+    try {
+      return RunGraphScreen({waitKey, [this] { ++redraws; }, SomeTask, commands});
+    } catch (const platform::ProgramExit&) {
+      return std::nullopt;
+    }
+  }
+  int& Scale() { return graphState().view.scale; }
+
+  ScriptedMachine pc;
+  int redraws = 0;
+};
+
+struct ZoomCase {
+  int scale;
+  char key;
+  int newScale;
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+  *os << c.key << " at " << c.scale;
+}
+
+class Zoom : public GraphScreenLoop, public testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedrawsOnce) {
+  Scale() = GetParam().scale;
+  pc.Key(platform::KeyOfChar(static_cast<unsigned char>(GetParam().key)));
+  EXPECT_FALSE(Run().has_value()); // back at the prompt
+  EXPECT_EQ(Scale(), GetParam().newScale);
+  EXPECT_EQ(redraws, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Zoom,
+                         testing::Values(ZoomCase{20, 'g', 25}, ZoomCase{130, 'g', 135},
+                                         ZoomCase{135, 'g', 135}, ZoomCase{20, 'k', 15},
+                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}));
+
+TEST_F(GraphScreenLoop, ZoomStopsAt135And5) {
+  pc.Key(platform::KeyOfChar('g'), 24);
+  Run();
+  EXPECT_EQ(Scale(), 135);
+  pc.Key(platform::KeyOfChar('k'), 27);
+  Run();
+  EXPECT_EQ(Scale(), 5);
+  EXPECT_EQ(redraws, 51);
+}
+
+TEST_F(GraphScreenLoop, GridKeySwitchesTheGridAndRedraws) {
+  pc.Key(platform::KeyOfChar('r'));
+  Run();
+  EXPECT_TRUE(graphState().view.gridFlag);
+  pc.Key(platform::KeyOfChar('r'));
+  Run();
+  EXPECT_FALSE(graphState().view.gridFlag);
+  EXPECT_EQ(redraws, 2);
+  EXPECT_EQ(Scale(), 20);
+}
+
+TEST_F(GraphScreenLoop, MenuKeysLeaveToTheMainMenu) {
+  for (const platform::KeyCode key : {platform::KeyOfChar('m'), k::kEsc}) {
+    pc.Key(key);
+    const auto next = Run();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->kind, Transfer::Kind::MainMenu);
+  }
+  EXPECT_EQ(redraws, 0);
+}
+
+TEST_F(GraphScreenLoop, EveryKeyOutsideTheTableRestartsTheTask) {
+  // Storing, printing and the upper-case letters are no view commands.
+  for (const platform::KeyCode key :
+       {platform::KeyOfChar('d'), platform::KeyOfChar('s'), platform::KeyOfChar('c'),
+        platform::KeyOfChar('z'), platform::KeyOfChar('G'), platform::KeyOfChar('M'),
+        platform::KeyOfChar('R'), platform::KeyOfChar('x'), k::kEnter, k::kF1, k::kUp}) {
+    Scale() = 40;
+    pc.Key(key);
+    const auto next = Run();
+    ASSERT_TRUE(next.has_value()) << std::hex << key;
+    EXPECT_EQ(next->kind, Transfer::Kind::Entry);
+    EXPECT_EQ(next->entry, &SomeTask);
+    EXPECT_EQ(Scale(), 40);
+  }
+  EXPECT_EQ(redraws, 0);
+  EXPECT_FALSE(graphState().stored.has_value());
+}
+
+TEST_F(GraphScreenLoop, AScreensOwnCommandActsWithItsKeyAndWaitsAgain) {
+  pc.Type("xgx");
+  EXPECT_FALSE(Run(kWithOwnCommand).has_value());
+  EXPECT_EQ(acted, (std::vector<char>{'x', 'x'}));
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(Scale(), 25);
+}
+
+TEST_F(GraphScreenLoop, PromptsAtRow28Column50) {
+  Run();
+  const auto& g = pc.machine().Graphics();
+  EXPECT_EQ(g.RecordedChar(28, 50), '>');
+  EXPECT_EQ(g.RecordedChar(28, 74), '<');
+}
+
+TEST_F(GraphScreenLoop, AScreenMayWaitWithoutThePrompt) {
+  pc.Type("gq");
+  const auto next = Run(kViewCommands, WaitKey);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->entry, &SomeTask);
+  EXPECT_EQ(pc.machine().Graphics().RecordedChar(28, 50), 0);
+  EXPECT_EQ(redraws, 1);
+}
+
+} // namespace
