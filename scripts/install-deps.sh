@@ -7,9 +7,10 @@ packages=(
   libsdl2-dev libpng-dev console-data
   libcups2-dev cups-daemon cups-client
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick libx11-dev
   dpkg-dev file desktop-file-utils
   emscripten chromium
+  clang-16 libclang-rt-16-dev
 )
 # The web page's tests run on the machine's node and npm, Debian's where there are none.
 command -v node >/dev/null || packages+=(nodejs)

@@ -38,9 +38,10 @@ bool ParseInt(const std::string& word, int low, int high, int& value) {
   return ec == std::errc() && end == word.data() + word.size() && value >= low && value <= high;
 }
 
-// Parses one non-comment line into step; returns an error message or "".
-std::string ParseLine(const std::string& line, ScriptStep& step) {
-  const auto words = Words(line);
+// Parses one line of words that is no comment into step; returns an error
+// message or "".
+std::string ParseLine(const std::string& line, const std::vector<std::string>& words,
+                      ScriptStep& step) {
   const std::string& command = words[0];
   if (command == "type") {
     // Everything after the one blank that follows the command.
@@ -127,13 +128,14 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') {
+    // Blanks are what separates words, form feeds and the like included.
+    const auto words = Words(line);
+    if (words.empty() || words[0][0] == '#') {
       continue;
     }
     ScriptStep step;
     step.line = number;
-    const std::string error = ParseLine(line, step);
+    const std::string error = ParseLine(line, words, step);
     if (!error.empty()) {
       throw ScriptError(scriptName + ":" + std::to_string(number) + ": " + error);
     }

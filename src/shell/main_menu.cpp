@@ -14,49 +14,50 @@
 
 namespace {
 
-struct PulldownDefinition {
+struct MenuItem {
+  std::string_view text; // "^" before the hot key, ":" at the end
+  Transfer transfer;     // where choosing it leads
+};
+
+struct Pulldown {
   std::string_view title;
-  std::array<std::string_view, 4> items; // empty entries unused
+  std::array<MenuItem, 4> items; // empty texts unused
 };
 
-constexpr std::array<PulldownDefinition, 5> kPulldowns = {{
-    {"^Fkt.auswerten", {"^Scheitelpunktsform:", "^Normalform:", "^allgemeine Form:"}},
+const std::array<Pulldown, 5> kPulldowns = {{
+    {"^Fkt.auswerten",
+     {{{"^Scheitelpunktsform:", Transfer::To(VertexFormTask)},
+       {"^Normalform:", Transfer::To(NormalFormTask)},
+       {"^allgemeine Form:", Transfer::To(GeneralFormTask)}}}},
     {"^Fkt.ermitteln",
-     {"^Nullstellen sind vorgeben:", "^Scheitelpunkt ist vorgeben:",
-      "^Zwei beliebige Paare sind vorgeben:"}},
-    {"^Schnittpunkte", {"^lin.Funktion und quadr.Funktion:", "^zwei quadr.Funktionen:"}},
+     {{{"^Nullstellen sind vorgeben:", Transfer::To(FromZerosTask)},
+       {"^Scheitelpunkt ist vorgeben:", Transfer::To(FromVertexTask)},
+       {"^Zwei beliebige Paare sind vorgeben:", Transfer::To(FromTwoPointsTask)}}}},
+    {"^Schnittpunkte",
+     {{{"^lin.Funktion und quadr.Funktion:", Transfer::To(LineParabolaTask)},
+       {"^zwei quadr.Funktionen:", Transfer::To(TwoParabolasTask)}}}},
     {"^Theorie",
-     {"^Begriff >Quadratische Funktion<:", "^Normalform:", "^allgemeine Form:",
-      "^Scheitelpunktsform:"}},
-    {"^Sonstiges", {"^Extras:", "^Hilfe:", "^Programm verlassen:"}},
-}};
-
-struct Destination {
-  int pulldown;
-  int item;
-  Transfer transfer;
-};
-
-// Where each choice leads.
-const std::array<Destination, 15> kDispatch = {{
-    {1, 1, Transfer::To(VertexFormTask)},
-    {1, 2, Transfer::To(NormalFormTask)},
-    {1, 3, Transfer::To(GeneralFormTask)},
-    {2, 1, Transfer::To(FromZerosTask)},
-    {2, 2, Transfer::To(FromVertexTask)},
-    {2, 3, Transfer::To(FromTwoPointsTask)},
-    {3, 1, Transfer::To(LineParabolaTask)},
-    {3, 2, Transfer::To(TwoParabolasTask)},
-    {4, 1, Transfer::To(ShowBasicsTheory)},
-    {4, 2, Transfer::To(ShowNormalFormTheory)},
-    {4, 3, Transfer::To(ShowGeneralFormTheory)},
-    {4, 4, Transfer::To(ShowVertexFormTheory)},
-    {5, 1, Transfer::To(ExtrasMenu)},
-    {5, 2, Transfer::To(KeyHelpScreen)},
-    {5, 3, Transfer::Exit(0)},
+     {{{"^Begriff >Quadratische Funktion<:", Transfer::To(ShowBasicsTheory)},
+       {"^Normalform:", Transfer::To(ShowNormalFormTheory)},
+       {"^allgemeine Form:", Transfer::To(ShowGeneralFormTheory)},
+       {"^Scheitelpunktsform:", Transfer::To(ShowVertexFormTheory)}}}},
+    {"^Sonstiges",
+     {{{"^Extras:", Transfer::To(ExtrasMenu)},
+       {"^Hilfe:", Transfer::To(KeyHelpScreen)},
+       {"^Programm verlassen:", Transfer::Exit(0)}}}},
 }};
 
 constexpr int kEnterChar = 13;
+
+// Counted from 1; anything off the table (an unused row) comes back to the menu.
+Transfer ChosenTransfer(const MenuChoice& choice) {
+  const auto pulldown = static_cast<std::size_t>(choice.pulldown - 1);
+  const auto item = static_cast<std::size_t>(choice.item - 1);
+  if (pulldown >= kPulldowns.size() || item >= kPulldowns[pulldown].items.size()) {
+    return Transfer::ToMainMenu();
+  }
+  return kPulldowns[pulldown].items[item].transfer;
+}
 
 } // namespace
 
@@ -82,8 +83,8 @@ void BuildMainMenu() {
   for (const auto& pulldown : kPulldowns) {
     std::string title(pulldown.title);
     std::string items = "{dh[]";
-    for (const auto item : pulldown.items) {
-      items += item;
+    for (const auto& item : pulldown.items) {
+      items += item.text;
     }
     items += "}";
     KitMenuAdd(title, items);
@@ -103,12 +104,6 @@ Transfer MainMenu() {
     if (KitLastKeyAscii() != kEnterChar) {
       continue;
     }
-    const MenuChoice choice = KitMenuChoice();
-    for (const auto& destination : kDispatch) {
-      if (destination.pulldown == choice.pulldown && destination.item == choice.item) {
-        return destination.transfer;
-      }
-    }
-    return Transfer::ToMainMenu();
+    return ChosenTransfer(KitMenuChoice());
   }
 }

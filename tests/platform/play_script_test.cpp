@@ -15,6 +15,8 @@ TEST(PlayScript, ParsesEveryCommand) {
   const auto steps = platform::ParseScript("\xEF\xBB\xBF# a comment after a byte-order mark\n"
                                            "\n"
                                            " \t # an indented comment\n"
+                                           "\f\v \n"
+                                           "\f#\n"
                                            "key Enter\n"
                                            "key g 3\n"
                                            "type ab 1\n"
@@ -23,7 +25,7 @@ TEST(PlayScript, ParsesEveryCommand) {
                                            "snap first\r\n",
                                            "s.txt");
   ASSERT_EQ(steps.size(), 6u);
-  EXPECT_EQ(steps[0].line, 4);
+  EXPECT_EQ(steps[0].line, 6);
   EXPECT_EQ(steps[0].inputs, std::vector{InputEvent::Key(0x1C0D)});
   EXPECT_EQ(steps[0].times, 1);
   EXPECT_EQ(steps[1].inputs, std::vector{InputEvent::Key(0x2267)});
