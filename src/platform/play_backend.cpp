@@ -7,25 +7,28 @@
 
 namespace platform {
 
-PlayBackend::PlayBackend(std::vector<ScriptStep> steps, std::string outDir)
-    : steps_(std::move(steps)), outDir_(std::move(outDir)) {}
+PlayBackend::PlayBackend(PlayScript script, std::string outDir)
+    : script_(std::move(script)), outDir_(std::move(outDir)) {}
 
 void PlayBackend::AwaitInput(Machine& machine) {
-  for (; step_ < steps_.size(); ++step_, input_ = 0) {
-    const ScriptStep& step = steps_[step_];
-    const std::size_t count = step.inputs.size();
-    if (input_ < count * static_cast<std::size_t>(step.times)) {
-      machine.QueueInput(step.inputs[input_++ % count]);
-      return;
-    }
-    if (!step.snapName.empty()) {
-      if (!WriteSnapshot(machine, outDir_, step.snapName)) {
-        std::cerr << "cannot write the snapshot " << outDir_ << "/" << step.snapName << "\n";
+  for (;;) {
+    if (step_) {
+      const std::size_t count = step_->inputs.size();
+      if (input_ < count * static_cast<std::size_t>(step_->times)) {
+        machine.QueueInput(step_->inputs[input_++ % count]);
+        return;
+      }
+      if (!step_->snapName.empty() && !WriteSnapshot(machine, outDir_, step_->snapName)) {
+        std::cerr << "cannot write the snapshot " << outDir_ << "/" << step_->snapName << "\n";
         throw ProgramExit{1};
       }
     }
+    step_ = script_.Next();
+    input_ = 0;
+    if (!step_) {
+      throw ProgramExit{0};
+    }
   }
-  throw ProgramExit{0};
 }
 
 } // namespace platform

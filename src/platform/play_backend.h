@@ -5,22 +5,22 @@
 #include "platform/play_script.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
 class PlayBackend : public Backend {
 public:
-  PlayBackend(std::vector<ScriptStep> steps, std::string outDir);
+  PlayBackend(PlayScript script, std::string outDir);
   void AwaitInput(Machine& machine) override;
   void Beep(Machine&) override {}
 
 private:
-  std::vector<ScriptStep> steps_;
+  PlayScript script_;
   std::string outDir_;
-  std::size_t step_ = 0;
-  std::size_t input_ = 0; // inputs of steps_[step_] handed over, all times counted
+  std::optional<ScriptStep> step_; // the step being handed over
+  std::size_t input_ = 0;          // its inputs handed over, all times counted
 };
 
 } // namespace platform

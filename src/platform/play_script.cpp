@@ -117,14 +117,24 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
 
 } // namespace
 
-std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& scriptName) {
-  std::vector<ScriptStep> steps;
+PlayScript::PlayScript(std::string text, std::string scriptName)
+    : text_(std::move(text)), name_(std::move(scriptName)) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
-                                                         : text);
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
+  if (text_.starts_with(kByteOrderMark)) {
+    text_.erase(0, kByteOrderMark.size());
+  }
+  while (Next()) {
+  }
+  position_ = 0;
+  line_ = 0;
+}
+
+std::optional<ScriptStep> PlayScript::Next() {
+  while (position_ < text_.size()) {
+    const std::size_t end = std::min(text_.find('\n', position_), text_.size());
+    std::string line = text_.substr(position_, end - position_);
+    position_ = end + 1;
+    ++line_;
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
@@ -134,17 +144,17 @@ std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& 
       continue;
     }
     ScriptStep step;
-    step.line = number;
+    step.line = line_;
     const std::string error = ParseLine(line, words, step);
     if (!error.empty()) {
-      throw ScriptError(scriptName + ":" + std::to_string(number) + ": " + error);
+      throw ScriptError(name_ + ":" + std::to_string(line_) + ": " + error);
     }
-    steps.push_back(std::move(step));
+    return step;
   }
-  return steps;
+  return std::nullopt;
 }
 
-std::vector<ScriptStep> LoadScript(const std::string& path) {
+PlayScript LoadScript(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   std::string text;
   ssize_t got = -1;
@@ -161,7 +171,7 @@ std::vector<ScriptStep> LoadScript(const std::string& path) {
     throw ScriptError(
         path + ":0: " + (got < 0 ? "cannot read the script" : "the script is longer than 16 MB"));
   }
-  return ParseScript(text, path);
+  return PlayScript(std::move(text), path);
 }
 
 } // namespace platform

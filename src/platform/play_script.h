@@ -4,6 +4,7 @@
 #include "platform/input_event.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,7 +29,22 @@ public:
 // Far beyond any hand-written script; keeps an endless device from filling memory.
 constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
-std::vector<ScriptStep> ParseScript(const std::string& text, const std::string& scriptName);
-std::vector<ScriptStep> LoadScript(const std::string& path);
+// A script checked line by line when it is made, then read again a step at a
+// time as the program asks for input: memory holds the text, not its steps.
+class PlayScript {
+public:
+  // Throws ScriptError for the first line that cannot be run.
+  PlayScript(std::string text, std::string scriptName);
+  // The next step from the start on; nullopt at the end.
+  std::optional<ScriptStep> Next();
+
+private:
+  std::string text_;
+  std::string name_;
+  std::size_t position_ = 0;
+  int line_ = 0;
+};
+
+PlayScript LoadScript(const std::string& path);
 
 } // namespace platform

@@ -155,12 +155,12 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
   }
   try {
     if (options->script) {
-      auto steps = LoadScript(*options->script);
+      auto script = LoadScript(*options->script);
       if (const std::string problem = PrepareOutDir(options->outDir); !problem.empty()) {
         std::cerr << program.name << ": " << problem << "\n";
         return 2;
       }
-      PlayBackend backend(std::move(steps), options->outDir);
+      PlayBackend backend(std::move(script), options->outDir);
       return RunOn(backend, *options, program);
     }
     WindowBackend backend;

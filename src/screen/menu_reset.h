@@ -2,10 +2,13 @@
 // new task adds its form without touching a shared list.
 #pragma once
 
-// A namespace-scope constant in the owner's file: MenuReset kReset{[] { ... }};
+#include <functional>
+
+// Lives as long as the program, as a namespace-scope object of the owner's
+// file: const MenuReset kReset{[] { ... }};
 class MenuReset {
 public:
-  explicit MenuReset(void (*reset)());
+  explicit MenuReset(std::function<void()> reset);
 };
 
 // Runs every registered reset (ResetInputs does, whenever a menu is shown).

@@ -70,15 +70,10 @@ std::string ContinuePrompt(int row, int col) {
 }
 
 std::string WaitKey() {
-  state().lastKey = KeyText(platform::machine().WaitKey());
-  return state().lastKey;
+  return KeyText(platform::machine().WaitKey());
 }
 
 void ResetInputs() {
-  ProgramState& s = state();
-  s.inputs = {};
-  s.resultTag.clear();
-  s.results.EmptyForMenu();
   RunMenuResets();
 }
 

@@ -12,11 +12,11 @@ void DrawShadowFrame(int x, int y, int width, int height);
 void ShowTitle(std::string_view title);
 // Framed ">Weiter nach Tastendruck<" at the cell, then WaitKey.
 std::string ContinuePrompt(int row, int col);
-// Waits for a key, keeps it in lastKey and returns it: one character, or a
-// zero character and the scan code.
+// Waits for a key and returns it: one character, or a zero character and the scan code.
 std::string WaitKey();
-// Empties the dialog texts, resultTag and the menu-reset result texts, and
-// whatever else its owner registered with MenuReset (the scale back to 20).
+// Whenever a menu is shown: every task form's texts, resultTag and some
+// result lines emptied, the scale back to 20 (each owner registers its part
+// with MenuReset).
 void ResetInputs();
 // Runs the open dialog until Esc or PgDn, then closes it.
 void RunInputDialog();

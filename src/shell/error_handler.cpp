@@ -3,7 +3,6 @@
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 
 namespace {
@@ -21,8 +20,7 @@ Transfer ErrorHandler(int number, int line) {
   pc.Print("in der Zeile"_cp);
   PrintNumber(line);
   pc.Print(" aufgetreten !"_cp);
-  do {
-    WaitKey();
-  } while (state().lastKey != "w");
+  while (WaitKey() != "w") {
+  }
   return Transfer::ToMainMenu();
 }

@@ -10,19 +10,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
-    const auto steps = platform::ParseScript(text, "fuzz");
+    platform::PlayScript script(text, "fuzz");
     const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     int previous = 0;
-    for (const auto& step : steps) {
-      const bool snap = !step.snapName.empty();
-      const bool valid = step.line > previous && step.line <= lines && step.times >= 1 &&
-                         step.times <= 100000 && (!snap || step.inputs.empty()) &&
-                         step.snapName.find('/') == std::string::npos &&
-                         (!snap || step.snapName[0] != '.');
+    while (const auto step = script.Next()) {
+      const bool snap = !step->snapName.empty();
+      const bool valid = step->line > previous && step->line <= lines && step->times >= 1 &&
+                         step->times <= 100000 && (!snap || step->inputs.empty()) &&
+                         step->snapName.find('/') == std::string::npos &&
+                         (!snap || step->snapName[0] != '.');
       if (!valid) {
         std::abort();
       }
-      previous = step.line;
+      previous = step->line;
     }
   } catch (const platform::ScriptError& error) {
     if (std::string(error.what()).rfind("fuzz:", 0) != 0) {

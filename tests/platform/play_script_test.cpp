@@ -11,19 +11,32 @@ namespace {
 using platform::InputEvent;
 using Kind = InputEvent::Kind;
 
+// Every step of a script, as the player takes them.
+std::vector<platform::ScriptStep> Steps(platform::PlayScript script) {
+  std::vector<platform::ScriptStep> steps;
+  while (auto step = script.Next()) {
+    steps.push_back(std::move(*step));
+  }
+  return steps;
+}
+
+std::vector<platform::ScriptStep> Steps(const std::string& text, const std::string& name) {
+  return Steps(platform::PlayScript(text, name));
+}
+
 TEST(PlayScript, ParsesEveryCommand) {
-  const auto steps = platform::ParseScript("\xEF\xBB\xBF# a comment after a byte-order mark\n"
-                                           "\n"
-                                           " \t # an indented comment\n"
-                                           "\f\v \n"
-                                           "\f#\n"
-                                           "key Enter\n"
-                                           "key g 3\n"
-                                           "type ab 1\n"
-                                           "click 3 5\n"
-                                           "drag 1 2 3 4\n"
-                                           "snap first\r\n",
-                                           "s.txt");
+  const auto steps = Steps("\xEF\xBB\xBF# a comment after a byte-order mark\n"
+                           "\n"
+                           " \t # an indented comment\n"
+                           "\f\v \n"
+                           "\f#\n"
+                           "key Enter\n"
+                           "key g 3\n"
+                           "type ab 1\n"
+                           "click 3 5\n"
+                           "drag 1 2 3 4\n"
+                           "snap first\r\n",
+                           "s.txt");
   ASSERT_EQ(steps.size(), 6u);
   EXPECT_EQ(steps[0].line, 6);
   EXPECT_EQ(steps[0].inputs, std::vector{InputEvent::Key(0x1C0D)});
@@ -50,7 +63,7 @@ TEST(PlayScript, KeyCountsStayCounts) {
   for (int i = 0; i < 1000; ++i) {
     script += "key Right 100000\n";
   }
-  const auto steps = platform::ParseScript(script, "s");
+  const auto steps = Steps(script, "s");
   ASSERT_EQ(steps.size(), 1000u);
   for (const auto& step : steps) {
     ASSERT_EQ(step.inputs, std::vector{InputEvent::Key(0x4D00)});
@@ -62,14 +75,28 @@ TEST(PlayScript, SnapshotNamesArePlainFileNames) {
   const std::string longest(100, 'n');
   for (const std::string& name : {std::string("a"), std::string("x-1_b.c"), longest,
                                   std::string("-dash"), std::string("A9")}) {
-    const auto steps = platform::ParseScript("snap " + name + "\n", "s");
+    const auto steps = Steps("snap " + name + "\n", "s");
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].snapName, name);
   }
 }
 
+// An error on the last line stops the script before its first step is taken.
+TEST(PlayScript, IsCheckedWholeBeforeTheFirstStep) {
+  EXPECT_THROW(platform::PlayScript("key Enter\nsnap a\njump\n", "s"), platform::ScriptError);
+  platform::PlayScript script("key Enter\n# c\nsnap a\n", "s");
+  const auto first = script.Next();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->line, 1);
+  const auto second = script.Next();
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(second->line, 3);
+  EXPECT_EQ(script.Next(), std::nullopt);
+  EXPECT_EQ(script.Next(), std::nullopt);
+}
+
 TEST(PlayScript, TypeKeepsBlanksAndUmlauts) {
-  const auto steps = platform::ParseScript("  type  x ü\n", "s");
+  const auto steps = Steps("  type  x ü\n", "s");
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].inputs, (std::vector{InputEvent::Key(0x3920), InputEvent::Key(0x2D78),
                                           InputEvent::Key(0x3920), InputEvent::Key(0x0081)}));
@@ -89,7 +116,7 @@ class PlayScriptErrors : public testing::TestWithParam<BadLine> {};
 
 TEST_P(PlayScriptErrors, NameScriptAndLine) {
   try {
-    platform::ParseScript(GetParam().script, "play.txt");
+    Steps(GetParam().script, "play.txt");
     FAIL() << "no error for " << GetParam().script;
   } catch (const platform::ScriptError& error) {
     EXPECT_EQ(error.what(), GetParam().message);
@@ -158,7 +185,7 @@ TEST_F(LoadScript, TakesScriptsUpToTheLimit) {
     std::ofstream(path, std::ios::binary) << "#" + std::string(size - 1 - tail.size(), 'x') + tail;
     ASSERT_EQ(std::filesystem::file_size(path), size);
     if (size <= platform::kMaxScriptBytes) {
-      const auto steps = platform::LoadScript(path.string());
+      const auto steps = Steps(platform::LoadScript(path.string()));
       ASSERT_EQ(steps.size(), 1u);
       EXPECT_EQ(steps[0].line, 2);
     } else {

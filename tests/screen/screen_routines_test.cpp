@@ -1,6 +1,7 @@
 #include "screen/menu_reset.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
+#include "screen/task_form.h"
 #include "screen/window.h"
 #include "support/case_name.h"
 #include "support/scripted_machine.h"
@@ -84,7 +85,7 @@ TEST_F(GraphicsRoutines, ShadowFrameIsOutlineWithShadowBelowAndRight) {
 
 TEST_F(GraphicsRoutines, ContinuePromptFramesItsTextAndReadsAKey) {
   pc.Key(k::kUp);
-  ContinuePrompt(28, 50);
+  const std::string key = ContinuePrompt(28, 50);
   const auto& g = pc.machine().Graphics();
   const std::string prompt = ">Weiter nach Tastendruck<";
   for (std::size_t i = 0; i < prompt.size(); ++i) {
@@ -98,7 +99,7 @@ TEST_F(GraphicsRoutines, ContinuePromptFramesItsTextAndReadsAKey) {
   // The outline runs just outside the 25 cells, x 392..591.
   EXPECT_EQ(Pixel(391, 440), kWhite);
   EXPECT_EQ(Pixel(592, 440), kWhite);
-  EXPECT_EQ(state().lastKey, std::string("\0H", 2));
+  EXPECT_EQ(key, std::string("\0H", 2));
 }
 
 struct KeyTextCase {
@@ -111,8 +112,7 @@ class WaitKeyTexts : public testing::TestWithParam<KeyTextCase> {};
 TEST_P(WaitKeyTexts, HoldOneCharacterOrZeroAndScanCode) {
   ScriptedMachine pc;
   pc.Key(GetParam().key);
-  WaitKey();
-  EXPECT_EQ(state().lastKey, GetParam().text);
+  EXPECT_EQ(WaitKey(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
@@ -125,31 +125,39 @@ INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
 TEST(WaitKey, PassesOverTheMouse) {
   ScriptedMachine pc;
   pc.Click(3, 3).Key(0x1E61);
-  WaitKey();
-  EXPECT_EQ(state().lastKey, "a");
+  EXPECT_EQ(WaitKey(), "a");
   EXPECT_FALSE(pc.InputsLeft());
 }
+
+struct TwoTexts {
+  std::string first, second;
+};
+TaskForm<TwoTexts> someForm;
+TaskForm<TwoTexts> otherForm;
 
 TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
   ProgramState& s = state();
   s = ProgramState{};
-  s.inputs.vertexForm.d = "2";
+  someForm.texts = {"2", "3"};
+  otherForm.texts.second = "4";
   s.resultTag = "UP1";
   s.results.sheetStatement = "given";
   s.results.sheetLine2 = "vertex form";
   s.results.sheetTitle = "headline";
   s.results.sheetLine1 = "normal form";
   s.dialogColumn = 7;
-  s.dialogRows.vertexForm = 5;
+  someForm.dialogRow = 5;
   ResetInputs();
-  EXPECT_EQ(s.inputs.vertexForm.d, "");
+  EXPECT_EQ(someForm.texts.first, "");
+  EXPECT_EQ(someForm.texts.second, "");
+  EXPECT_EQ(otherForm.texts.second, "");
   EXPECT_EQ(s.resultTag, "");
   EXPECT_EQ(s.results.sheetStatement, "");
   EXPECT_EQ(s.results.sheetLine2, "");
   EXPECT_EQ(s.results.sheetTitle, "headline");
   EXPECT_EQ(s.results.sheetLine1, "normal form");
   EXPECT_EQ(s.dialogColumn, 7);
-  EXPECT_EQ(s.dialogRows.vertexForm, 5);
+  EXPECT_EQ(someForm.dialogRow, 5);
   s = ProgramState{};
 }
 

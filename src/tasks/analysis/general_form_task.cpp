@@ -10,13 +10,20 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace {
+
+struct GeneralFormTexts {
+  std::string a, b, c;
+};
+TaskForm<GeneralFormTexts> form;
 
 struct ShapeSentences {
   std::string_view upwards; // a > 0
@@ -39,7 +46,7 @@ std::string_view ShapeSentence(double a) {
 }
 
 void GeneralFormInput() {
-  InputTexts::GeneralForm& in = state().inputs.generalForm;
+  GeneralFormTexts& in = form.texts;
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp},
       {7, 9, "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp},
@@ -47,17 +54,15 @@ void GeneralFormInput() {
       {6, 20, "b = "_cp, 6, 26, &in.b},
       {6, 38, "c = "_cp, 6, 44, &in.c},
   }};
-  RunTaskDialog(state().dialogRows.generalForm, 3, 9, "Unterprogramm >allgemeine Form<"_cp, items);
+  RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >allgemeine Form<"_cp, items);
 }
 
 // Until a is not 0; a rejected entry beeps and the dialog comes again as typed.
 void ReadCoefficients() {
-  ProgramState& s = state();
   for (;;) {
     GeneralFormInput();
     Parabola& f = graphState().cur;
-    f = {ReadNumber(s.inputs.generalForm.a), ReadNumber(s.inputs.generalForm.b),
-         ReadNumber(s.inputs.generalForm.c)};
+    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c)};
     if (f.a != 0) {
       return;
     }

@@ -10,12 +10,19 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
 
 #include <array>
+#include <string>
 
 namespace {
+
+struct NormalFormTexts {
+  std::string p, q;
+};
+TaskForm<NormalFormTexts> form;
 
 constexpr SignVariantTable kHeadline = {{
     {"Die Normalform y = ƒ (x) = x² + "_cp, "x +"_cp},
@@ -25,14 +32,14 @@ constexpr SignVariantTable kHeadline = {{
 }};
 
 void NormalFormInput() {
-  InputTexts::NormalForm& in = state().inputs.normalForm;
+  NormalFormTexts& in = form.texts;
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp},
       {7, 9, "Gib nun bitte p und q ein !"_cp},
       {6, 2, "p = "_cp, 6, 8, &in.p},
       {6, 20, "q = "_cp, 6, 26, &in.q},
   }};
-  RunTaskDialog(state().dialogRows.normalForm, 3, 9, "Unterprogramm >Normalform<"_cp, items);
+  RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >Normalform<"_cp, items);
 }
 
 void WriteZeros(double p, double discriminant) {
@@ -58,8 +65,8 @@ Transfer NormalFormTask() {
   ResultTexts& sheet = s.results;
   SetScreen(0, 15, 13);
   NormalFormInput();
-  const double p = ReadNumber(s.inputs.normalForm.p);
-  const double q = ReadNumber(s.inputs.normalForm.q);
+  const double p = ReadNumber(form.texts.p);
+  const double q = ReadNumber(form.texts.q);
   SetScreen(12, 14, 13);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(p, q), p, q);
   ShowTitle(sheet.sheetTitle);

@@ -10,12 +10,19 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
 
 #include <array>
+#include <string>
 
 namespace {
+
+struct VertexFormTexts {
+  std::string d, e;
+};
+TaskForm<VertexFormTexts> form;
 
 constexpr SignVariantTable kHeadline = {{
     {"Die Scheitelpunktsform y = ƒ(x) = (x + "_cp, ")² +"_cp},
@@ -32,15 +39,14 @@ constexpr SignVariantTable kToNormalForm = {{
 }};
 
 void VertexFormInput() {
-  InputTexts::VertexForm& in = state().inputs.vertexForm;
+  VertexFormTexts& in = form.texts;
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp},
       {7, 9, "Gib nun bitte d und e ein !"_cp},
       {6, 2, "d = "_cp, 6, 8, &in.d},
       {6, 20, "e = "_cp, 6, 26, &in.e},
   }};
-  RunTaskDialog(state().dialogRows.vertexForm, 3, 9, "Unterprogramm >Scheitelpunktsform<"_cp,
-                items);
+  RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >Scheitelpunktsform<"_cp, items);
 }
 
 // The discriminant of the form is -e.
@@ -67,8 +73,8 @@ Transfer VertexFormTask() {
   ResultTexts& sheet = s.results;
   SetScreen(0, 15, 3);
   VertexFormInput();
-  const double d = ReadNumber(s.inputs.vertexForm.d);
-  const double e = ReadNumber(s.inputs.vertexForm.e);
+  const double d = ReadNumber(form.texts.d);
+  const double e = ReadNumber(form.texts.e);
   SetScreen(12, 4, 3);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(d, e), d, e);
   ShowTitle(sheet.sheetTitle);

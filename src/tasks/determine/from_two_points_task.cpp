@@ -8,18 +8,24 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/normal_and_vertex_form.h"
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace {
 
+struct FromTwoPointsTexts {
+  std::string x1, y1, x2, y2;
+};
+TaskForm<FromTwoPointsTexts> form;
+
 void FromTwoPointsInput() {
-  ProgramState& s = state();
-  InputTexts::FromTwoPoints& in = s.inputs.fromTwoPoints;
+  FromTwoPointsTexts& in = form.texts;
   const std::array<TaskDialogItem, 9> items = {{
       {6, 9, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp},
       {7, 9, "Anschließend wird vom Programm diejenige quadratische Funktion"_cp},
@@ -31,8 +37,7 @@ void FromTwoPointsInput() {
       {11, 2, "x2 = "_cp, 11, 8, &in.x2},
       {11, 20, "y2 = "_cp, 11, 26, &in.y2},
   }};
-  RunTaskDialog(s.dialogRows.fromTwoPoints, 4, 14, "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp,
-                items);
+  RunTaskDialog(form.dialogRow, 4, 14, "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp, items);
 }
 
 constexpr int kMarkRadius = 3;
@@ -66,8 +71,8 @@ Transfer FromTwoPointsTask() {
   Point second{};
   for (;;) {
     FromTwoPointsInput();
-    first = ReadPoint(s.inputs.fromTwoPoints.x1, s.inputs.fromTwoPoints.y1);
-    second = ReadPoint(s.inputs.fromTwoPoints.x2, s.inputs.fromTwoPoints.y2);
+    first = ReadPoint(form.texts.x1, form.texts.y1);
+    second = ReadPoint(form.texts.x2, form.texts.y2);
     if (second.x != first.x) {
       break;
     }

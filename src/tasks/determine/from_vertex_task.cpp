@@ -6,17 +6,23 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/normal_and_vertex_form.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
+struct FromVertexTexts {
+  std::string x, y;
+};
+TaskForm<FromVertexTexts> form;
+
 void FromVertexInput() {
-  ProgramState& s = state();
-  InputTexts::FromVertex& in = s.inputs.fromVertex;
+  FromVertexTexts& in = form.texts;
   const std::array<TaskDialogItem, 6> items = {{
       {6, 9, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp},
       {7, 9, "Scheitelpunktes vorgegeben.Anschließend ermittelt das Programm"_cp},
@@ -25,7 +31,7 @@ void FromVertexInput() {
       {7, 2, "x = "_cp, 7, 8, &in.x},
       {7, 20, "y = "_cp, 7, 26, &in.y},
   }};
-  RunTaskDialog(s.dialogRows.fromVertex, 4, 10, "Unterprogramm >Scheitelpunkt vorgeben<"_cp, items);
+  RunTaskDialog(form.dialogRow, 4, 10, "Unterprogramm >Scheitelpunkt vorgeben<"_cp, items);
 }
 
 } // namespace
@@ -34,8 +40,8 @@ Transfer FromVertexTask() {
   ProgramState& s = state();
   SetScreen(0, 15, 1);
   FromVertexInput();
-  const double xs = ReadNumber(s.inputs.fromVertex.x);
-  const double ys = ReadNumber(s.inputs.fromVertex.y);
+  const double xs = ReadNumber(form.texts.x);
+  const double ys = ReadNumber(form.texts.y);
   SetScreen(12, 14, 1);
   ShowTitle(JoinLine({"Vorgegebene Koordinaten : x = "_cp, xs, " und y = "_cp, ys}));
   s.results.sheetStatement =

@@ -6,17 +6,23 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/normal_and_vertex_form.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
+struct FromZerosTexts {
+  std::string xo1, xo2;
+};
+TaskForm<FromZerosTexts> form;
+
 void FromZerosInput() {
-  ProgramState& s = state();
-  InputTexts::FromZeros& in = s.inputs.fromZeros;
+  FromZerosTexts& in = form.texts;
   const std::array<TaskDialogItem, 6> items = {{
       {6, 9, "In diesem Programmteil werden erst zwei Nullstellen vorgegeben."_cp},
       {7, 9, "Dann wird vom Programm diejenige quadratische Funktion bestimmt,"_cp},
@@ -25,7 +31,7 @@ void FromZerosInput() {
       {7, 2, "xo1 = "_cp, 7, 8, &in.xo1},
       {7, 20, "xo2 = "_cp, 7, 26, &in.xo2},
   }};
-  RunTaskDialog(s.dialogRows.fromZeros, 4, 10, "Unterprogramm >Nullstellen vorgeben<"_cp, items);
+  RunTaskDialog(form.dialogRow, 4, 10, "Unterprogramm >Nullstellen vorgeben<"_cp, items);
 }
 
 } // namespace
@@ -34,8 +40,8 @@ Transfer FromZerosTask() {
   ProgramState& s = state();
   SetScreen(0, 15, 10);
   FromZerosInput();
-  const double xo1 = ReadNumber(s.inputs.fromZeros.xo1);
-  const double xo2 = ReadNumber(s.inputs.fromZeros.xo2);
+  const double xo1 = ReadNumber(form.texts.xo1);
+  const double xo2 = ReadNumber(form.texts.xo2);
   SetScreen(12, 1, 10);
   s.results.sheetStatement =
       JoinLine({"vorgegebene Nullstellen : xo1 ="_cp, xo1, " und xo2 ="_cp, xo2});

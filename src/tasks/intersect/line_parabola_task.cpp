@@ -7,15 +7,21 @@
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
+#include <string>
 
 namespace {
+
+struct LineParabolaTexts {
+  std::string m, n, a, b, c;
+};
+TaskForm<LineParabolaTexts> form;
 
 constexpr int kRed = 4;
 
@@ -26,8 +32,7 @@ struct Line {
 
 // Reads the line and, into the current function, the parabola; asks again while a = 0.
 Line AskForLineAndParabola() {
-  ProgramState& s = state();
-  InputTexts::LineParabola& in = s.inputs.lineParabola;
+  LineParabolaTexts& in = form.texts;
   const std::array<TaskDialogItem, 9> items = {{
       {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
       {7, 9, "Gib nun bitte m und n ein !"_cp},
@@ -40,7 +45,7 @@ Line AskForLineAndParabola() {
       {12, 38, "c = "_cp, 12, 44, &in.c},
   }};
   for (;;) {
-    RunTaskDialog(s.dialogRows.lineParabola, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
+    RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
     const Line line{ReadNumber(in.m), ReadNumber(in.n)};
     Parabola& f = graphState().cur;
     f = {ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)};

@@ -8,15 +8,21 @@
 #include "graph/parabola.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
+#include "screen/task_form.h"
 #include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
+#include <string>
 
 namespace {
+
+struct TwoParabolasTexts {
+  std::string a1, b1, c1, a2, b2, c2;
+};
+TaskForm<TwoParabolasTexts> form;
 
 struct ParabolaPair {
   Parabola first;
@@ -25,8 +31,7 @@ struct ParabolaPair {
 
 // Asks again while a1 = 0 or a2 = 0.
 ParabolaPair AskForTwoParabolas() {
-  ProgramState& s = state();
-  InputTexts::TwoParabolas& in = s.inputs.twoParabolas;
+  TwoParabolasTexts& in = form.texts;
   const std::array<TaskDialogItem, 10> items = {{
       {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
       {7, 9, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp},
@@ -40,7 +45,7 @@ ParabolaPair AskForTwoParabolas() {
       {12, 38, "c2 = "_cp, 12, 44, &in.c2},
   }};
   for (;;) {
-    RunTaskDialog(s.dialogRows.twoParabolas, 3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items);
+    RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items);
     const ParabolaPair pair{{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
                             {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
     if (pair.first.a != 0 && pair.second.a != 0) {

@@ -17,8 +17,7 @@ protected:
 // of y = x² - 4 with that task's origin (420, 210) and scale.
 TEST_F(FromTheMenu, TheStoredFunctionIsDrawnIntoAnotherTasksPicture) {
   for (const bool drawStored : {false, true}) {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     pc.Key(k::kEnter).Type("s").Key(k::kPgDn).Type("sm");
     pc.Key(k::kEnter).Type("n").Type("0").Key(k::kTab).Type("-4").Key(k::kPgDn).Type("g");
     if (drawStored) {
@@ -36,8 +35,7 @@ TEST_F(FromTheMenu, TheStoredFunctionIsDrawnIntoAnotherTasksPicture) {
 
 TEST_F(FromTheMenu, MOrEscResetsEntriesAndScaleButKeepsStoreAndGrid) {
   for (const platform::KeyCode leave : {platform::KeyOfChar('m'), k::kEsc}) {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     pc.Key(k::kEnter).Type("s").Type("2").Key(k::kTab).Type("3").Key(k::kPgDn).Type("grs");
     pc.Key(leave);
     RunProgram();
@@ -45,14 +43,16 @@ TEST_F(FromTheMenu, MOrEscResetsEntriesAndScaleButKeepsStoreAndGrid) {
     EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
     EXPECT_EQ(pc.TextAt(1, 2, 8), "Parabolx");
     EXPECT_EQ(graphState().view.scale, 20);
-    EXPECT_EQ(s.inputs.vertexForm.d, "");
-    EXPECT_EQ(s.inputs.vertexForm.e, "");
     EXPECT_EQ(s.resultTag, "");
     EXPECT_EQ(graphState().view.gridFlag, true);
     ASSERT_TRUE(graphState().stored.has_value());
     EXPECT_EQ(graphState().stored->b, 4);
     EXPECT_EQ(graphState().stored->c, 7);
-    EXPECT_EQ(s.dialogRows.vertexForm, 3);
+    // The dialog opens again where it was, its fields empty.
+    pc.Key(k::kEnter).Type("s");
+    RunProgram();
+    EXPECT_EQ(pc.TextAt(3, 7, 1), "╔"_cp);
+    EXPECT_EQ(pc.TextAt(9, 9, 21), "d =               e =");
   }
 }
 

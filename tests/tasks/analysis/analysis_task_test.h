@@ -7,6 +7,7 @@
 #include "screen/program_state.h"
 #include "screen/transfer.h"
 #include "screen/window.h"
+#include "support/fresh_state.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 
@@ -34,8 +35,7 @@ inline void PrintTo(const TaskCase& c, std::ostream* os) {
 class AnalysisTaskTest : public testing::Test {
 protected:
   void SetUp() override {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     KitInit();
   }
   // Types the entries into the fields, Tab between them, and ends the dialog with PgDn.

@@ -143,7 +143,6 @@ TEST_F(GeneralForm, AZeroABeepsAndAsksAgain) {
   EXPECT_EQ(pc.machine().BeepCount(), 3);
   EXPECT_EQ(pc.machine().ScreenGeneration() - clearsBefore, 2); // text screen, graphics screen
   EXPECT_EQ(Row(2), Headline("Die allgemeine Form y = ƒ(x)=  1x² +  2x +  0").second);
-  EXPECT_EQ(state().dialogRows.generalForm, 3);
 }
 
 TEST_F(GeneralForm, NothingIsComputedUntilAIsNotZero) {
@@ -151,8 +150,7 @@ TEST_F(GeneralForm, NothingIsComputedUntilAIsNotZero) {
   GeneralFormTask(); // leaves results behind
   state().results = {};
   state().resultTag.clear();
-  state().inputs.generalForm.a = "0";
-  pc.Key(platform::key::kPgDn, 2);
+  pc.Key(platform::key::kBackspace).Type("0").Key(platform::key::kPgDn, 2);
   EXPECT_THROW(GeneralFormTask(), platform::ProgramExit);
   EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
   EXPECT_EQ(pc.machine().BeepCount(), 2);
@@ -162,7 +160,7 @@ TEST_F(GeneralForm, NothingIsComputedUntilAIsNotZero) {
 
 TEST_F(GeneralForm, AQuotientBeyondTheNumbersEndsOnTheErrorScreen) {
   for (const char* a : {"1e-300", "1e-320"}) {
-    state().inputs = {};
+    ResetInputs();
     Enter({a, "1e300"});
     try {
       GeneralFormTask();

@@ -158,9 +158,9 @@ TEST_F(VertexForm, AKeyThatIsNoCommandStartsItAgainWithTheEntries) {
   const Transfer next = VertexFormTask();
   EXPECT_EQ(next.kind, Transfer::Kind::Entry);
   EXPECT_EQ(next.entry, &VertexFormTask);
-  EXPECT_EQ(state().inputs.vertexForm.d, "2");
-  EXPECT_EQ(state().inputs.vertexForm.e, "3");
-  EXPECT_EQ(state().dialogRows.vertexForm, 3);
+  pc.Key(platform::key::kPgDn).Type("m");
+  VertexFormTask();
+  EXPECT_EQ(Row(2), "                Die Scheitelpunktsform y = ƒ(x) = (x +  2)² + 3");
 }
 
 TEST_F(VertexForm, AnOverflowEndsOnTheErrorScreen) {

@@ -5,6 +5,7 @@
 #include "screen/program_state.h"
 #include "screen/window.h"
 #include "support/case_name.h"
+#include "support/fresh_state.h"
 #include "support/scripted_machine.h"
 #include "tasks/determine/determine_tasks.h"
 
@@ -21,8 +22,7 @@ namespace k = platform::key;
 class DeterminationScreen : public testing::Test {
 protected:
   void SetUp() override {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     KitInit();
   }
   // Fills the dialog and runs the task until it waits for input that is not there.

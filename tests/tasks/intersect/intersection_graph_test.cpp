@@ -2,6 +2,7 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
+#include "support/fresh_state.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 #include "tasks/intersect/intersection_tasks.h"
@@ -22,8 +23,7 @@ constexpr int kYellow = 14; // the panel
 class IntersectionScreen : public testing::Test {
 protected:
   void SetUp() override {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     KitInit();
   }
   void Fields(const std::vector<std::string_view>& texts) {
@@ -94,8 +94,7 @@ TEST_F(IntersectionScreen, ZoomAndGridRedrawOnlyThePanel) {
   const TaskFields runs[] = {{LineParabolaTask, {"0", "-1", "1", "0", "-1"}},
                              {TwoParabolasTask, {"1", "0", "-1", "2", "0", "0"}}};
   for (const auto& [task, fields] : runs) {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     Fields(fields);
     for (const char key : {'g', 'r', 'k', 'k'}) {
       Command(key);
@@ -118,8 +117,7 @@ TEST_F(IntersectionScreen, RedrawFollowsScaleAndGrid) {
   EXPECT_EQ(PixelAt(2, 3, 25), kRed);    // the parabola at scale 25
   EXPECT_EQ(PixelAt(2, 3, 20), kYellow); // the old picture is gone
   EXPECT_EQ(PixelAt(4, 4, 25), kYellow);
-  state() = ProgramState{};
-  graphState() = GraphState{};
+  testing_support::FreshProgramState();
   Fields({"0", "-1", "1", "0", "-1"});
   Command('g');
   Command('r');
@@ -140,7 +138,6 @@ TEST_F(IntersectionScreen, RestartKeepsEntriesScaleAndGrid) {
   EXPECT_FALSE(Run(next->entry).has_value());
   EXPECT_EQ(PixelAt(2, 3, 25), kRed);
   EXPECT_EQ(PixelAt(4, 4, 25), kRed);
-  EXPECT_EQ(state().inputs.lineParabola.c, "-1");
   EXPECT_EQ(pc.machine().BeepCount(), 0);
 }
 
@@ -148,8 +145,7 @@ TEST_F(IntersectionScreen, ARejectedEntryKeepsTheTextScreen) {
   const TaskFields runs[] = {{LineParabolaTask, {"1", "2", "0", "4", "5"}},
                              {TwoParabolasTask, {"1", "2", "3", "0", "5", "6"}}};
   for (const auto& [task, fields] : runs) {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     Fields(fields);
     const int generation = pc.machine().ScreenGeneration();
     const int beeps = pc.machine().BeepCount();
