@@ -7,6 +7,7 @@
 #include "extras/solve_cubic.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
@@ -17,11 +18,10 @@ namespace {
 constexpr int kRed = 4;
 constexpr int kWhite = 15;
 
-struct CubicForm {
+struct CubicTexts {
   std::string a, b, c, d;
-  int dialogRow = 0;
 };
-CubicForm form;
+TaskForm<CubicTexts> form;
 
 struct Cubic {
   double a = 0;
@@ -39,14 +39,15 @@ Transfer CubicFunctionTask() {
   const std::array<TaskDialogItem, 6> items = {{
       {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x) = ax³ + bx² + cx + d"_cp},
       {7, 9, "Gib nun bitte a,b,c und d ein (a <> 0) !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &form.a},
-      {6, 20, "b = "_cp, 6, 26, &form.b},
-      {8, 2, "c = "_cp, 8, 8, &form.c},
-      {8, 20, "d = "_cp, 8, 26, &form.d},
+      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
+      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
+      {8, 2, "c = "_cp, 8, 8, &form.texts.c},
+      {8, 20, "d = "_cp, 8, 26, &form.texts.d},
   }};
   Cubic f;
   StartExtrasTask(form.dialogRow, {11, "Unterprogramm >Kubische Funktion<"_cp, items}, [&f] {
-    f = {ReadNumber(form.a), ReadNumber(form.b), ReadNumber(form.c), ReadNumber(form.d)};
+    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c),
+         ReadNumber(form.texts.d)};
     return f.a != 0;
   });
 

@@ -6,6 +6,7 @@
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/task_form.h"
 
 #include <array>
 #include <optional>
@@ -16,11 +17,10 @@ namespace {
 constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 
-struct ExponentialForm {
+struct ExponentialTexts {
   std::string c, a;
-  int dialogRow = 0;
 };
-ExponentialForm form;
+TaskForm<ExponentialTexts> form;
 
 struct Exponential {
   double c = 0;
@@ -49,12 +49,12 @@ Transfer ExponentialFunctionTask() {
       {5, 9, "Schreibweise der Exponentialfkt.: y = ƒ(x) = c * a^x"_cp},
       {7, 9, "(c <> 0 ; a > 0 ; a <> 1)"_cp},
       {9, 9, "Gib nun bitte c und a ein !"_cp},
-      {8, 2, "c = "_cp, 8, 8, &form.c},
-      {8, 20, "a = "_cp, 8, 26, &form.a},
+      {8, 2, "c = "_cp, 8, 8, &form.texts.c},
+      {8, 20, "a = "_cp, 8, 26, &form.texts.a},
   }};
   Exponential f;
   StartExtrasTask(form.dialogRow, {11, "Unterprogramm >Exponentialfunktionen<"_cp, items}, [&f] {
-    f = {ReadNumber(form.c), ReadNumber(form.a)};
+    f = {ReadNumber(form.texts.c), ReadNumber(form.texts.a)};
     return f.c != 0 && f.a > 0 && f.a != 1;
   });
 

@@ -6,6 +6,7 @@
 #include "extras/extras_tasks.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/task_form.h"
 
 #include <array>
 #include <string>
@@ -15,11 +16,10 @@ namespace {
 constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 
-struct LinearForm {
+struct LinearTexts {
   std::string m, n;
-  int dialogRow = 0;
 };
-LinearForm form;
+TaskForm<LinearTexts> form;
 
 std::string_view Course(double m) {
   if (m > 0) {
@@ -37,12 +37,12 @@ Transfer LinearFunctionTask() {
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
       {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 6, 8, &form.m},
-      {6, 20, "n = "_cp, 6, 26, &form.n},
+      {6, 2, "m = "_cp, 6, 8, &form.texts.m},
+      {6, 20, "n = "_cp, 6, 26, &form.texts.n},
   }};
   StartExtrasTask(form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items});
-  const double m = ReadNumber(form.m);
-  const double n = ReadNumber(form.n);
+  const double m = ReadNumber(form.texts.m);
+  const double n = ReadNumber(form.texts.n);
 
   ExtrasGraphScreen(
       kYellow, JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}), kWhite);

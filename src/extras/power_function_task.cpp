@@ -7,6 +7,7 @@
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
@@ -19,11 +20,10 @@ constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 constexpr double kExponentBelow = 100;
 
-struct PowerForm {
+struct PowerTexts {
   std::string a, n;
-  int dialogRow = 0;
 };
-PowerForm form;
+TaskForm<PowerTexts> form;
 
 bool IsWhole(double v) {
   return std::trunc(v) == v;
@@ -87,12 +87,12 @@ Transfer PowerFunctionTask() {
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp},
       {7, 9, "Gib nun bitte a und n ein (n < 100) !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &form.a},
-      {6, 20, "n = "_cp, 6, 26, &form.n},
+      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
+      {6, 20, "n = "_cp, 6, 26, &form.texts.n},
   }};
   PowerFunction f;
   StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Potenzfunktionen<"_cp, items}, [&f] {
-    f = {ReadNumber(form.a), ReadNumber(form.n)};
+    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.n)};
     return f.n < kExponentBelow;
   });
 

@@ -6,6 +6,7 @@
 #include "extras/extras_tasks.h"
 #include "extras/sine_cosine.h"
 #include "platform/codepage.h"
+#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
@@ -18,9 +19,8 @@ constexpr int kWhite = 15;
 // The step the rounding to 4 decimals gives at b = 100, its smallest above 0.
 constexpr double kSmallestStep = 0.0001;
 
-struct SineCosineForm {
+struct SineCosineTexts {
   std::string a, b;
-  int dialogRow = 0;
 };
 
 // Where the two tasks differ.
@@ -35,11 +35,11 @@ struct Variant {
   double degrees; // ... and of degrees/b
   double (*curve)(double);
   Entry restart;
-  SineCosineForm* form;
+  TaskForm<SineCosineTexts>* form;
 };
 
-SineCosineForm sineForm;
-SineCosineForm cosineForm;
+TaskForm<SineCosineTexts> sineForm;
+TaskForm<SineCosineTexts> cosineForm;
 
 const Variant kSine = {
     "Unterprogramm >Sinusfunktion<"_cp,
@@ -82,19 +82,19 @@ std::string_view Direction(const DirectionTexts& texts, double v) {
 }
 
 Transfer RunSineCosineTask(const Variant& variant) {
-  SineCosineForm& form = *variant.form;
+  TaskForm<SineCosineTexts>& form = *variant.form;
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, variant.notation},
       {6, 9, "Gib nun bitte a und b [ a <> 0 und b > 0 ] ein !"_cp},
       {7, 9, variant.normal},
-      {6, 2, "a = "_cp, 6, 8, &form.a},
-      {6, 20, "b = "_cp, 6, 26, &form.b},
+      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
+      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
   double a = 0;
   double b = 0;
   StartExtrasTask(form.dialogRow, {9, variant.title, items}, [&] {
-    a = ReadNumber(form.a);
-    b = ReadNumber(form.b);
+    a = ReadNumber(form.texts.a);
+    b = ReadNumber(form.texts.b);
     return a != 0 && b > 0;
   });
   const double plotStep = SineCosineStep(b);

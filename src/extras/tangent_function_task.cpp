@@ -5,6 +5,7 @@
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "platform/codepage.h"
+#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
@@ -15,11 +16,10 @@ namespace {
 
 constexpr int kYellow = 14;
 
-struct TangentForm {
+struct TangentTexts {
   std::string a, b;
-  int dialogRow = 0;
 };
-TangentForm form;
+TaskForm<TangentTexts> form;
 
 // The headline: the pieces, with a after the first and b after the second
 // where the form shows them.
@@ -59,14 +59,14 @@ Transfer TangentFunctionTask() {
       {5, 9, "Schreibweise der Tangensfunktion : y = ƒ(x) = a·tan(bx)"_cp},
       {6, 9, "Gib nun bitte a und b [ a <> 0 ; b > 0 ] ein !"_cp},
       {7, 9, "Bei der normalen Tangensfunktionen sind a = 1 und b = 1 !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &form.a},
-      {6, 20, "b = "_cp, 6, 26, &form.b},
+      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
+      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
   double a = 0;
   double b = 0;
   StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items}, [&] {
-    a = ReadNumber(form.a);
-    b = ReadNumber(form.b);
+    a = ReadNumber(form.texts.a);
+    b = ReadNumber(form.texts.b);
     return a != 0 && b > 0;
   });
 

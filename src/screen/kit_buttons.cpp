@@ -1,6 +1,6 @@
 // Push buttons and the wait for a key or a click.
 #include "platform/machine.h"
-#include "screen/kit_state.h"
+#include "screen/kit_memory.h"
 #include "screen/window.h"
 
 namespace {
@@ -11,13 +11,13 @@ constexpr unsigned char kLowerHalfBlock = 0xDC;
 constexpr unsigned char kUpperHalfBlock = 0xDF;
 
 std::vector<kit::Button>& ButtonsOfThisScreen() {
-  auto& kitState = kit::state();
+  auto& kitMemory = kit::memory();
   const int generation = platform::machine().ScreenGeneration();
-  if (kitState.buttonsGeneration != generation) {
-    kitState.buttons.clear();
-    kitState.buttonsGeneration = generation;
+  if (kitMemory.buttonsGeneration != generation) {
+    kitMemory.buttons.clear();
+    kitMemory.buttonsGeneration = generation;
   }
-  return kitState.buttons;
+  return kitMemory.buttons;
 }
 
 // A half-block shadow in black on whatever colour lies beneath.
@@ -63,7 +63,7 @@ int KitButtonWait(int) {
     const platform::InputEvent event = platform::machine().WaitEvent();
     switch (event.kind) {
     case Kind::Key:
-      kit::state().lastKey = event.key;
+      kit::memory().lastKey = event.key;
       return event.key;
     case Kind::MousePress:
       anyPress = true;
@@ -74,7 +74,7 @@ int KitButtonWait(int) {
         // A button counts only when pressed and released on it.
         const kit::Button* released = ButtonAt(event.row, event.col);
         const KeyCode code = released != nullptr && released == pressed ? released->key : 0;
-        kit::state().lastKey = code;
+        kit::memory().lastKey = code;
         return code;
       }
       break;

@@ -1,7 +1,7 @@
 // Input dialogs: a framed window with labelled fields, edited in place.
 #include "platform/machine.h"
 #include "screen/field_editor.h"
-#include "screen/kit_state.h"
+#include "screen/kit_memory.h"
 #include "screen/window.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ void AddField(int row, int col, std::string_view label, int fieldRow, int fieldC
               bool numeric, std::string& text) {
   Dialog& dialog = TheDialog("adding a field");
   kit::WriteText(dialog.box.row + row, dialog.box.col + col, label, kDialogAttr);
-  const int shown = std::min(length, kit::state().maxFieldWidth);
+  const int shown = std::min(length, kit::memory().maxFieldWidth);
   dialog.fields.push_back({fieldRow, fieldCol, shown, kit::FieldEditor(text, length, numeric)});
   DrawFields(dialog);
 }
@@ -162,7 +162,7 @@ void HandlePress(Dialog& dialog, int row, int col) {
 } // namespace
 
 void KitSetMaxFieldWidth(int width) {
-  kit::state().maxFieldWidth = width;
+  kit::memory().maxFieldWidth = width;
 }
 
 void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title, bool) {
@@ -204,7 +204,7 @@ int KitDialogStep() {
   using Kind = platform::InputEvent::Kind;
   Dialog& dialog = TheDialog("KitDialogStep");
   if (dialog.fields.empty()) {
-    kit::state().lastKey = platform::machine().WaitKey();
+    kit::memory().lastKey = platform::machine().WaitKey();
     return 0;
   }
   const std::size_t count = dialog.fields.size();
@@ -218,7 +218,7 @@ int KitDialogStep() {
     if (event.kind != Kind::Key || dialog.fields[dialog.current].editor.Apply(event.key)) {
       continue;
     }
-    kit::state().lastKey = event.key;
+    kit::memory().lastKey = event.key;
     if (event.key == k::kTab || event.key == k::kEnter || event.key == k::kDown) {
       dialog.current = (dialog.current + 1) % count;
     } else if (event.key == k::kBackTab || event.key == k::kUp) {

@@ -1,6 +1,6 @@
 // The pull-down menu bar.
 #include "platform/machine.h"
-#include "screen/kit_state.h"
+#include "screen/kit_memory.h"
 #include "screen/menu_list.h"
 #include "screen/window.h"
 
@@ -29,7 +29,7 @@ MenuBar& Bar() {
 }
 
 const MenuAppearance& Look() {
-  return kit::state().appearance;
+  return kit::memory().appearance;
 }
 
 platform::TextScreen& Screen() {
@@ -181,7 +181,7 @@ private:
   }
   bool Choose(int item, KeyCode key);
   bool End(KeyCode key) {
-    kit::state().lastKey = key;
+    kit::memory().lastKey = key;
     return true;
   }
   std::optional<int> ItemAt(int row, int col) const;
@@ -299,7 +299,7 @@ bool MenuRun::OnRelease(int row, int col) {
 } // namespace
 
 void KitSetMenuAppearance(const MenuAppearance& appearance) {
-  kit::state().appearance = appearance;
+  kit::memory().appearance = appearance;
 }
 
 void KitMenuBarInit(std::string_view title) {

@@ -1,6 +1,6 @@
 // Windows, pop-ups and plain text output of the kit.
 #include "platform/machine.h"
-#include "screen/kit_state.h"
+#include "screen/kit_memory.h"
 #include "screen/window.h"
 
 #include <stdexcept>
@@ -16,10 +16,10 @@ void DrawWindow(const Box& box, int attr, int frame, int shadow) {
 }
 
 Popup& TopPopup(const char* operation) {
-  if (state().popups.empty()) {
+  if (kit::memory().popups.empty()) {
     throw std::logic_error(std::string(operation) + " without an open pop-up");
   }
-  return state().popups.back();
+  return kit::memory().popups.back();
 }
 
 } // namespace
@@ -27,7 +27,7 @@ Popup& TopPopup(const char* operation) {
 } // namespace kit
 
 void KitInit() {
-  kit::state() = kit::State{};
+  kit::memory() = kit::Memory{};
 }
 
 void KitWindowOpen(int row, int col, int height, int width, int attr, int frame, int shadow, bool) {
@@ -35,7 +35,7 @@ void KitWindowOpen(int row, int col, int height, int width, int attr, int frame,
 }
 
 void KitPopupOpen(int row, int col, int height, int width, int attr, int frame, int shadow) {
-  kit::state().popups.push_back(
+  kit::memory().popups.push_back(
       {{row, col, height, width}, attr, frame, shadow, platform::machine().Text()});
 }
 
@@ -54,7 +54,7 @@ void KitPopupTitle(int placement, std::string_view text, int attr) {
 
 void KitPopupClose() {
   platform::machine().Text() = kit::TopPopup("KitPopupClose").beneath;
-  kit::state().popups.pop_back();
+  kit::memory().popups.pop_back();
 }
 
 void KitPrintAt(int row, int col, std::string_view text) {
@@ -65,10 +65,10 @@ void KitPrintAt(int row, int col, std::string_view text) {
 }
 
 KeyCode KitLastKey() {
-  return kit::state().lastKey;
+  return kit::memory().lastKey;
 }
 
 int KitLastKeyAscii() {
-  const KeyCode key = kit::state().lastKey;
+  const KeyCode key = kit::memory().lastKey;
   return platform::CharCode(key) != 0 ? platform::CharCode(key) : platform::ScanCode(key);
 }

@@ -3,7 +3,6 @@
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/menu_reset.h"
-#include "screen/program_state.h"
 #include "screen/window.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The keys of an Extras graph screen, played from the menu: zoom and grid
 // redraw, every other key starts the task again with its entries, Esc and
-// "m" lead to the main menu, where the scale starts afresh.
+// "m" lead to the main menu, where scale and fields start afresh.
 #include "extras_play.h"
 #include "platform/palette.h"
 
@@ -81,6 +81,9 @@ TEST(ExtrasCommands, MenuKeysLeaveToAFreshStart) {
                           "", Pictures::Read);
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.Snap("menu").TextAt(1, 2, 8), "Parabolx") << leave;
+    EXPECT_EQ(run.Snap("dialog").TextAt(9, 9, 26), "m =               n =     ") << leave;
+    EXPECT_EQ(run.Snap("graph").Row(2), HeadlineRow("Die lineare Funktion y = ƒ(x) =  0x + 0 !"))
+        << leave;
     const platform::Picture& graph = run.PictureOf("graph");
     EXPECT_TRUE(TickAt(graph, 20)) << leave;
     EXPECT_FALSE(TickAt(graph, 25)) << leave;

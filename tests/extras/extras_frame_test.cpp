@@ -6,6 +6,7 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
+#include "support/fresh_state.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 
@@ -37,8 +38,7 @@ Transfer SomeTask() {
 class ExtrasFrame : public testing::Test {
 protected:
   void SetUp() override {
-    state() = ProgramState{};
-    graphState() = GraphState{};
+    testing_support::FreshProgramState();
     KitInit();
     SetScreen(12, kYellow, kGreen);
   }

@@ -2,6 +2,7 @@
 // picture kept at every beep, and keys that arrive while a beep sounds.
 #pragma once
 
+#include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "support/recorded_text.h"
@@ -61,7 +62,10 @@ public:
 
 class PageMachine {
 public:
-  PageMachine() : machine_(backend_), scope_(machine_) { state() = ProgramState{}; }
+  PageMachine() : machine_(backend_), scope_(machine_) {
+    state() = ProgramState{};
+    graphState() = GraphState{};
+  }
 
   PageBackend& backend() { return backend_; }
   platform::Machine& machine() { return machine_; }

@@ -33,7 +33,7 @@ struct Button {
   KeyCode key = 0;
 };
 
-struct State {
+struct Memory {
   MenuAppearance appearance;
   int maxFieldWidth = 25;
   KeyCode lastKey = 0;
@@ -42,6 +42,6 @@ struct State {
   int buttonsGeneration = -1; // the screen the buttons were put on
 };
 
-State& state();
+Memory& memory();
 
 } // namespace kit
