@@ -1,5 +1,6 @@
-// How long the picture of a screen and a full plot take: the window redraws
-// the picture on every wait for input, and a plot at scale 5 is the longest.
+// How long the picture of a screen and a full redraw of panel and curve take:
+// the window takes the picture on every wait for input, and "g"/"k" redraw the
+// panel and the curve, longest at scale 5.
 #include "graph/coordinate_system.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
@@ -25,7 +26,7 @@ void RenderPicture(benchmark::State& run, platform::ScreenMode mode) {
 BENCHMARK_CAPTURE(RenderPicture, TextScreen, platform::ScreenMode::Text);
 BENCHMARK_CAPTURE(RenderPicture, GraphicsScreen, platform::ScreenMode::Graphics);
 
-void DrawAndPlot(benchmark::State& run) {
+void RedrawPanelAndCurve(benchmark::State& run) {
   NoInput backend;
   platform::Machine machine(backend);
   platform::MachineScope scope(machine);
@@ -36,8 +37,6 @@ void DrawAndPlot(benchmark::State& run) {
     PlotParabola({420, 220, 1, scale}, {0.5, -1, -2});
   }
 }
-BENCHMARK(DrawAndPlot)->Arg(5)->Arg(20)->Arg(135);
+BENCHMARK(RedrawPanelAndCurve)->Arg(5)->Arg(20)->Arg(135);
 
 } // namespace
-
-BENCHMARK_MAIN();

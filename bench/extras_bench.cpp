@@ -2,25 +2,17 @@
 // smallest, so no b plots more points than b = 100.
 #include "extras/extras_frame.h"
 #include "extras/sine_cosine.h"
-#include "platform/machine.h"
+#include "support/scripted_machine.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {
 
-class NoInput : public platform::Backend {
-public:
-  void AwaitInput(platform::Machine&) override { throw platform::ProgramExit{0}; }
-  void Beep(platform::Machine&) override {}
-};
-
 // b = 10^range.
 void SinePlot(benchmark::State& run) {
-  NoInput backend;
-  platform::Machine machine(backend);
-  platform::MachineScope scope(machine);
-  machine.SetMode(platform::ScreenMode::Graphics, 14, 2);
+  testing_support::ScriptedMachine pc;
+  pc.machine().SetMode(platform::ScreenMode::Graphics, 14, 2);
   const double b = std::pow(10.0, static_cast<double>(run.range(0)));
   const ExtrasCurve curve{[b](double x) { return std::sin(b * x); }, SineCosineStep(b)};
   for (auto _ : run) {
@@ -30,5 +22,3 @@ void SinePlot(benchmark::State& run) {
 BENCHMARK(SinePlot)->Arg(0)->Arg(2)->Arg(3)->Arg(6)->Arg(300);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -12,7 +12,8 @@ const kSettleSeconds = 2;
 const folder = process.argv[2];
 const files = fs.readdirSync(folder);
 const bytes = files.reduce((sum, name) => sum + fs.statSync(path.join(folder, name)).size, 0);
-console.log(`page files: ${files.sort().join(', ')}: ${(bytes / 1024 / 1024).toFixed(2)} MB together`);
+const megabytes = (bytes / 1024 / 1024).toFixed(2);
+console.log(`page files: ${files.sort().join(', ')}: ${megabytes} MB together`);
 
 const server = await servePage(folder);
 try {
@@ -46,7 +47,8 @@ async function titleTimes() {
     await browser.close();
   }
   times.sort((a, b) => a - b);
-  return `${times.map((t) => t.toFixed(0)).join(', ')} ms (median ${times[kOpenings >> 1].toFixed(0)} ms)`;
+  const median = times[kOpenings >> 1].toFixed(0);
+  return `${times.map((t) => t.toFixed(0)).join(', ')} ms (median ${median} ms)`;
 }
 
 // CPU time of Chromium's processes, and the page's own task time, while the
@@ -80,7 +82,8 @@ async function idleCpu() {
       lines.push(`  ${name}: ${(used * 1000).toFixed(0)} ms of CPU`);
     }
     const tasks = afterwards.pageTasks - before.pageTasks;
-    lines.push(`  all processes: ${(total * 1000).toFixed(0)} ms of CPU (${((total / kIdleSeconds) * 100).toFixed(2)} % of one core)`);
+    const share = ((total / kIdleSeconds) * 100).toFixed(2);
+    lines.push(`  all processes: ${(total * 1000).toFixed(0)} ms of CPU (${share} % of one core)`);
     lines.push(`  the page's own tasks: ${(tasks * 1000).toFixed(1)} ms`);
     return lines.join('\n');
   } finally {

@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
   $PX10Page: {
     queue: [],
     wake: null,
+    wakes: 0,
     cursor: { row: 0, col: 0 },
     pointer: null, // the button or finger held down: its id and last cell
     audio: null,
@@ -27,15 +28,17 @@ mergeInto(LibraryManager.library, {
       var wake = PX10Page.wake;
       if (wake && PX10Page.queue.length > 0) {
         PX10Page.wake = null;
+        PX10Page.wakes += 1;
         PX10Page.mark('running');
         wake();
       }
     },
 
     // What the program does, for whoever watches the page: running,
-    // waiting (for input), ended or failed.
+    // waiting (for input), ended or failed; and how often input woke it.
     mark: function (state) {
       document.documentElement.dataset.px10 = state;
+      document.documentElement.dataset.px10Wakes = PX10Page.wakes;
     },
 
     // Browsers start sound only after the first key or tap.
@@ -83,7 +86,8 @@ mergeInto(LibraryManager.library, {
 
     // Keys the page keeps from the browser: those the program reads.
     isProgramKey: function (key) {
-      return /^(F([1-9]|10)|Tab|Enter|Escape|Backspace|Delete|Insert|Home|End|PageUp|PageDown|Arrow(Up|Down|Left|Right))$/.test(key);
+      var named = /^(Tab|Enter|Escape|Backspace|Delete|Insert|Home|End|PageUp|PageDown)$/;
+      return named.test(key) || /^(F([1-9]|10)|Arrow(Up|Down|Left|Right))$/.test(key);
     },
 
     onKeyDown: function (event) {
@@ -208,9 +212,12 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // An on-screen key acts when it is touched, and leaves the focus where
+    // it is, so that the device keyboard stays.
     onScreenKey: function (event) {
+      event.preventDefault();
       var button = event.target.closest('button');
-      if (!button) {
+      if (!button || (event.pointerType === 'mouse' && event.button !== 0)) {
         return;
       }
       PX10Page.startAudio();
@@ -239,11 +246,7 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('contextmenu', function (event) {
       event.preventDefault();
     });
-    // The on-screen keys leave the focus where it is, so the device keyboard stays.
-    keys.addEventListener('pointerdown', function (event) {
-      event.preventDefault();
-    });
-    keys.addEventListener('click', PX10Page.onScreenKey);
+    keys.addEventListener('pointerdown', PX10Page.onScreenKey);
     typing.addEventListener('input', PX10Page.onTyping);
     typing.addEventListener('beforeinput', PX10Page.onBeforeTyping);
     window.addEventListener('resize', PX10Page.layout);
@@ -319,7 +322,8 @@ mergeInto(LibraryManager.library, {
     if (PX10Page.downloadUrl) {
       URL.revokeObjectURL(PX10Page.downloadUrl);
     }
-    PX10Page.downloadUrl = URL.createObjectURL(new Blob([sheet], { type: 'text/plain;charset=utf-8' }));
+    var file = new Blob([sheet], { type: 'text/plain;charset=utf-8' });
+    PX10Page.downloadUrl = URL.createObjectURL(file);
     var download = PX10Page.element('download');
     download.href = PX10Page.downloadUrl;
     download.hidden = false;

@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +18,39 @@ namespace {
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// SDL opens the X input method in the user's locale, and reading that
+// locale's table of compose sequences is half the window's start in a UTF-8
+// locale. What the program takes (digits, signs, letters, umlauts) needs no
+// composing and arrives the same through the C locale's input method; only
+// dead keys stop composing.
+class CLocaleForInputMethod {
+public:
+  CLocaleForInputMethod() {
+    if (const char* value = std::getenv(kVariable)) {
+      previous_ = value;
+    }
+    setenv(kVariable, "C", 1);
+  }
+  ~CLocaleForInputMethod() {
+    if (previous_) {
+      setenv(kVariable, previous_->c_str(), 1);
+    } else {
+      unsetenv(kVariable);
+    }
+  }
+  CLocaleForInputMethod(const CLocaleForInputMethod&) = delete;
+  CLocaleForInputMethod& operator=(const CLocaleForInputMethod&) = delete;
+
+private:
+  static constexpr const char* kVariable = "LC_ALL";
+  std::optional<std::string> previous_;
+};
+
+bool InitVideo() {
+  const CLocaleForInputMethod locale;
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
 class SdlWindow : public WindowDevice {
@@ -47,7 +82,7 @@ private:
 SdlWindow::SdlWindow() {
   // The window's own surface in memory, not a texture of a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!InitVideo()) {
     throw SdlFailure("cannot open the window");
   }
   // Without a display SDL falls back to drawing into memory: a window nobody

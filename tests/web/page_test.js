@@ -177,6 +177,11 @@ const kCases = [
     steps: [click(1, 61), click(4, 50), snap('normal_form'), key('Space'), snap('menu')],
   },
   {
+    name: 'a run-time error in a task, its error screen and the way back',
+    steps: [...openTask, type('1E200'), key('Tab'), type('1'), key('PgDn'), snap('error'),
+            key('w'), snap('menu')],
+  },
+  {
     name: 'a result sheet printed to text',
     printed: true,
     steps: [...vertexGraph, key('d'), snap('printed')],
@@ -237,10 +242,15 @@ async function runCase(testCase, work) {
         assert.match(await page.locator('#status').innerText(), /PX10 ist beendet/);
       } else {
         const draws = await page.evaluate(() => window.px10Draws);
+        const wakes = await wakesOf(page);
         await step.act(page);
+        // The input reached the program, and the program waits for the next.
+        await page.waitForFunction(
+          (before) => Number(document.documentElement.dataset.px10Wakes) > before, wakes);
         await programWaits(page);
         if (step.unchanged) {
-          assert.equal(await page.evaluate(() => window.px10Draws), draws, `${step.line}: no redraw`);
+          const now = await page.evaluate(() => window.px10Draws);
+          assert.equal(now, draws, `${step.line}: no redraw`);
         }
       }
     }
@@ -292,6 +302,10 @@ async function programWaits(page) {
   await page.waitForFunction(() => document.documentElement.dataset.px10 === 'waiting');
 }
 
+function wakesOf(page) {
+  return page.evaluate(() => Number(document.documentElement.dataset.px10Wakes));
+}
+
 async function cellCentre(page, row, col) {
   const box = await page.locator('#screen').boundingBox();
   const size = await page.evaluate(() => {
@@ -323,7 +337,8 @@ async function compareWithSnapshot(page, work, name) {
   }
   assert.equal(differing, 0, `${name}: pixels differing from the snapshot`);
 
-  const beeps = Number(/^beeps (\d+)$/m.exec(fs.readFileSync(path.join(work, `${name}.txt`), 'utf8'))[1]);
+  const text = fs.readFileSync(path.join(work, `${name}.txt`), 'utf8');
+  const beeps = Number(/^beeps (\d+)$/m.exec(text)[1]);
   const tones = await page.evaluate(() => window.px10Tones);
   assert.equal(tones.length, beeps, `${name}: beeps sounded`);
   for (const tone of tones) {
@@ -334,7 +349,8 @@ async function compareWithSnapshot(page, work, name) {
 
 // The sheet on the page for printing and for download holds the printer file's lines.
 async function compareSheet(page, work) {
-  const printed = execFileSync('iconv', ['-f', 'CP437', '-t', 'UTF-8', path.join(work, 'sheet.prn')])
+  const sheetFile = path.join(work, 'sheet.prn');
+  const printed = execFileSync('iconv', ['-f', 'CP437', '-t', 'UTF-8', sheetFile])
     .toString('utf8')
     .replaceAll('\r\n', '\n');
   assert.ok(printed.split('\n').length > 5, 'the printer file holds a sheet');

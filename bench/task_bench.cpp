@@ -1,0 +1,24 @@
+// One whole task headless: the vertex-form dialog typed in, the results
+// computed and written, the panel drawn and the parabola plotted, "m".
+#include "platform/keys.h"
+#include "screen/screen_routines.h"
+#include "screen/window.h"
+#include "support/scripted_machine.h"
+#include "tasks/analysis/analysis_tasks.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void VertexFormFromDialogToGraph(benchmark::State& run) {
+  testing_support::ScriptedMachine pc;
+  KitInit();
+  for (auto _ : run) {
+    ResetInputs();
+    pc.Type("1").Key(platform::key::kTab).Type("-2").Key(platform::key::kPgDn).Type("m");
+    benchmark::DoNotOptimize(VertexFormTask());
+  }
+}
+BENCHMARK(VertexFormFromDialogToGraph)->Unit(benchmark::kMicrosecond);
+
+} // namespace
