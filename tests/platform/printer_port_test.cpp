@@ -8,7 +8,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -161,6 +163,37 @@ TEST(QueuePrinter, MissingPrintServerLibraryIsNoPrinter) {
       << errors;
   EXPECT_EQ(port->Send('x'), PrinterFault::NotAnswering);
   EXPECT_EQ(port->EndDocument(), std::nullopt);
+}
+
+// A print server that takes the connection and never answers; closing the
+// window while the program waits for it ends the program from inside.
+TEST(QueuePrinter, WhatTheWaitThrowsPassesOutOfTheServerWait) {
+  char name[] = "/tmp/px10-silent-XXXXXX";
+  ASSERT_NE(::mkdtemp(name), nullptr);
+  const fs::path base = name;
+  const fs::path socketPath = base / "cups.sock";
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 8), 0);
+  ::setenv("CUPS_SERVER", socketPath.c_str(), 1);
+  ::setenv("HOME", name, 1);
+  ::unsetenv("LPDEST");
+  ::unsetenv("PRINTER");
+  int waits = 0;
+  const auto port = platform::MakeQueuePrinter({10s, [&] {
+                                                  if (++waits == 3) {
+                                                    throw platform::ProgramExit{0};
+                                                  }
+                                                }});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(port->BeginDocument("sheet"), platform::ProgramExit);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_EQ(waits, 3);
+  ::close(listener);
+  fs::remove_all(base);
 }
 
 } // namespace

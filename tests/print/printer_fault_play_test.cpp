@@ -5,6 +5,7 @@
 #include "support/case_name.h"
 #include "support/play_run.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <poll.h>
 #include <regex>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -126,6 +128,19 @@ protected:
     return got;
   }
 
+  // Then px10 waits in the middle of a sheet: the reader going away now is a
+  // failed write, not a printer missing at the start of the next sheet.
+  void WaitUntilThePipeIsFull() const {
+    for (int tries = 0; tries < 3000; ++tries) {
+      int waiting = 0;
+      if (::ioctl(reader, FIONREAD, &waiting) != 0 ||
+          waiting >= kPipeSize - static_cast<int>(kKept)) {
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
   std::filesystem::path dir;
   std::filesystem::path printer;
   std::string sheets; // what the printer would get without a fault
@@ -150,6 +165,7 @@ TEST_P(PrinterFaultMidSheet, KeepsTheBytesBeforeAndTheProgramGoesOn) {
     OpenPipe();
     pipeReader = std::thread([&] {
       received = ReadFromPipe(kKept);
+      WaitUntilThePipeIsFull();
       ::close(std::exchange(reader, -1));
     });
     break;
