@@ -7,6 +7,7 @@
 #include "extras/solve_cubic.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/task_form.h"
 
 #include <array>
@@ -14,9 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kRed = 4;
-constexpr int kWhite = 15;
 
 struct CubicTexts {
   std::string a, b, c, d;

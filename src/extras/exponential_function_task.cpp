@@ -6,6 +6,7 @@
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/task_form.h"
 
 #include <array>
@@ -13,9 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 struct ExponentialTexts {
   std::string c, a;

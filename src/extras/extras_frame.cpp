@@ -5,14 +5,11 @@
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kGreen = 2;
-constexpr int kBlue = 1;
-constexpr int kDarkGrey = 8;
 constexpr int kFirstDialogRow = 3;
 constexpr int kOriginX = 320;
 constexpr int kOriginY = 200;
@@ -43,7 +40,7 @@ void ExtrasInputForm(int& dialogRow, const ExtrasDialog& dialog) {
 
 void StartExtrasTask(int& dialogRow, const ExtrasDialog& dialog,
                      const std::function<bool()>& accepted) {
-  SetScreen(0, kWhite, kGreen);
+  SetScreen(kTextMode, kWhite, kGreen);
   for (;;) {
     ExtrasInputForm(dialogRow, dialog);
     if (accepted()) {
@@ -53,8 +50,8 @@ void StartExtrasTask(int& dialogRow, const ExtrasDialog& dialog,
   }
 }
 
-void ExtrasGraphScreen(int headlineColour, std::string_view headline, int panelColour) {
-  SetScreen(12, headlineColour, kGreen);
+void ExtrasGraphScreen(Colour headlineColour, std::string_view headline, Colour panelColour) {
+  SetScreen(kGraphicsMode, headlineColour, kGreen);
   ShowTitle(headline);
   platform::machine().SetColours(panelColour, kGreen);
   DrawShadowFrame(12, 364, 616, 88);

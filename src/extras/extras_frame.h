@@ -4,6 +4,7 @@
 #pragma once
 
 #include "graph/coordinate_system.h"
+#include "screen/colours.h"
 #include "screen/task_dialog.h"
 #include "screen/transfer.h"
 
@@ -35,7 +36,7 @@ void StartExtrasTask(
 
 // The text part of the graphics screen: the headline in headlineColour, the
 // framed panel below the graph, the panel texts to come in panelColour.
-void ExtrasGraphScreen(int headlineColour, std::string_view headline, int panelColour);
+void ExtrasGraphScreen(Colour headlineColour, std::string_view headline, Colour panelColour);
 
 // The step of the power, exponential and tangent plots: the single-precision 0.005.
 inline constexpr double kFineCurveStep = static_cast<double>(0.005f);

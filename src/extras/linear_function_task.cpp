@@ -6,15 +6,13 @@
 #include "extras/extras_tasks.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/task_form.h"
 
 #include <array>
 #include <string>
 
 namespace {
-
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 struct LinearTexts {
   std::string m, n;

@@ -7,6 +7,7 @@
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/task_form.h"
 
 #include <array>
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 constexpr double kExponentBelow = 100;
 
 struct PowerTexts {

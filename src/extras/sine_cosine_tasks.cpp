@@ -6,6 +6,7 @@
 #include "extras/extras_tasks.h"
 #include "extras/sine_cosine.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/task_form.h"
 
 #include <array>
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 // The step the rounding to 4 decimals gives at b = 100, its smallest above 0.
 constexpr double kSmallestStep = 0.0001;
 

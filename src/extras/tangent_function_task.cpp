@@ -5,6 +5,7 @@
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/task_form.h"
 
 #include <array>
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kYellow = 14;
 
 struct TangentTexts {
   std::string a, b;

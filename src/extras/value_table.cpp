@@ -3,12 +3,12 @@
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kWhite = 15;
 constexpr int kLabelColumn = 4;
 constexpr int kXRow = 24;
 constexpr int kRuleFirstColumn = 3;

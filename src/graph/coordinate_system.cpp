@@ -1,20 +1,15 @@
 #include "graph/coordinate_system.h"
 
 #include "platform/machine.h"
+#include "screen/colours.h"
+#include "screen/screen_routines.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kDarkGrey = 8;
-constexpr int kRed = 4;
 constexpr double kLimitX = 190;
 constexpr double kLimitY = 140;
-
-platform::GraphicsScreen& Graphics() {
-  return platform::machine().Graphics();
-}
 
 void Line(int x1, int y1, int x2, int y2, int colour) {
   Graphics().Line(x1, y1, x2, y2, static_cast<std::uint8_t>(colour));
@@ -32,13 +27,13 @@ void GridDots(int ox, int y, float step) {
 ColourScheme ColourSchemeOf(int scheme) {
   switch (scheme) {
   case 2:
-    return {14, 1, 8};
+    return {kYellow, kBlue, kDarkGrey};
   case 3:
-    return {4, 15, 15};
+    return {kRed, kWhite, kWhite};
   case 4:
-    return {10, 6, 15};
+    return {kLightGreen, kBrown, kWhite};
   default:
-    return {15, 1, 8};
+    return {kWhite, kBlue, kDarkGrey};
   }
 }
 

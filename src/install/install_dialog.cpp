@@ -19,7 +19,7 @@ void InstallDialog(std::string& targetDir) {
     dialogCol = 7;
   }
   KitSetMaxFieldWidth(kMaxFieldWidth);
-  KitDialogOpen(dialogRow, dialogCol, 5, 66, "Gib bitte den gewünschten Pfad ein !"_cp, true);
+  KitDialogOpen(dialogRow, dialogCol, 5, 66, "Gib bitte den gewünschten Pfad ein !"_cp);
   KitTextField(2, 2, "Verzeichnis :", 2, 25, kMaxFieldWidth, targetDir);
   do {
     KitDialogStep();

@@ -7,14 +7,12 @@
 #include "platform/backend.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
 namespace {
 
-constexpr int kTextMode = 0;
-constexpr int kRed = 4;
-constexpr int kCyan = 3;
 constexpr int kFailed = 1;
 
 // The report stays until a key; the end of the input (the window closed, the

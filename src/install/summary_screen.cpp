@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/window.h"
 
 #include <array>
@@ -24,8 +25,6 @@ constexpr std::array<WindowBox, 2> kWindows = {{{2, 10}, {14, 8}}};
 constexpr int kWindowCol = 2;
 constexpr int kWindowWidth = 76;
 constexpr int kWhiteOnGreen = 0x2F;
-constexpr int kDoubleLine = 2;
-constexpr int kShadow = 2;
 
 constexpr int kTextCol = 4;
 constexpr std::array<WindowText, 9> kTexts = {{
@@ -39,9 +38,6 @@ constexpr std::array<WindowText, 9> kTexts = {{
     {18, "                2. >px10< und >ENTER< eintippen !", ""},
     {20, "Viel Spaß und gute Lernerfolge wünscht Dir der Programmautor !"_cp, ""},
 }};
-
-constexpr int kBlue = 1;
-constexpr int kCyan = 3;
 
 constexpr int kButtonRow = 24;
 constexpr KeyCode kInstallKey = 0x1769; // i
@@ -61,8 +57,8 @@ bool ConfirmInstall(const std::string& targetDir) {
   pc.ClearScreen();
   pc.SetColours(kBlue, kCyan);
   for (const WindowBox& window : kWindows) {
-    KitWindowOpen(window.row, kWindowCol, window.height, kWindowWidth, kWhiteOnGreen, kDoubleLine,
-                  kShadow, true);
+    KitWindowOpen(window.row, kWindowCol, window.height, kWindowWidth, kWhiteOnGreen,
+                  FrameStyle::Double, ShadowStyle::Dark);
   }
   for (const WindowText& text : kTexts) {
     KitPrintAt(text.row, kTextCol, TextOf(text, targetDir));
@@ -70,7 +66,7 @@ bool ConfirmInstall(const std::string& targetDir) {
   KitButtonAdd(kButtonRow, 10, "Installieren ", kInstallKey);
   KitButtonAdd(kButtonRow, 30, "Abbrechen    ", kCancelKey);
   for (;;) {
-    const int code = KitButtonWait(-1);
+    const int code = KitButtonWait();
     if (code == kInstallKey || code == kCancelKey) {
       return code == kInstallKey;
     }

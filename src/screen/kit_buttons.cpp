@@ -55,7 +55,7 @@ void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key) {
   }
 }
 
-int KitButtonWait(int) {
+int KitButtonWait() {
   using Kind = platform::InputEvent::Kind;
   const kit::Button* pressed = nullptr;
   bool anyPress = false;

@@ -49,10 +49,6 @@ Dialog& TheDialog(const char* operation) {
   return *dialog;
 }
 
-platform::TextScreen& Screen() {
-  return platform::machine().Text();
-}
-
 // The first shown character, so that the cursor stays inside the field.
 int ScrollOf(const Field& field) {
   return std::max(0, field.editor.Cursor() - field.shownWidth + 1);
@@ -68,11 +64,11 @@ void DrawField(const Dialog& dialog, std::size_t index) {
   for (int i = 0; i < field.shownWidth; ++i) {
     const std::size_t at = static_cast<std::size_t>(scroll + i);
     const unsigned char ch = at < text.size() ? static_cast<unsigned char>(text[at]) : ' ';
-    Screen().Put(row, col + i,
-                 {ch, static_cast<std::uint8_t>(current ? kCurrentFieldAttr : kFieldAttr)});
+    kit::Screen().Put(row, col + i,
+                      {ch, static_cast<std::uint8_t>(current ? kCurrentFieldAttr : kFieldAttr)});
   }
   if (current) {
-    Screen().ShowCursor({row, col + field.editor.Cursor() - scroll});
+    kit::Screen().ShowCursor({row, col + field.editor.Cursor() - scroll});
   }
 }
 
@@ -102,16 +98,17 @@ void MoveDialog(Dialog& dialog, int newRow, int newCol) {
   std::vector<platform::Cell> content;
   for (int r = 0; r < box.height; ++r) {
     for (int c = 0; c < box.width; ++c) {
-      content.push_back(Screen().At(box.row + r, box.col + c));
+      content.push_back(kit::Screen().At(box.row + r, box.col + c));
     }
   }
-  Screen() = dialog.beneath;
+  kit::Screen() = dialog.beneath;
   box.row = newRow;
   box.col = newCol;
-  kit::DrawShadow(box.row, box.col, box.height, box.width, 2);
+  kit::DrawShadow(box.row, box.col, box.height, box.width, ShadowStyle::Dark);
   for (int r = 0; r < box.height; ++r) {
     for (int c = 0; c < box.width; ++c) {
-      Screen().Put(box.row + r, box.col + c, content[static_cast<std::size_t>(r * box.width + c)]);
+      kit::Screen().Put(box.row + r, box.col + c,
+                        content[static_cast<std::size_t>(r * box.width + c)]);
     }
   }
   *dialog.rowVariable = box.row;
@@ -165,7 +162,7 @@ void KitSetMaxFieldWidth(int width) {
   kit::memory().maxFieldWidth = width;
 }
 
-void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title, bool) {
+void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title) {
   if (OpenDialog()) {
     throw std::logic_error("KitDialogOpen while a dialog is open");
   }
@@ -180,17 +177,19 @@ void KitDialogOpen(int& row, int& col, int height, int width, std::string_view t
   dialog.rowVariable = &row;
   dialog.colVariable = &col;
   dialog.box = {row, col, height, width};
-  dialog.beneath = Screen();
+  dialog.beneath = kit::Screen();
   kit::FillArea(row, col, height, width, kDialogAttr);
-  kit::DrawFrame(row, col, height, width, kDialogAttr, 2);
-  kit::DrawShadow(row, col, height, width, 2);
+  kit::DrawFrame(row, col, height, width, kDialogAttr, FrameStyle::Double);
+  kit::DrawShadow(row, col, height, width, ShadowStyle::Dark);
   const std::string shownTitle = " " + std::string(title) + " ";
-  kit::WriteText(row, col + (width - static_cast<int>(shownTitle.size())) / 2, shownTitle,
-                 kDialogTitleAttr);
+  kit::WriteText(
+      row,
+      kit::TitleColumn(TitlePlacement::Centred, col, width, static_cast<int>(shownTitle.size())),
+      shownTitle, kDialogTitleAttr);
 }
 
 void KitNumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int type,
-                    int length, int, std::string& text) {
+                    int length, std::string& text) {
   AddField(row, col, label, fieldRow, fieldCol, length, type == kNumericField, text);
 }
 
@@ -231,7 +230,7 @@ int KitDialogStep() {
 
 void KitDialogClose() {
   Dialog& dialog = TheDialog("KitDialogClose");
-  Screen() = dialog.beneath;
-  Screen().HideCursor();
+  kit::Screen() = dialog.beneath;
+  kit::Screen().HideCursor();
   OpenDialog().reset();
 }

@@ -6,6 +6,10 @@
 
 namespace kit {
 
+platform::TextScreen& Screen() {
+  return platform::machine().Text();
+}
+
 namespace {
 
 struct FrameChars {
@@ -15,10 +19,6 @@ struct FrameChars {
 constexpr FrameChars kSingle = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
 constexpr FrameChars kDouble = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
 constexpr std::uint8_t kShadowAttr = 0x08;
-
-platform::TextScreen& Screen() {
-  return platform::machine().Text();
-}
 
 platform::Cell CellOf(unsigned char ch, int attr) {
   return {ch, static_cast<std::uint8_t>(attr)};
@@ -53,11 +53,11 @@ void FillArea(int row, int col, int height, int width, int attr) {
   }
 }
 
-void DrawFrame(int row, int col, int height, int width, int attr, int style) {
-  if (style != 1 && style != 2) {
+void DrawFrame(int row, int col, int height, int width, int attr, FrameStyle style) {
+  if (style == FrameStyle::None) {
     return;
   }
-  const FrameChars& f = style == 1 ? kSingle : kDouble;
+  const FrameChars& f = style == FrameStyle::Single ? kSingle : kDouble;
   const int bottom = row + height - 1;
   const int right = col + width - 1;
   for (int c = col + 1; c < right; ++c) {
@@ -74,8 +74,8 @@ void DrawFrame(int row, int col, int height, int width, int attr, int style) {
   Screen().Put(bottom, right, CellOf(f.bottomRight, attr));
 }
 
-void DrawShadow(int row, int col, int height, int width, int style) {
-  if (style != 2) {
+void DrawShadow(int row, int col, int height, int width, ShadowStyle style) {
+  if (style != ShadowStyle::Dark) {
     return;
   }
   for (int r = row + 1; r <= row + height; ++r) {
@@ -85,6 +85,10 @@ void DrawShadow(int row, int col, int height, int width, int style) {
   for (int c = col + 2; c < col + width; ++c) {
     Screen().PutAttr(row + height, c, kShadowAttr);
   }
+}
+
+int TitleColumn(TitlePlacement placement, int col, int width, int length) {
+  return placement == TitlePlacement::Centred ? col + (width - length) / 2 : col + 2;
 }
 
 void WriteText(int row, int col, std::string_view text, int attr) {

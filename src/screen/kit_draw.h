@@ -1,10 +1,16 @@
 // Drawing pieces the kit's windows, menus and buttons share.
 #pragma once
 
+#include "platform/text_screen.h"
+#include "screen/window.h"
+
 #include <string>
 #include <string_view>
 
 namespace kit {
+
+// The machine's text screen, where every kit drawing goes.
+platform::TextScreen& Screen();
 
 // A text with its caret removed; hotIndex is the position of the hot key, or -1.
 struct HotKeyText {
@@ -15,10 +21,11 @@ struct HotKeyText {
 HotKeyText ParseHotKey(std::string_view marked);
 
 void FillArea(int row, int col, int height, int width, int attr);
-// Style 1 single line, 2 double line; any other style draws no frame.
-void DrawFrame(int row, int col, int height, int width, int attr, int style);
-// Style 2 darkens two columns right of and one row below the area.
-void DrawShadow(int row, int col, int height, int width, int style);
+void DrawFrame(int row, int col, int height, int width, int attr, FrameStyle style);
+// Dark: two columns right of and one row below the area.
+void DrawShadow(int row, int col, int height, int width, ShadowStyle style);
+// Where a title of length starts in the top line of a box at col, width wide.
+int TitleColumn(TitlePlacement placement, int col, int width, int length);
 // Writes text with its own attribute (unlike KitPrintAt); clipped at the screen edge.
 void WriteText(int row, int col, std::string_view text, int attr);
 void WriteHotKeyText(int row, int col, const HotKeyText& text, int attr, int hotAttr);

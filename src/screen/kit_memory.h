@@ -23,8 +23,8 @@ struct Box {
 struct Popup {
   Box box;
   int attr = 0;
-  int frame = 0;
-  int shadow = 0;
+  FrameStyle frame = FrameStyle::None;
+  ShadowStyle shadow = ShadowStyle::None;
   platform::TextScreen beneath;
 };
 

@@ -32,10 +32,6 @@ const MenuAppearance& Look() {
   return kit::memory().appearance;
 }
 
-platform::TextScreen& Screen() {
-  return platform::machine().Text();
-}
-
 int NextTitleCol(const MenuBar& bar) {
   if (bar.pulldowns.empty()) {
     return 2 + static_cast<int>(bar.title.size()) + Look().titleGap;
@@ -51,7 +47,7 @@ kit::Box PulldownBox(const Pulldown& pulldown) {
   }
   width += 4;
   const int height = static_cast<int>(pulldown.list.items.size()) + 2;
-  const int shadowWidth = Look().shadowStyle == 2 ? 2 : 0;
+  const int shadowWidth = Look().shadowStyle == ShadowStyle::Dark ? 2 : 0;
   const int col =
       std::max(1, std::min(pulldown.barCol - 1, Look().rightmostCol - shadowWidth - width + 1));
   return {Look().barRow + 1, col, height, width};
@@ -78,19 +74,18 @@ void DrawPulldown(const Pulldown& pulldown, int highlightedItem) {
   const std::string& frameTitle = pulldown.list.frameTitle;
   if (!frameTitle.empty()) {
     const int length = static_cast<int>(frameTitle.size());
-    const int col =
-        look.frameTitlePlacement == 2 ? box.col + (box.width - length) / 2 : box.col + 2;
+    const int col = kit::TitleColumn(look.frameTitlePlacement, box.col, box.width, length);
     kit::WriteText(box.row, col, frameTitle, look.frameTitleAttr);
   }
-  const bool doubleLine = look.frameStyle == 2;
+  const bool doubleLine = look.frameStyle == FrameStyle::Double;
   for (std::size_t i = 0; i < pulldown.list.items.size(); ++i) {
     const kit::MenuItem& item = pulldown.list.items[i];
     const int row = box.row + 1 + static_cast<int>(i);
     if (item.separator) {
       kit::WriteText(row, box.col, std::string(static_cast<std::size_t>(box.width), '\xC4'),
                      look.frameAttr);
-      Screen().PutChar(row, box.col, doubleLine ? 0xC7 : 0xC3);
-      Screen().PutChar(row, box.col + box.width - 1, doubleLine ? 0xB6 : 0xB4);
+      kit::Screen().PutChar(row, box.col, doubleLine ? 0xC7 : 0xC3);
+      kit::Screen().PutChar(row, box.col + box.width - 1, doubleLine ? 0xB6 : 0xB4);
       continue;
     }
     if (static_cast<int>(i) == highlightedItem) {
@@ -319,10 +314,10 @@ void KitMenuBarRun() {
   if (Bar().pulldowns.empty()) {
     throw std::logic_error("KitMenuBarRun without pull-downs");
   }
-  const platform::TextScreen base = Screen();
+  const platform::TextScreen base = kit::Screen();
   MenuRun run;
   for (bool ended = false; !ended;) {
-    Screen() = base;
+    kit::Screen() = base;
     run.Draw();
     const platform::InputEvent event = platform::machine().WaitEvent();
     switch (event.kind) {
@@ -339,7 +334,7 @@ void KitMenuBarRun() {
       break;
     }
   }
-  Screen() = base;
+  kit::Screen() = base;
   DrawBar(std::nullopt);
 }
 

@@ -9,7 +9,7 @@ namespace kit {
 
 namespace {
 
-void DrawWindow(const Box& box, int attr, int frame, int shadow) {
+void DrawWindow(const Box& box, int attr, FrameStyle frame, ShadowStyle shadow) {
   FillArea(box.row, box.col, box.height, box.width, attr);
   DrawFrame(box.row, box.col, box.height, box.width, attr, frame);
   DrawShadow(box.row, box.col, box.height, box.width, shadow);
@@ -30,11 +30,13 @@ void KitInit() {
   kit::memory() = kit::Memory{};
 }
 
-void KitWindowOpen(int row, int col, int height, int width, int attr, int frame, int shadow, bool) {
+void KitWindowOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
+                   ShadowStyle shadow) {
   kit::DrawWindow({row, col, height, width}, attr, frame, shadow);
 }
 
-void KitPopupOpen(int row, int col, int height, int width, int attr, int frame, int shadow) {
+void KitPopupOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
+                  ShadowStyle shadow) {
   kit::memory().popups.push_back(
       {{row, col, height, width}, attr, frame, shadow, platform::machine().Text()});
 }
@@ -44,11 +46,10 @@ void KitPopupShow() {
   kit::DrawWindow(popup.box, popup.attr, popup.frame, popup.shadow);
 }
 
-void KitPopupTitle(int placement, std::string_view text, int attr) {
+void KitPopupTitle(TitlePlacement placement, std::string_view text, int attr) {
   const kit::Popup& popup = kit::TopPopup("KitPopupTitle");
   const int length = static_cast<int>(text.size());
-  const int col =
-      placement == 2 ? popup.box.col + (popup.box.width - length) / 2 : popup.box.col + 2;
+  const int col = kit::TitleColumn(placement, popup.box.col, popup.box.width, length);
   kit::WriteText(popup.box.row, col, text, attr);
 }
 

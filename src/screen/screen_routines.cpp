@@ -1,7 +1,9 @@
 #include "screen/screen_routines.h"
 
 #include "platform/codepage.h"
+#include "platform/font.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/menu_reset.h"
 #include "screen/window.h"
 
@@ -10,12 +12,9 @@
 
 namespace {
 
-constexpr std::uint8_t kWhite = 15;
-constexpr std::uint8_t kDarkGrey = 8;
-
-platform::GraphicsScreen& Graphics() {
-  return platform::machine().Graphics();
-}
+using platform::kGlyphHeight;
+using platform::kGlyphWidth;
+constexpr int kColumns = 80;
 
 std::string KeyText(KeyCode key) {
   const auto ch = platform::CharCode(key);
@@ -26,6 +25,10 @@ std::string KeyText(KeyCode key) {
 }
 
 } // namespace
+
+platform::GraphicsScreen& Graphics() {
+  return platform::machine().Graphics();
+}
 
 void SetScreen(int mode, int foreground, int background) {
   platform::machine().SetMode(mode == 12 ? platform::ScreenMode::Graphics
@@ -43,14 +46,14 @@ void ShowTitle(std::string_view title) {
   const int length = static_cast<int>(title.size());
   // A title wider than the screen (long typed numbers) starts in column 1
   // and wraps, rather than losing its beginning off the left edge.
-  const int col = std::max(1, static_cast<int>(std::floor((80 - length) / 2.0 + 0.5)));
+  const int col = std::max(1, static_cast<int>(std::floor((kColumns - length) / 2.0 + 0.5)));
   auto& pc = platform::machine();
   pc.Locate(2, col);
   pc.Print(title);
   pc.NewLine();
-  const int x = 8 * (col - 1) - 6;
+  const int x = kGlyphWidth * (col - 1) - 6;
   const int y = 12;
-  const int w = 8 * length + 10;
+  const int w = kGlyphWidth * length + 10;
   const int h = 23;
   Graphics().Rectangle(x, y, x + w, y + h, kWhite);
   Graphics().FillRectangle(x + 5, y + h + 1, x + w + 5, y + h + 5, kDarkGrey);
@@ -58,9 +61,12 @@ void ShowTitle(std::string_view title) {
 }
 
 std::string ContinuePrompt(int row, int col) {
-  Graphics().Rectangle(8 * col - 9, 16 * row - 18, 8 * col + 192, 16 * row + 2, kWhite);
-  Graphics().FillRectangle(8 * col - 4, 16 * row + 3, 8 * col + 197, 16 * row + 7, kDarkGrey);
-  Graphics().FillRectangle(8 * col + 193, 16 * row - 13, 8 * col + 197, 16 * row + 2, kDarkGrey);
+  // The cell's top left pixel.
+  const int x = kGlyphWidth * col;
+  const int y = kGlyphHeight * row;
+  Graphics().Rectangle(x - 9, y - 18, x + 192, y + 2, kWhite);
+  Graphics().FillRectangle(x - 4, y + 3, x + 197, y + 7, kDarkGrey);
+  Graphics().FillRectangle(x + 193, y - 13, x + 197, y + 2, kDarkGrey);
   auto& pc = platform::machine();
   pc.Locate(row, col);
   pc.Print(">Weiter nach Tastendruck<"_cp);

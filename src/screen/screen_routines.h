@@ -1,10 +1,18 @@
 // The small screen routines every task uses.
 #pragma once
 
+#include "platform/graphics_screen.h"
+
 #include <string>
 #include <string_view>
 
-// Mode 0 (80x25 text) or 12 (640x480 graphics); clears in the background colour.
+inline constexpr int kTextMode = 0;      // 80x25 text
+inline constexpr int kGraphicsMode = 12; // 640x480 in 16 colours, 30 rows of text
+
+// The machine's graphics screen.
+platform::GraphicsScreen& Graphics();
+
+// Either mode; clears in the background colour.
 void SetScreen(int mode, int foreground, int background);
 // White outline from (x, y) to (x+w, y+h) with a dark grey shadow below and right.
 void DrawShadowFrame(int x, int y, int width, int height);

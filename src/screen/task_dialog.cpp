@@ -9,7 +9,6 @@ namespace {
 constexpr int kWidth = 68;
 constexpr int kMaxFieldWidth = 30;
 constexpr int kFieldLength = 8;
-constexpr int kFieldDecimals = 4;
 
 } // namespace
 
@@ -19,13 +18,13 @@ void RunTaskDialog(int& dialogRow, int firstRow, int height, std::string_view ti
     dialogRow = firstRow;
   }
   KitSetMaxFieldWidth(kMaxFieldWidth);
-  KitDialogOpen(dialogRow, state().dialogColumn, height, kWidth, title, true);
+  KitDialogOpen(dialogRow, state().dialogColumn, height, kWidth, title);
   for (const TaskDialogItem& item : items) {
     if (item.field == nullptr) {
       KitPrintAt(item.row, item.col, item.text);
     } else {
       KitNumberField(item.row, item.col, item.text, item.fieldRow, item.fieldCol, kNumericField,
-                     kFieldLength, kFieldDecimals, *item.field);
+                     kFieldLength, *item.field);
     }
   }
   RunInputDialog();

@@ -14,16 +14,30 @@ using platform::KeyCode;
 // Back to the defaults: menu appearance, maximum field width 25, no pop-ups or buttons.
 void KitInit();
 
-// Frame style 1 is a single, 2 a double line; shadow style 2 darkens the
-// cells right of and below the window. Height and width include the frame.
-void KitWindowOpen(int row, int col, int height, int width, int attr, int frame, int shadow,
-                   bool flag);
+enum class FrameStyle {
+  None = 0,
+  Single = 1, // a single line
+  Double = 2, // a double line
+};
+enum class ShadowStyle {
+  None = 0,
+  Dark = 2, // darkens the cells right of and below the window
+};
+// Where a title sits in the top frame line.
+enum class TitlePlacement {
+  Left = 1, // two columns in
+  Centred = 2,
+};
+
+// Height and width include the frame.
+void KitWindowOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
+                   ShadowStyle shadow);
 
 // A pop-up is a window whose screen beneath comes back on close.
-void KitPopupOpen(int row, int col, int height, int width, int attr, int frame, int shadow);
+void KitPopupOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
+                  ShadowStyle shadow);
 void KitPopupShow();
-// Placement 2 centres the text in the top frame line.
-void KitPopupTitle(int placement, std::string_view text, int attr);
+void KitPopupTitle(TitlePlacement placement, std::string_view text, int attr);
 void KitPopupClose();
 
 // Writes characters only; the colours on screen stay.
@@ -32,18 +46,19 @@ void KitPrintAt(int row, int col, std::string_view text);
 // A push button; a click on it counts as its key. Buttons belong to the
 // screen they were put on and vanish with it.
 void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key);
-// With mode -1: waits for a key or a click; the key's code, the clicked
-// button's code, or 0 for a click beside every button.
-int KitButtonWait(int mode);
+// Waits for a key or a click; the key's code, the clicked button's code, or
+// 0 for a click beside every button.
+int KitButtonWait();
 
 // Column 0 centres the dialog (row 0 too); the position used, and later one
 // the user drags the title line to, is written back to row and col.
-void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title, bool flag);
+void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title);
 constexpr int kNumericField = 78; // 'N'
 // Label and field positions count from the dialog's top left corner. The
-// field edits text in place until the dialog is closed.
+// field edits text in place until the dialog is closed; a numeric field
+// (type kNumericField) takes only what a number can be made of.
 void KitNumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int type,
-                    int length, int decimals, std::string& text);
+                    int length, std::string& text);
 void KitTextField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int width,
                   std::string& text);
 // Upper bound of a field's shown width.
@@ -64,14 +79,14 @@ struct MenuAppearance {
   int titleHighlightAttr = 0x74; // the pull-down title the bar is on
   int titleGap = 2;
   int frameAttr = 0x70;
-  int frameStyle = 1;
-  int shadowStyle = 2;
+  FrameStyle frameStyle = FrameStyle::Single;
+  ShadowStyle shadowStyle = ShadowStyle::Dark;
   int itemAttr = 0x70;
   int disabledItemAttr = 0x78;
   int itemHotKeyAttr = 0x74;
   int itemHighlightAttr = 0x07;
   int frameTitleAttr = 0x7F;
-  int frameTitlePlacement = 2;
+  TitlePlacement frameTitlePlacement = TitlePlacement::Centred;
   int lowestRow = 25;
   int rightmostCol = 80;
 };

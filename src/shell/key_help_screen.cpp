@@ -24,13 +24,13 @@ constexpr int kFirstRow = 7;
 } // namespace
 
 Transfer KeyHelpScreen() {
-  KitPopupOpen(5, 5, 14, 73, 0x2F, 2, 2);
+  KitPopupOpen(5, 5, 14, 73, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
   KitPopupShow();
-  KitPopupTitle(2, "Die Tastaturbelegung ! "_cp, 0x2F);
+  KitPopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, 0x2F);
   for (std::size_t i = 0; i < kHelpLines.size(); ++i) {
     KitPrintAt(kFirstRow + static_cast<int>(i), 7, kHelpLines[i]);
   }
-  KitButtonWait(-1);
+  KitButtonWait();
   KitPopupClose();
   return Transfer::ToMainMenu();
 }

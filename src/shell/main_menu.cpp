@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
@@ -68,14 +69,14 @@ void BuildMainMenu() {
   look.titleHighlightAttr = 0x1C;
   look.titleGap = 3;
   look.frameAttr = 0x1E;
-  look.frameStyle = 1;
-  look.shadowStyle = 2;
+  look.frameStyle = FrameStyle::Single;
+  look.shadowStyle = ShadowStyle::Dark;
   look.itemAttr = 0x1B;
   look.disabledItemAttr = 0x1B;
   look.itemHotKeyAttr = 0x1C;
   look.itemHighlightAttr = 0x0B;
   look.frameTitleAttr = 0x7F;
-  look.frameTitlePlacement = 2;
+  look.frameTitlePlacement = TitlePlacement::Centred;
   look.lowestRow = 24;
   look.rightmostCol = 80;
   KitSetMenuAppearance(look);
@@ -93,8 +94,8 @@ void BuildMainMenu() {
 
 Transfer MainMenu() {
   ResetInputs();
-  SetScreen(0, 1, 3);
-  KitWindowOpen(18, 14, 6, 52, 0x1F, 2, 2, true);
+  SetScreen(kTextMode, kBlue, kCyan);
+  KitWindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(19, 16, "            Parabolix 1.0"_cp);
   KitPrintAt(20, 16, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
   KitPrintAt(21, 16, "      Arbeiten mit Quadratischen Funktionen"_cp);

@@ -6,8 +6,6 @@
 
 namespace {
 
-using namespace theory_colour;
-
 constexpr std::array<ExampleStep, 9> kPureSquareExample = {{
     ExampleText{6, kWhite, "y = ƒ(x) = x²"_cp},
     ExampleText{8, kWhite, "Der Scheitelpunkt hat"_cp},

@@ -5,8 +5,6 @@
 
 namespace {
 
-using namespace theory_colour;
-
 constexpr std::array<ExampleStep, 16> kNormalFormExample = {{
     ExampleText{5, kWhite, "Beispiel :"_cp},
     ExampleText{6, kWhite, "y = x² - 8x + 19"_cp},

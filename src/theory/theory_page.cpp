@@ -3,6 +3,7 @@
 #include "display/line_pieces.h"
 #include "graph/coordinate_system.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 
 #include <cstdlib>
@@ -10,9 +11,6 @@
 
 namespace {
 
-using namespace theory_colour;
-
-constexpr int kGraphicsMode = 12;
 constexpr int kTextColumn = 3;
 constexpr int kFirstExplanationRow = 23;
 constexpr int kOriginX = 422;

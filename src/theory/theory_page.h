@@ -1,22 +1,13 @@
 // The one layout all theory pages share, and what tells one page from another.
 #pragma once
 
+#include "screen/colours.h"
 #include "screen/transfer.h"
 
 #include <array>
 #include <span>
 #include <string_view>
 #include <variant>
-
-// The colours the pages are drawn in.
-namespace theory_colour {
-constexpr int kBlue = 1;
-constexpr int kCyan = 3;
-constexpr int kRed = 4;
-constexpr int kLightRed = 12;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
-} // namespace theory_colour
 
 // Pixels right of and below the graph origin.
 struct OriginOffset {

@@ -3,6 +3,7 @@
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
@@ -23,14 +24,6 @@ using testing_support::RecordedText;
 using testing_support::ScriptedMachine;
 namespace k = platform::key;
 
-constexpr int kBlue = 1;
-constexpr int kGreen = 2;
-constexpr int kBrown = 6;
-constexpr int kDarkGrey = 8;
-constexpr int kLightGreen = 10;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
-
 Transfer SomeTask() {
   return Transfer::ToMainMenu();
 }
@@ -40,7 +33,7 @@ protected:
   void SetUp() override {
     testing_support::FreshProgramState();
     KitInit();
-    SetScreen(12, kYellow, kGreen);
+    SetScreen(kGraphicsMode, kYellow, kGreen);
   }
   // Runs until the frame leaves or the keys are used up.
   static std::optional<Transfer> Until(const std::function<Transfer()>& run) {

@@ -2,6 +2,7 @@
 // clicks on their buttons.
 #include "extras_play.h"
 #include "platform/palette.h"
+#include "screen/colours.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,12 +14,6 @@ using namespace extras_test;
 using testing_support::Pictures;
 using testing_support::Play;
 using testing_support::Snapshot;
-
-constexpr int kBlue = 1;
-constexpr int kRed = 4;
-constexpr int kDarkGrey = 8;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
 
 struct Pixel {
   int x, y;

@@ -1,6 +1,7 @@
 #include "display/run_time_error.h"
 #include "extras/sine_cosine.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
@@ -26,7 +27,7 @@ void PrintTo(const PropertiesCase& c, std::ostream* os) {
 
 class Properties : public testing::TestWithParam<PropertiesCase> {
 protected:
-  void SetUp() override { SetScreen(12, 15, 2); }
+  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
   testing_support::ScriptedMachine pc;
 };
 

@@ -1,5 +1,6 @@
 #include "display/run_time_error.h"
 #include "extras/solve_cubic.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
@@ -39,7 +40,7 @@ void PrintTo(const CubicCase& c, std::ostream* os) {
 
 class Zeros : public testing::TestWithParam<CubicCase> {
 protected:
-  void SetUp() override { SetScreen(12, 15, 2); }
+  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
   testing_support::ScriptedMachine pc;
 };
 

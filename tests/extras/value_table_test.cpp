@@ -1,4 +1,5 @@
 #include "extras/value_table.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
@@ -14,12 +15,9 @@ namespace {
 
 using testing_support::RecordedText;
 
-constexpr int kWhite = 15;
-constexpr int kGreen = 2;
-
 class ValueTable : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(12, kWhite, kGreen); }
+  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
   std::string Row(int row) const { return RecordedText(pc.machine(), row, 1, 80); }
   int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
   testing_support::ScriptedMachine pc;

@@ -17,10 +17,10 @@ protected:
   }
   // A dialog of three numeric fields like the tasks' ones.
   void OpenThreeFields() {
-    KitDialogOpen(row, col, 9, 68, "Titel", true);
-    KitNumberField(6, 2, "a = ", 6, 8, kNumericField, 8, 4, a);
-    KitNumberField(6, 20, "b = ", 6, 26, kNumericField, 8, 4, b);
-    KitNumberField(6, 38, "c = ", 6, 44, kNumericField, 8, 4, c);
+    KitDialogOpen(row, col, 9, 68, "Titel");
+    KitNumberField(6, 2, "a = ", 6, 8, kNumericField, 8, a);
+    KitNumberField(6, 20, "b = ", 6, 26, kNumericField, 8, b);
+    KitNumberField(6, 38, "c = ", 6, 44, kNumericField, 8, c);
   }
 
   ScriptedMachine pc;
@@ -109,14 +109,14 @@ TEST_F(DialogTest, DraggingStaysOnTheScreen) {
 
 TEST_F(DialogTest, ShownWidthIsBoundedByTheMaximum) {
   std::string dir = "c:\\parabolx";
-  KitDialogOpen(row, col, 5, 66, "Pfad", true);
+  KitDialogOpen(row, col, 5, 66, "Pfad");
   KitTextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
   const int fieldCol = col + 25;
   EXPECT_EQ(pc.AttrAt(row + 2, fieldCol + 24), 0x1F);
   EXPECT_NE(pc.AttrAt(row + 2, fieldCol + 25), 0x1F);
   KitDialogClose();
   KitSetMaxFieldWidth(30);
-  KitDialogOpen(row, col, 5, 66, "Pfad", true);
+  KitDialogOpen(row, col, 5, 66, "Pfad");
   KitTextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
   EXPECT_EQ(pc.AttrAt(row + 2, fieldCol + 29), 0x1F);
   EXPECT_NE(pc.AttrAt(row + 2, fieldCol + 30), 0x1F);
@@ -124,7 +124,7 @@ TEST_F(DialogTest, ShownWidthIsBoundedByTheMaximum) {
 }
 
 TEST_F(DialogTest, ClosingRestoresTheScreen) {
-  KitWindowOpen(2, 2, 5, 20, 0x2F, 2, 2, true);
+  KitWindowOpen(2, 2, 5, 20, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
   const platform::TextScreen before = pc.machine().Text();
   OpenThreeFields();
   KitDialogClose();

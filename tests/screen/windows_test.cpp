@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(WindowsTest, WindowHasFrameAttributeAndShadow) {
-  KitWindowOpen(18, 14, 6, 52, 0x1F, 2, 2, true);
+  KitWindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
   EXPECT_EQ(pc.TextAt(18, 14, 2), "\xC9\xCD");
   EXPECT_EQ(pc.TextAt(23, 65, 1), "\xBC");
   EXPECT_EQ(pc.TextAt(20, 14, 1), "\xBA");
@@ -29,13 +29,13 @@ TEST_F(WindowsTest, WindowHasFrameAttributeAndShadow) {
   EXPECT_EQ(pc.AttrAt(24, 16), 0x08); // bottom shadow starts two columns in
   EXPECT_EQ(pc.AttrAt(24, 15), 0x31);
   EXPECT_EQ(pc.AttrAt(18, 66), 0x31);
-  KitWindowOpen(2, 2, 3, 5, 0x70, 1, 0, true);
+  KitWindowOpen(2, 2, 3, 5, 0x70, FrameStyle::Single, ShadowStyle::None);
   EXPECT_EQ(pc.TextAt(2, 2, 5), "\xDA\xC4\xC4\xC4\xBF");
   EXPECT_EQ(pc.AttrAt(3, 7), 0x31); // no shadow
 }
 
 TEST_F(WindowsTest, PrintAtKeepsTheColours) {
-  KitWindowOpen(4, 38, 13, 37, 0x2F, 2, 2, true);
+  KitWindowOpen(4, 38, 13, 37, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(6, 40, "Im Unterprogramm");
   KitPrintAt(3, 78, "abcdef"); // clipped at the edge
   EXPECT_EQ(pc.TextAt(6, 40, 16), "Im Unterprogramm");
@@ -45,12 +45,12 @@ TEST_F(WindowsTest, PrintAtKeepsTheColours) {
 }
 
 TEST_F(WindowsTest, PopupRestoresTheScreenBeneath) {
-  KitWindowOpen(18, 14, 6, 52, 0x1F, 2, 2, true);
+  KitWindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
   const platform::TextScreen before = pc.machine().Text();
-  KitPopupOpen(5, 5, 14, 73, 0x2F, 2, 2);
+  KitPopupOpen(5, 5, 14, 73, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
   EXPECT_EQ(pc.AttrAt(10, 10), 0x31); // not shown yet
   KitPopupShow();
-  KitPopupTitle(2, "Die Tastaturbelegung ! ", 0x2F);
+  KitPopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! ", 0x2F);
   KitPrintAt(7, 7, ">m<...");
   EXPECT_EQ(pc.TextAt(5, 30, 23), "Die Tastaturbelegung ! ");
   EXPECT_EQ(pc.AttrAt(10, 10), 0x2F);
@@ -77,7 +77,7 @@ TEST_P(Buttons, ReportKeysAndClicks) {
   KitButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
   KitButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);
   GetParam().input(pc);
-  EXPECT_EQ(KitButtonWait(-1), GetParam().code) << GetParam().what;
+  EXPECT_EQ(KitButtonWait(), GetParam().code) << GetParam().what;
   EXPECT_EQ(KitLastKey(), GetParam().code);
 }
 
@@ -107,7 +107,7 @@ TEST_F(WindowsTest, ButtonsVanishWithTheirScreen) {
   KitButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
   pc.Click(4, 20);
-  EXPECT_EQ(KitButtonWait(-1), 0);
+  EXPECT_EQ(KitButtonWait(), 0);
 }
 
 } // namespace

@@ -135,10 +135,6 @@ PlayResult Play(const PlayCommand& run, const std::string& script, Pictures pict
     if (entry.path().extension() == ".txt" && entry.path().stem() != "script" &&
         entry.path().stem() != "errors") {
       result.snaps[entry.path().stem().string()] = ParseSnapshot(ReadFile(entry.path()));
-    } else if (entry.path().extension() == ".png") {
-      if (auto picture = platform::ReadPng(entry.path().string())) {
-        result.pictures[entry.path().stem().string()] = std::move(*picture);
-      }
     }
     if (pictures == Pictures::Read && entry.path().extension() == ".png") {
       if (auto picture = platform::ReadPng(entry.path().string())) {

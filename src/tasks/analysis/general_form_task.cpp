@@ -7,6 +7,7 @@
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
@@ -107,14 +108,14 @@ void WriteRangeAndMonotony(double a, double xs, double ys) {
 Transfer GeneralFormTask() {
   ProgramState& s = state();
   ResultTexts& sheet = s.results;
-  SetScreen(0, 1, 14);
+  SetScreen(kTextMode, kBlue, kYellow);
   ReadCoefficients();
   const auto [a, b, c] = graphState().cur;
-  SetScreen(12, 4, 14);
+  SetScreen(kGraphicsMode, kRed, kYellow);
   sheet.sheetTitle =
       JoinLine({"Die allgemeine Form y = ƒ(x)= "_cp, a, "x² + "_cp, b, "x + "_cp, c});
   ShowTitle(sheet.sheetTitle);
-  platform::machine().SetColours(1, 14);
+  platform::machine().SetColours(kBlue, kYellow);
   DrawShadowFrame(10, 55, 620, 365);
 
   // The zeros and the vertex come from the normalised form x² + px + q.

@@ -7,6 +7,7 @@
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
@@ -63,14 +64,14 @@ void WriteZeros(double p, double discriminant) {
 Transfer NormalFormTask() {
   ProgramState& s = state();
   ResultTexts& sheet = s.results;
-  SetScreen(0, 15, 13);
+  SetScreen(kTextMode, kWhite, kLightMagenta);
   NormalFormInput();
   const double p = ReadNumber(form.texts.p);
   const double q = ReadNumber(form.texts.q);
-  SetScreen(12, 14, 13);
+  SetScreen(kGraphicsMode, kYellow, kLightMagenta);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(p, q), p, q);
   ShowTitle(sheet.sheetTitle);
-  platform::machine().SetColours(15, 13);
+  platform::machine().SetColours(kWhite, kLightMagenta);
   DrawShadowFrame(10, 55, 620, 365);
 
   const double discriminant = Checked(p * p / 4 - q);

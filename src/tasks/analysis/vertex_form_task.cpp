@@ -7,6 +7,7 @@
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
@@ -71,14 +72,14 @@ void WriteZeros(double d, double e) {
 Transfer VertexFormTask() {
   ProgramState& s = state();
   ResultTexts& sheet = s.results;
-  SetScreen(0, 15, 3);
+  SetScreen(kTextMode, kWhite, kCyan);
   VertexFormInput();
   const double d = ReadNumber(form.texts.d);
   const double e = ReadNumber(form.texts.e);
-  SetScreen(12, 4, 3);
+  SetScreen(kGraphicsMode, kRed, kCyan);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(d, e), d, e);
   ShowTitle(sheet.sheetTitle);
-  platform::machine().SetColours(1, 3);
+  platform::machine().SetColours(kBlue, kCyan);
   DrawShadowFrame(10, 60, 620, 360);
 
   PrintLineAt(6, kResultColumn, {"Scheitelpunkt :"_cp});

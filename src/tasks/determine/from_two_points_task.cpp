@@ -5,6 +5,7 @@
 #include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
@@ -66,7 +67,7 @@ void MarkPoint(const Point& point) {
 
 Transfer FromTwoPointsTask() {
   ProgramState& s = state();
-  SetScreen(0, 8, 6);
+  SetScreen(kTextMode, kDarkGrey, kBrown);
   Point first{};
   Point second{};
   for (;;) {
@@ -78,11 +79,11 @@ Transfer FromTwoPointsTask() {
     }
     platform::machine().Beep(); // no parabola y = x² + px + q has two values at one x
   }
-  SetScreen(12, 4, 6);
+  SetScreen(kGraphicsMode, kRed, kBrown);
   s.results.sheetStatement = JoinLine({"vorgegebene Zahlenpaare : ["_cp, first.x, ";"_cp, first.y,
                                        " ] und ["_cp, second.x, ";"_cp, second.y, " ]"_cp});
   ShowTitle(s.results.sheetStatement);
-  platform::machine().SetColours(8, 6);
+  platform::machine().SetColours(kDarkGrey, kBrown);
   // y = x² + px + q at both points.
   const double p =
       Divide((second.y - Power(second.x, 2)) - first.y + Power(first.x, 2), second.x - first.x);

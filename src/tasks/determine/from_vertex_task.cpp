@@ -3,6 +3,7 @@
 #include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
@@ -38,15 +39,15 @@ void FromVertexInput() {
 
 Transfer FromVertexTask() {
   ProgramState& s = state();
-  SetScreen(0, 15, 1);
+  SetScreen(kTextMode, kWhite, kBlue);
   FromVertexInput();
   const double xs = ReadNumber(form.texts.x);
   const double ys = ReadNumber(form.texts.y);
-  SetScreen(12, 14, 1);
+  SetScreen(kGraphicsMode, kYellow, kBlue);
   ShowTitle(JoinLine({"Vorgegebene Koordinaten : x = "_cp, xs, " und y = "_cp, ys}));
   s.results.sheetStatement =
       JoinLine({"Koordinaten des Scheitelpunktes S("_cp, xs, ";"_cp, ys, ") !"_cp});
-  platform::machine().SetColours(15, 1);
+  platform::machine().SetColours(kWhite, kBlue);
   // Chosen so that -p/2 = xs and q - p²/4 = ys.
   const double p = -2 * xs;
   const double q = p * p / 4 + ys;

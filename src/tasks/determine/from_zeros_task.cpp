@@ -3,6 +3,7 @@
 #include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
@@ -38,15 +39,15 @@ void FromZerosInput() {
 
 Transfer FromZerosTask() {
   ProgramState& s = state();
-  SetScreen(0, 15, 10);
+  SetScreen(kTextMode, kWhite, kLightGreen);
   FromZerosInput();
   const double xo1 = ReadNumber(form.texts.xo1);
   const double xo2 = ReadNumber(form.texts.xo2);
-  SetScreen(12, 1, 10);
+  SetScreen(kGraphicsMode, kBlue, kLightGreen);
   s.results.sheetStatement =
       JoinLine({"vorgegebene Nullstellen : xo1 ="_cp, xo1, " und xo2 ="_cp, xo2});
   ShowTitle(s.results.sheetStatement);
-  platform::machine().SetColours(15, 10);
+  platform::machine().SetColours(kWhite, kLightGreen);
   const double p = -1 * (xo2 + xo1);
   const double q = xo2 * xo1;
   ShowNormalAndVertexForm(p, q);

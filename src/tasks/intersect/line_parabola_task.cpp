@@ -7,6 +7,7 @@
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
 #include "screen/task_form.h"
@@ -22,8 +23,6 @@ struct LineParabolaTexts {
   std::string m, n, a, b, c;
 };
 TaskForm<LineParabolaTexts> form;
-
-constexpr int kRed = 4;
 
 struct Line {
   double m = 0;
@@ -90,11 +89,11 @@ void DrawLineAndParabola(const Line& line) {
 } // namespace
 
 Transfer LineParabolaTask() {
-  SetScreen(0, 15, 11);
+  SetScreen(kTextMode, kWhite, kLightCyan);
   const Line line = AskForLineAndParabola();
-  SetScreen(12, 14, 11);
+  SetScreen(kGraphicsMode, kYellow, kLightCyan);
   ShowTitle("Schnittpunkte von linearer und quadratischer Funktion !"_cp);
-  platform::machine().SetColours(15, 11);
+  platform::machine().SetColours(kWhite, kLightCyan);
   DrawShadowFrame(4, 364, 632, 72);
   ShowIntersection(line);
   const auto redraw = [line] { DrawLineAndParabola(line); };

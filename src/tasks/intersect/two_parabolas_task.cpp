@@ -8,6 +8,7 @@
 #include "graph/parabola.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
 #include "screen/task_form.h"
@@ -114,11 +115,11 @@ void DrawBothParabolas(const ParabolaPair& pair) {
 } // namespace
 
 Transfer TwoParabolasTask() {
-  SetScreen(0, 15, 12);
+  SetScreen(kTextMode, kWhite, kLightRed);
   const ParabolaPair pair = AskForTwoParabolas();
-  SetScreen(12, 14, 12);
+  SetScreen(kGraphicsMode, kYellow, kLightRed);
   ShowTitle("Schnittpunkte zweier quadratischer Funktionen !"_cp);
-  platform::machine().SetColours(15, 12);
+  platform::machine().SetColours(kWhite, kLightRed);
   DrawShadowFrame(4, 364, 632, 72);
   ShowIntersections(pair);
   const auto redraw = [pair] { DrawBothParabolas(pair); };
