@@ -22,3 +22,8 @@ enum Colour : std::uint8_t {
   kYellow = 14,
   kWhite = 15,
 };
+
+// A text attribute: foreground on background.
+constexpr int TextAttr(Colour foreground, Colour background) {
+  return background * 16 + foreground;
+}

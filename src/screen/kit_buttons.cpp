@@ -1,12 +1,13 @@
 // Push buttons and the wait for a key or a click.
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/kit_memory.h"
 #include "screen/window.h"
 
 namespace {
 
-constexpr int kButtonAttr = 0x70;
-constexpr int kButtonHotKeyAttr = 0x74;
+constexpr int kButtonAttr = TextAttr(kBlack, kLightGrey);
+constexpr int kButtonHotKeyAttr = TextAttr(kRed, kLightGrey);
 constexpr unsigned char kLowerHalfBlock = 0xDC;
 constexpr unsigned char kUpperHalfBlock = 0xDF;
 

@@ -1,5 +1,6 @@
 // Input dialogs: a framed window with labelled fields, edited in place.
 #include "platform/machine.h"
+#include "screen/colours.h"
 #include "screen/field_editor.h"
 #include "screen/kit_memory.h"
 #include "screen/window.h"
@@ -10,10 +11,10 @@
 
 namespace {
 
-constexpr int kDialogAttr = 0x70;
-constexpr int kDialogTitleAttr = 0x7F;
-constexpr int kFieldAttr = 0x30;
-constexpr int kCurrentFieldAttr = 0x1F;
+constexpr int kDialogAttr = TextAttr(kBlack, kLightGrey);
+constexpr int kDialogTitleAttr = TextAttr(kWhite, kLightGrey);
+constexpr int kFieldAttr = TextAttr(kBlack, kCyan);
+constexpr int kCurrentFieldAttr = TextAttr(kWhite, kBlue);
 
 struct Field {
   int row = 0; // relative to the dialog's top left corner

@@ -1,6 +1,7 @@
 #include "screen/kit_draw.h"
 
 #include "platform/machine.h"
+#include "screen/colours.h"
 
 #include <cctype>
 
@@ -18,7 +19,7 @@ struct FrameChars {
 
 constexpr FrameChars kSingle = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
 constexpr FrameChars kDouble = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
-constexpr std::uint8_t kShadowAttr = 0x08;
+constexpr std::uint8_t kShadowAttr = TextAttr(kDarkGrey, kBlack);
 
 platform::Cell CellOf(unsigned char ch, int attr) {
   return {ch, static_cast<std::uint8_t>(attr)};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/keys.h"
+#include "screen/colours.h"
 
 #include <string>
 #include <string_view>
@@ -75,17 +76,18 @@ int KitLastKeyAscii();
 
 struct MenuAppearance {
   int barRow = 1;
-  int barAttr = 0x70;            // bar fill, bar title, pull-down titles, their hot keys
-  int titleHighlightAttr = 0x74; // the pull-down title the bar is on
+  int barAttr =
+      TextAttr(kBlack, kLightGrey); // bar fill, bar title, pull-down titles, their hot keys
+  int titleHighlightAttr = TextAttr(kRed, kLightGrey); // the pull-down title the bar is on
   int titleGap = 2;
-  int frameAttr = 0x70;
+  int frameAttr = TextAttr(kBlack, kLightGrey);
   FrameStyle frameStyle = FrameStyle::Single;
   ShadowStyle shadowStyle = ShadowStyle::Dark;
-  int itemAttr = 0x70;
-  int disabledItemAttr = 0x78;
-  int itemHotKeyAttr = 0x74;
-  int itemHighlightAttr = 0x07;
-  int frameTitleAttr = 0x7F;
+  int itemAttr = TextAttr(kBlack, kLightGrey);
+  int disabledItemAttr = TextAttr(kDarkGrey, kLightGrey);
+  int itemHotKeyAttr = TextAttr(kRed, kLightGrey);
+  int itemHighlightAttr = TextAttr(kLightGrey, kBlack);
+  int frameTitleAttr = TextAttr(kWhite, kLightGrey);
   TitlePlacement frameTitlePlacement = TitlePlacement::Centred;
   int lowestRow = 25;
   int rightmostCol = 80;

@@ -35,7 +35,7 @@ const std::array<ExtrasButton, 8> kButtons = {{
 Transfer ExtrasMenu() {
   ResetInputs();
   SetScreen(kTextMode, kBlue, kCyan);
-  KitWindowOpen(4, 38, 13, 37, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
+  KitWindowOpen(4, 38, 13, 37, TextAttr(kWhite, kGreen), FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(6, 40, "Im Unterprogramm >Extras< kannst"_cp);
   KitPrintAt(8, 40, "Du auch den allergrößten Teil"_cp);
   KitPrintAt(10, 40, "von Aufgaben zu den anderen,"_cp);

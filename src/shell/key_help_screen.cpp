@@ -1,4 +1,5 @@
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/window.h"
 #include "shell/main_menu.h"
 
@@ -24,9 +25,9 @@ constexpr int kFirstRow = 7;
 } // namespace
 
 Transfer KeyHelpScreen() {
-  KitPopupOpen(5, 5, 14, 73, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
+  KitPopupOpen(5, 5, 14, 73, TextAttr(kWhite, kGreen), FrameStyle::Double, ShadowStyle::Dark);
   KitPopupShow();
-  KitPopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, 0x2F);
+  KitPopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, TextAttr(kWhite, kGreen));
   for (std::size_t i = 0; i < kHelpLines.size(); ++i) {
     KitPrintAt(kFirstRow + static_cast<int>(i), 7, kHelpLines[i]);
   }

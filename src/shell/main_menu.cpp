@@ -65,17 +65,17 @@ Transfer ChosenTransfer(const MenuChoice& choice) {
 void BuildMainMenu() {
   MenuAppearance look;
   look.barRow = 1;
-  look.barAttr = 0x1B;
-  look.titleHighlightAttr = 0x1C;
+  look.barAttr = TextAttr(kLightCyan, kBlue);
+  look.titleHighlightAttr = TextAttr(kLightRed, kBlue);
   look.titleGap = 3;
-  look.frameAttr = 0x1E;
+  look.frameAttr = TextAttr(kYellow, kBlue);
   look.frameStyle = FrameStyle::Single;
   look.shadowStyle = ShadowStyle::Dark;
-  look.itemAttr = 0x1B;
-  look.disabledItemAttr = 0x1B;
-  look.itemHotKeyAttr = 0x1C;
-  look.itemHighlightAttr = 0x0B;
-  look.frameTitleAttr = 0x7F;
+  look.itemAttr = TextAttr(kLightCyan, kBlue);
+  look.disabledItemAttr = TextAttr(kLightCyan, kBlue);
+  look.itemHotKeyAttr = TextAttr(kLightRed, kBlue);
+  look.itemHighlightAttr = TextAttr(kLightCyan, kBlack);
+  look.frameTitleAttr = TextAttr(kWhite, kLightGrey);
   look.frameTitlePlacement = TitlePlacement::Centred;
   look.lowestRow = 24;
   look.rightmostCol = 80;
@@ -95,7 +95,7 @@ void BuildMainMenu() {
 Transfer MainMenu() {
   ResetInputs();
   SetScreen(kTextMode, kBlue, kCyan);
-  KitWindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
+  KitWindowOpen(18, 14, 6, 52, TextAttr(kWhite, kBlue), FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(19, 16, "            Parabolix 1.0"_cp);
   KitPrintAt(20, 16, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
   KitPrintAt(21, 16, "      Arbeiten mit Quadratischen Funktionen"_cp);

@@ -1,15 +1,18 @@
 #include "display/run_time_error.h"
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
+#include "screen/colours.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 #include "shell/error_handler.h"
 #include "shell/screen_loop.h"
+#include "support/case_name.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +72,53 @@ TEST(ErrorScreen, ATaskFaultEndsThereAndLeadsToTheMenu) {
     EXPECT_EQ(graphState().view.scale, 20);
   }
 }
+
+Transfer LogicFaultOnGraphics() {
+  SetScreen(kGraphicsMode, kYellow, kBlue);
+  throw std::logic_error("a fault of the program itself");
+}
+
+Transfer NoExceptionOnGraphics() {
+  SetScreen(kGraphicsMode, kYellow, kBlue);
+  throw 7; // not even an exception
+}
+
+Transfer OutOfMemoryInADialog() {
+  SetScreen(kTextMode, kWhite, kCyan);
+  throw std::bad_alloc();
+}
+
+struct FaultCase {
+  const char* what;
+  Entry task;
+  platform::ScreenMode mode;
+  int row; // of the error line
+};
+
+class ProgramFaults : public testing::TestWithParam<FaultCase> {};
+
+// A fault that is no arithmetic or printer error is number 51, with line 0.
+TEST_P(ProgramFaults, ShowErrorNumber51WithoutALine) {
+  ScriptedMachine pc;
+  KitInit();
+  EXPECT_THROW(RunScreens(Transfer::To(GetParam().task)), platform::ProgramExit);
+  ASSERT_EQ(pc.machine().Mode(), GetParam().mode) << "still on the error screen";
+  const std::string line = "Es ist der Fehler Nr. 51 in der Zeile 0  aufgetreten !";
+  if (GetParam().mode == platform::ScreenMode::Graphics) {
+    EXPECT_EQ(RecordedRow(pc.machine(), GetParam().row), "   " + line);
+  } else {
+    EXPECT_EQ(pc.TextAt(GetParam().row, 1, 3 + static_cast<int>(line.size())), "   " + line);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ProgramFaults,
+                         testing::Values(FaultCase{"LogicError", LogicFaultOnGraphics,
+                                                   platform::ScreenMode::Graphics, 28},
+                                         FaultCase{"NoException", NoExceptionOnGraphics,
+                                                   platform::ScreenMode::Graphics, 28},
+                                         FaultCase{"OutOfMemory", OutOfMemoryInADialog,
+                                                   platform::ScreenMode::Text, 25}),
+                         testing_support::ByWhat());
 
 TEST(ErrorScreen, CarriesTheLineOfTheFailingStatement) {
   ScriptedMachine pc;

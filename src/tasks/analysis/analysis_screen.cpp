@@ -1,6 +1,8 @@
 #include "tasks/analysis/analysis_screen.h"
 
+#include "display/checked_math.h"
 #include "display/line_pieces.h"
+#include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
 #include "graph/graph_view.h"
@@ -17,6 +19,24 @@ void WriteDomain(int row) {
   PrintLineAt(row, kResultColumn, {"Definitionsbereich :"_cp});
   PrintLineAt(row + 1, kResultColumn, {"alle reellen Zahlen"_cp});
   state().results.sheetDomain = "Definitionsbereich : alle reellen Zahlen"_cp;
+}
+
+void WriteZeros(const ZerosRows& rows, double centre, double discriminant, int digits,
+                std::optional<int> shownDigits) {
+  ResultTexts& sheet = state().results;
+  PrintLineAt(rows.head, kResultColumn, {"Nullstellen :"_cp});
+  if (discriminant < 0) {
+    PrintLineAt(rows.noneRow, kResultColumn, {"keine , da D < 0 !"_cp});
+    sheet.sheetZeros = "keine Nullstellen,da D < 0 !"_cp;
+    return;
+  }
+  const auto shown = [shownDigits](double x) { return shownDigits ? RoundTo(x, *shownDigits) : x; };
+  const double root = SquareRoot(discriminant);
+  const double x01 = RoundTo(centre + root, digits);
+  PrintLineAt(rows.head + 1, kResultColumn, {"x01 = "_cp, shown(x01)});
+  const double x02 = RoundTo(centre - root, digits);
+  PrintLineAt(rows.head + 2, kResultColumn, {"x02 = "_cp, shown(x02)});
+  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
 }
 
 void DrawAnalysisGraph(int originY) {

@@ -2,7 +2,7 @@
 // have in common and the graph itself.
 #pragma once
 
-#include <string_view>
+#include <optional>
 
 // Where the result lines beside the graph start.
 inline constexpr int kResultColumn = 3;
@@ -15,5 +15,14 @@ void WriteDomain(int row);
 // Colour scheme 1, origin (420, originY), the panel and the current function in it.
 void DrawAnalysisGraph(int originY);
 
-inline constexpr std::string_view kNoZerosLine = "keine , da D < 0 !";
-inline constexpr std::string_view kNoZerosSheet = "keine Nullstellen,da D < 0 !";
+// Where the zeros stand beside the graph: "Nullstellen :" at head, x01 and
+// x02 in the two rows below, the line for none at noneRow.
+struct ZerosRows {
+  int head;
+  int noneRow;
+};
+// The zeros centre + root and centre - root of the discriminant, rounded to
+// digits (on screen rounded once more to shownDigits where given), and the
+// sheet line; none when the discriminant is negative.
+void WriteZeros(const ZerosRows& rows, double centre, double discriminant, int digits,
+                std::optional<int> shownDigits = std::nullopt);

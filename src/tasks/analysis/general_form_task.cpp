@@ -71,22 +71,6 @@ void ReadCoefficients() {
   }
 }
 
-void WriteZeros(double p, double discriminant) {
-  ResultTexts& sheet = state().results;
-  PrintLineAt(12, kResultColumn, {"Nullstellen :"_cp});
-  if (discriminant < 0) {
-    PrintLineAt(13, kResultColumn, {kNoZerosLine});
-    sheet.sheetZeros = kNoZerosSheet;
-    return;
-  }
-  const double root = SquareRoot(discriminant);
-  const double x01 = RoundTo(-p / 2 + root, 4);
-  PrintLineAt(13, kResultColumn, {"x01 = "_cp, x01});
-  const double x02 = RoundTo(-p / 2 - root, 4);
-  PrintLineAt(14, kResultColumn, {"x02 = "_cp, x02});
-  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
-}
-
 // The reflected parabola has its greatest value at the vertex and rises before it.
 void WriteRangeAndMonotony(double a, double xs, double ys) {
   ResultTexts& sheet = state().results;
@@ -132,7 +116,7 @@ Transfer GeneralFormTask() {
 
   WriteDiscriminant(9, RoundTo(discriminant, 4));
 
-  WriteZeros(p, discriminant);
+  WriteZeros({12, 13}, -p / 2, discriminant, 4);
 
   PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
   PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(c, 4)});

@@ -43,22 +43,6 @@ void NormalFormInput() {
   RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >Normalform<"_cp, items);
 }
 
-void WriteZeros(double p, double discriminant) {
-  ResultTexts& sheet = state().results;
-  PrintLineAt(11, kResultColumn, {"Nullstellen :"_cp});
-  if (discriminant < 0) {
-    PrintLineAt(13, kResultColumn, {kNoZerosLine});
-    sheet.sheetZeros = kNoZerosSheet;
-    return;
-  }
-  const double root = SquareRoot(discriminant);
-  const double x01 = RoundTo(-p / 2 + root, 3);
-  PrintLineAt(12, kResultColumn, {"x01 = "_cp, RoundTo(x01, 4)});
-  const double x02 = RoundTo(-p / 2 - root, 3);
-  PrintLineAt(13, kResultColumn, {"x02 = "_cp, RoundTo(x02, 4)});
-  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
-}
-
 } // namespace
 
 Transfer NormalFormTask() {
@@ -91,7 +75,7 @@ Transfer NormalFormTask() {
 
   WriteDiscriminant(8, RoundTo(discriminant, 4));
 
-  WriteZeros(p, discriminant);
+  WriteZeros({11, 13}, -p / 2, discriminant, 3, 4);
 
   PrintLineAt(15, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
   PrintLineAt(16, kResultColumn, {"y = "_cp, RoundTo(q, 3)});

@@ -50,23 +50,6 @@ void VertexFormInput() {
   RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >Scheitelpunktsform<"_cp, items);
 }
 
-// The discriminant of the form is -e.
-void WriteZeros(double d, double e) {
-  ResultTexts& sheet = state().results;
-  PrintLineAt(12, kResultColumn, {"Nullstellen :"_cp});
-  if (e > 0) {
-    PrintLineAt(14, kResultColumn, {kNoZerosLine});
-    sheet.sheetZeros = kNoZerosSheet;
-    return;
-  }
-  const double root = SquareRoot(-e);
-  const double x01 = RoundTo(-d + root, 3);
-  PrintLineAt(13, kResultColumn, {"x01 = "_cp, x01});
-  const double x02 = RoundTo(-d - root, 3);
-  PrintLineAt(14, kResultColumn, {"x02 = "_cp, x02});
-  sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
-}
-
 } // namespace
 
 Transfer VertexFormTask() {
@@ -94,7 +77,7 @@ Transfer VertexFormTask() {
 
   WriteDiscriminant(9, -e);
 
-  WriteZeros(d, e);
+  WriteZeros({12, 14}, -d, -e, 3); // the discriminant of the form is -e
 
   PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
   PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(intercept, 3)});
