@@ -1,6 +1,8 @@
 // The input dialog a task opens to read its numbers, built from its table of items.
 #pragma once
 
+#include "platform/machine.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,3 +23,17 @@ struct TaskDialogItem {
 // the shared column, puts the items on it and runs it until Esc or PgDn.
 void RunTaskDialog(int& dialogRow, int firstRow, int height, std::string_view title,
                    std::span<const TaskDialogItem> items);
+
+// Runs the dialog and reads its values until valid accepts them; each
+// rejection beeps and brings the dialog back with the entries as typed.
+template <typename RunDialog, typename Read, typename Valid>
+auto AskUntilValid(RunDialog runDialog, Read read, Valid valid) {
+  for (;;) {
+    runDialog();
+    auto values = read();
+    if (valid(values)) {
+      return values;
+    }
+    platform::machine().Beep();
+  }
+}

@@ -31,8 +31,7 @@ void DrawDots(const GuideDots& dots) {
       std::abs(dots.to.right - dots.from.right) + std::abs(dots.to.down - dots.from.down);
   for (int i = 0; i <= length / dots.step; ++i) {
     pc.Graphics().SetPixel(view.originX + dots.from.right + i * stepRight,
-                           view.originY + dots.from.down + i * stepDown,
-                           static_cast<std::uint8_t>(dots.colour));
+                           view.originY + dots.from.down + i * stepDown, dots.colour);
     pc.Beep();
   }
 }

@@ -18,7 +18,7 @@ struct OriginOffset {
 // A line of the worked example at column 3.
 struct ExampleText {
   int row;
-  int colour;
+  Colour colour;
   std::string_view text;
 };
 
@@ -28,7 +28,7 @@ struct GuideDots {
   OriginOffset from;
   OriginOffset to;
   int step;
-  int colour;
+  Colour colour;
 };
 
 using ExampleStep = std::variant<ExampleText, GuideDots>;

@@ -2,22 +2,17 @@
 // and the worked example, with their rows and colours.
 #pragma once
 
+#include "screen/colours.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace theory_test {
 
-constexpr int kBlue = 1;
-constexpr int kCyan = 3;
-constexpr int kRed = 4;
-constexpr int kLightRed = 12;
-constexpr int kYellow = 14;
-constexpr int kWhite = 15;
-
 struct ExampleLine {
   int row;
-  int colour;
+  Colour colour;
   std::string text; // from column 3
 };
 

@@ -94,8 +94,8 @@ TEST_P(Pages, FramesPanelAndParabola) {
   }
   EXPECT_EQ(pc.Pixel(10, c.panelTop - 1), kCyan);
   EXPECT_EQ(pc.Pixel(10, bottom + 1), kCyan);
-  EXPECT_EQ(pc.Pixel(110, bottom + 3), 8);   // its shadow
-  EXPECT_EQ(pc.Pixel(422 - 199, 190), kRed); // the red panel of scheme 3 around (422, 190)
+  EXPECT_EQ(pc.Pixel(110, bottom + 3), kDarkGrey); // its shadow
+  EXPECT_EQ(pc.Pixel(422 - 199, 190), kRed);       // the red panel of scheme 3 around (422, 190)
   EXPECT_EQ(pc.Pixel(422 + 200, 190 + 150), kWhite);
   EXPECT_EQ(pc.Pixel(c.onParabola.x, c.onParabola.y), kWhite);
   EXPECT_EQ(graphState().view.originX, 422);

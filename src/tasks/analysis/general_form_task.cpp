@@ -58,17 +58,15 @@ void GeneralFormInput() {
   RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >allgemeine Form<"_cp, items);
 }
 
-// Until a is not 0; a rejected entry beeps and the dialog comes again as typed.
+// Until a is not 0.
 void ReadCoefficients() {
-  for (;;) {
-    GeneralFormInput();
-    Parabola& f = graphState().cur;
-    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c)};
-    if (f.a != 0) {
-      return;
-    }
-    platform::machine().Beep();
-  }
+  graphState().cur = AskUntilValid(
+      GeneralFormInput,
+      [] {
+        return Parabola{ReadNumber(form.texts.a), ReadNumber(form.texts.b),
+                        ReadNumber(form.texts.c)};
+      },
+      [](const Parabola& f) { return f.a != 0; });
 }
 
 // The reflected parabola has its greatest value at the vertex and rises before it.

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -68,17 +69,14 @@ void MarkPoint(const Point& point) {
 Transfer FromTwoPointsTask() {
   ProgramState& s = state();
   SetScreen(kTextMode, kDarkGrey, kBrown);
-  Point first{};
-  Point second{};
-  for (;;) {
-    FromTwoPointsInput();
-    first = ReadPoint(form.texts.x1, form.texts.y1);
-    second = ReadPoint(form.texts.x2, form.texts.y2);
-    if (second.x != first.x) {
-      break;
-    }
-    platform::machine().Beep(); // no parabola y = x² + px + q has two values at one x
-  }
+  // No parabola y = x² + px + q has two values at one x.
+  const auto [first, second] = AskUntilValid(
+      FromTwoPointsInput,
+      [] {
+        return std::pair{ReadPoint(form.texts.x1, form.texts.y1),
+                         ReadPoint(form.texts.x2, form.texts.y2)};
+      },
+      [](const auto& points) { return points.second.x != points.first.x; });
   SetScreen(kGraphicsMode, kRed, kBrown);
   s.results.sheetStatement = JoinLine({"vorgegebene Zahlenpaare : ["_cp, first.x, ";"_cp, first.y,
                                        " ] und ["_cp, second.x, ";"_cp, second.y, " ]"_cp});

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,16 +44,17 @@ Line AskForLineAndParabola() {
       {12, 20, "b = "_cp, 12, 26, &in.b},
       {12, 38, "c = "_cp, 12, 44, &in.c},
   }};
-  for (;;) {
-    RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
-    const Line line{ReadNumber(in.m), ReadNumber(in.n)};
-    Parabola& f = graphState().cur;
-    f = {ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)};
-    if (f.a != 0) {
-      return line;
-    }
-    platform::machine().Beep();
-  }
+  const auto [line, parabola] = AskUntilValid(
+      [&items] {
+        RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
+      },
+      [&in] {
+        return std::pair{Line{ReadNumber(in.m), ReadNumber(in.n)},
+                         Parabola{ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)}};
+      },
+      [](const auto& entered) { return entered.second.a != 0; });
+  graphState().cur = parabola;
+  return line;
 }
 
 void ShowIntersection(const Line& line) {

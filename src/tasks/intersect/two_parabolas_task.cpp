@@ -45,15 +45,15 @@ ParabolaPair AskForTwoParabolas() {
       {12, 20, "b2 = "_cp, 12, 26, &in.b2},
       {12, 38, "c2 = "_cp, 12, 44, &in.c2},
   }};
-  for (;;) {
-    RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items);
-    const ParabolaPair pair{{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
+  return AskUntilValid(
+      [&items] {
+        RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items);
+      },
+      [&in] {
+        return ParabolaPair{{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
                             {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
-    if (pair.first.a != 0 && pair.second.a != 0) {
-      return pair;
-    }
-    platform::machine().Beep();
-  }
+      },
+      [](const ParabolaPair& pair) { return pair.first.a != 0 && pair.second.a != 0; });
 }
 
 // Equal factors of x²: the equation (b1 - b2)x = c2 - c1.
