@@ -105,8 +105,13 @@ const vertexGraph = [...openTask, type('1'), key('Tab'), type('-2'), key('PgDn')
 
 const kCases = [
   {
-    name: 'the title screen, drawn again only when it changes',
-    steps: [snap('title'), { ...key('F9'), unchanged: true }, snap('title_again')],
+    name: 'the title screen, drawn again only when it changes, F5 kept from the browser',
+    steps: [
+      snap('title'),
+      { ...key('F9'), unchanged: true },
+      { ...key('F5'), unchanged: true },
+      snap('title_again'),
+    ],
   },
   {
     name: 'the vertex form by keys, its graph screen and its commands',
@@ -183,7 +188,12 @@ const kCases = [
   },
   {
     name: 'a result sheet printed to text',
-    printed: true,
+    printed: 'dialog',
+    steps: [...vertexGraph, key('d'), snap('printed')],
+  },
+  {
+    name: 'a result sheet downloaded where the browser cannot print',
+    printed: 'download',
     steps: [...vertexGraph, key('d'), snap('printed')],
   },
 ];
@@ -220,7 +230,14 @@ async function runCase(testCase, work) {
     hasTouch: Boolean(testCase.touch),
   });
   await context.addInitScript(recordPageOutput);
+  if (testCase.printed === 'download') {
+    await context.addInitScript(() => {
+      window.print = undefined;
+    });
+  }
   const page = await context.newPage();
+  const downloads = [];
+  page.on('download', (download) => downloads.push(download));
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -255,7 +272,7 @@ async function runCase(testCase, work) {
       }
     }
     if (testCase.printed) {
-      await compareSheet(page, work);
+      await compareSheet(page, work, testCase.printed, downloads);
     }
     assert.deepEqual(errors, []);
   } finally {
@@ -348,7 +365,7 @@ async function compareWithSnapshot(page, work, name) {
 }
 
 // The sheet on the page for printing and for download holds the printer file's lines.
-async function compareSheet(page, work) {
+async function compareSheet(page, work, way, downloads) {
   const sheetFile = path.join(work, 'sheet.prn');
   const printed = execFileSync('iconv', ['-f', 'CP437', '-t', 'UTF-8', sheetFile])
     .toString('utf8')
@@ -362,9 +379,16 @@ async function compareSheet(page, work) {
       download: link.hidden ? null : await (await fetch(link.href)).text(),
     };
   });
-  assert.equal(page_.prints, 1, 'the print dialog opened once');
   assert.equal(page_.sheet, printed);
-  assert.equal(page_.download, printed);
+  assert.equal(page_.download, printed, 'offered for download');
+  if (way === 'dialog') {
+    assert.equal(page_.prints, 1, 'the print dialog opened once');
+    assert.equal(downloads.length, 0);
+  } else {
+    assert.equal(downloads.length, 1, 'downloaded at once');
+    assert.equal(downloads[0].suggestedFilename(), 'px10-ergebnis.txt');
+    assert.equal(fs.readFileSync(await downloads[0].path(), 'utf8'), printed);
+  }
   for (const line of printed.split('\n')) {
     assert.ok([...line].length <= 80, `a line of at most 80 columns: ${line}`);
   }
