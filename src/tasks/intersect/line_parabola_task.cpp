@@ -12,6 +12,7 @@
 #include "screen/task_dialog.h"
 #include "screen/task_form.h"
 #include "tasks/intersect/intersection_points.h"
+#include "tasks/intersect/intersection_screen.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
@@ -48,9 +49,10 @@ Line AskForLineAndParabola() {
       [&items] {
         RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
       },
-      [&in] {
-        return std::pair{Line{ReadNumber(in.m), ReadNumber(in.n)},
-                         Parabola{ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)}};
+      [] {
+        return std::pair{
+            Line{ReadNumber(form.texts.m), ReadNumber(form.texts.n)},
+            Parabola{ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c)}};
       },
       [](const auto& entered) { return entered.second.a != 0; });
   graphState().cur = parabola;
@@ -93,12 +95,7 @@ void DrawLineAndParabola(const Line& line) {
 Transfer LineParabolaTask() {
   SetScreen(kTextMode, kWhite, kLightCyan);
   const Line line = AskForLineAndParabola();
-  SetScreen(kGraphicsMode, kYellow, kLightCyan);
-  ShowTitle("Schnittpunkte von linearer und quadratischer Funktion !"_cp);
-  platform::machine().SetColours(kWhite, kLightCyan);
-  DrawShadowFrame(4, 364, 632, 72);
-  ShowIntersection(line);
-  const auto redraw = [line] { DrawLineAndParabola(line); };
-  redraw();
-  return RunGraphScreen({WaitAtContinuePrompt, redraw, LineParabolaTask, kViewCommands});
+  return RunIntersectionScreen(
+      "Schnittpunkte von linearer und quadratischer Funktion !"_cp, kLightCyan,
+      [line] { ShowIntersection(line); }, [line] { DrawLineAndParabola(line); }, LineParabolaTask);
 }

@@ -13,6 +13,7 @@
 #include "screen/task_dialog.h"
 #include "screen/task_form.h"
 #include "tasks/intersect/intersection_points.h"
+#include "tasks/intersect/intersection_screen.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <array>
@@ -49,9 +50,10 @@ ParabolaPair AskForTwoParabolas() {
       [&items] {
         RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items);
       },
-      [&in] {
-        return ParabolaPair{{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
-                            {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
+      [] {
+        return ParabolaPair{
+            {ReadNumber(form.texts.a1), ReadNumber(form.texts.b1), ReadNumber(form.texts.c1)},
+            {ReadNumber(form.texts.a2), ReadNumber(form.texts.b2), ReadNumber(form.texts.c2)}};
       },
       [](const ParabolaPair& pair) { return pair.first.a != 0 && pair.second.a != 0; });
 }
@@ -117,12 +119,7 @@ void DrawBothParabolas(const ParabolaPair& pair) {
 Transfer TwoParabolasTask() {
   SetScreen(kTextMode, kWhite, kLightRed);
   const ParabolaPair pair = AskForTwoParabolas();
-  SetScreen(kGraphicsMode, kYellow, kLightRed);
-  ShowTitle("Schnittpunkte zweier quadratischer Funktionen !"_cp);
-  platform::machine().SetColours(kWhite, kLightRed);
-  DrawShadowFrame(4, 364, 632, 72);
-  ShowIntersections(pair);
-  const auto redraw = [pair] { DrawBothParabolas(pair); };
-  redraw();
-  return RunGraphScreen({WaitAtContinuePrompt, redraw, TwoParabolasTask, kViewCommands});
+  return RunIntersectionScreen(
+      "Schnittpunkte zweier quadratischer Funktionen !"_cp, kLightRed,
+      [pair] { ShowIntersections(pair); }, [pair] { DrawBothParabolas(pair); }, TwoParabolasTask);
 }
