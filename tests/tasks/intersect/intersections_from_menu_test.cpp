@@ -42,8 +42,10 @@ TEST(IntersectionsFromTheMenu, BothTasksShowTheirRows) {
 }
 
 TEST(IntersectionsFromTheMenu, BothSnapshotsShowTheGraphs) {
-  const std::filesystem::path dir = testing::TempDir() + "px10-intersections";
-  std::filesystem::create_directories(dir);
+  // Its own folder: other runs of the suite may run at the same time.
+  std::string name = testing::TempDir() + "px10-intersections-XXXXXX";
+  ASSERT_NE(mkdtemp(name.data()), nullptr);
+  const std::filesystem::path dir = name;
   std::ofstream(dir / "script.txt") << kBothTasks;
   const std::string command = "'" + testing_support::ProgramPath("px10") + "' --play '" +
                               (dir / "script.txt").string() + "' --out '" + dir.string() + "'";
