@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libpng-dev console-data
   libcups2-dev cups-daemon cups-client
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick libx11-dev
+  xvfb xdotool imagemagick openbox x11-utils libx11-dev
   dpkg-dev file desktop-file-utils
   emscripten chromium
   clang-16 libclang-rt-16-dev

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kLimitX = 190;
 constexpr double kLimitY = 140;
-// The step is the single-precision 0.01, added to a double x.
-constexpr double kPlotStep = static_cast<double>(0.01f);
 
 void Line(int x1, int y1, int x2, int y2, int colour) {
   Graphics().Line(x1, y1, x2, y2, static_cast<std::uint8_t>(colour));
@@ -97,10 +95,10 @@ Pixel PixelOf(const GraphView& view, double x, double y) {
           static_cast<int>(std::lround(view.originY - view.scale * y))};
 }
 
-void PlotCurve(const GraphView& view, int colour, const CurveFunction& f) {
+void PlotCurve(const GraphView& view, int colour, const CurveFunction& f, double step) {
   const int scale = view.scale;
   const int n = 190 / scale;
-  for (double x = -n; x <= n; x += kPlotStep) {
+  for (double x = -n; x <= n; x += step) {
     const std::optional<double> y = f(x);
     // Comparisons with NaN fail, so values beyond any number are skipped too.
     if (y && InsidePlotLimits(scale, x, *y)) {

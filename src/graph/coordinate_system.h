@@ -21,10 +21,13 @@ void DrawCoordinateSystem(const GraphView& view);
 // A curve's y at x; nothing where it cannot be computed.
 using CurveFunction = std::function<std::optional<double>(double)>;
 
-// Plots y = f(x) for x from -INT(190/scale) to INT(190/scale) in steps of 0.01,
-// skipping every point outside the panel, where f gives nothing, and values
-// too large to be numbers.
-void PlotCurve(const GraphView& view, int colour, const CurveFunction& f);
+// The step of most curves: the single-precision 0.01, added to a double x.
+inline constexpr double kCurveStep = static_cast<double>(0.01f);
+
+// Plots y = f(x) for x from -INT(190/scale) to INT(190/scale), the step added
+// up, skipping every point outside the panel, where f gives nothing, and
+// values too large to be numbers.
+void PlotCurve(const GraphView& view, int colour, const CurveFunction& f, double step = kCurveStep);
 
 // The parabola in the view's parabola colour.
 void PlotParabola(const GraphView& view, const Parabola& f);

@@ -1,3 +1,4 @@
+#include "extras/extras_tasks.h"
 #include "platform/codepage.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
@@ -13,17 +14,19 @@ struct ExtrasButton {
   int col;
   std::string_view caption;
   KeyCode key;
-  Transfer transfer; // where the button leads; the menu where the task is not there yet
+  Transfer transfer; // where the button leads
 };
 
 const std::array<ExtrasButton, 8> kButtons = {{
-    {4, 8, "lineare Funktionen   "_cp, platform::KeyOfChar('l'), Transfer::ToMainMenu()},
-    {7, 8, "Potenzfunktionen     "_cp, platform::KeyOfChar('p'), Transfer::ToMainMenu()},
-    {10, 8, "Exponentialfunktionen"_cp, platform::KeyOfChar('e'), Transfer::ToMainMenu()},
-    {13, 8, "Funktionen 3.Grades  "_cp, platform::KeyOfChar('f'), Transfer::ToMainMenu()},
-    {16, 8, "Sinusfunktionen      "_cp, platform::KeyOfChar('s'), Transfer::ToMainMenu()},
-    {19, 8, "Kosinusfunktionen    "_cp, platform::KeyOfChar('k'), Transfer::ToMainMenu()},
-    {22, 8, "Tangensfunktionen    "_cp, platform::KeyOfChar('t'), Transfer::ToMainMenu()},
+    {4, 8, "lineare Funktionen   "_cp, platform::KeyOfChar('l'), Transfer::To(LinearFunctionTask)},
+    {7, 8, "Potenzfunktionen     "_cp, platform::KeyOfChar('p'), Transfer::To(PowerFunctionTask)},
+    {10, 8, "Exponentialfunktionen"_cp, platform::KeyOfChar('e'),
+     Transfer::To(ExponentialFunctionTask)},
+    {13, 8, "Funktionen 3.Grades  "_cp, platform::KeyOfChar('f'), Transfer::To(CubicFunctionTask)},
+    {16, 8, "Sinusfunktionen      "_cp, platform::KeyOfChar('s'), Transfer::To(SineFunctionTask)},
+    {19, 8, "Kosinusfunktionen    "_cp, platform::KeyOfChar('k'), Transfer::To(CosineFunctionTask)},
+    {22, 8, "Tangensfunktionen    "_cp, platform::KeyOfChar('t'),
+     Transfer::To(TangentFunctionTask)},
     {22, 50, "zum Hauptmenü..."_cp, platform::KeyOfChar('m'), Transfer::ToMainMenu()},
 }};
 

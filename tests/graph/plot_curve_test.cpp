@@ -156,6 +156,36 @@ TEST_F(Plot, CurvesSkipWhatCannotBeComputed) {
   }
 }
 
+// The step is added up from -INT(190/scale) while x stays within the range.
+TEST_F(Plot, CurvesTakeTheirStep) {
+  struct StepCase {
+    int scale;
+    double step;
+    std::vector<double> first; // the first x values f is asked for
+    double last;
+    std::size_t count;
+  };
+  const StepCase cases[] = {
+      {20, 0.25, {-9, -8.75, -8.5}, 9, 73},
+      {135, 0.5, {-1, -0.5, 0}, 1, 5},
+      {5, 100, {-38}, -38, 1},
+  };
+  for (const StepCase& c : cases) {
+    std::vector<double> xs;
+    PlotCurve(
+        {kOx, kOy, 1, c.scale}, 12,
+        [&xs](double x) -> std::optional<double> {
+          xs.push_back(x);
+          return std::nullopt;
+        },
+        c.step);
+    ASSERT_EQ(xs.size(), c.count) << c.step;
+    EXPECT_EQ(std::vector<double>(xs.begin(), xs.begin() + static_cast<long>(c.first.size())),
+              c.first);
+    EXPECT_EQ(xs.back(), c.last) << c.step;
+  }
+}
+
 TEST(PlotLimits, StrictlyInsideTheBounds) {
   EXPECT_TRUE(InsidePlotLimits(20, 9.49, 6.99));
   EXPECT_FALSE(InsidePlotLimits(20, 9.5, 0));

@@ -55,7 +55,7 @@ TEST(ExtrasScreen, OnlyItsKeysLeaveIt) {
 }
 
 TEST(ExtrasScreen, LeavesToTheMainMenu) {
-  for (const std::string leave : {"key m\n", "click 22 55\n", "click 4 12\n"}) {
+  for (const std::string leave : {"key m\n", "click 22 55\n"}) {
     const auto run = Play("px10", kToExtras + leave + "snap menu\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Snapshot& s = run.Snap("menu");

@@ -1,0 +1,59 @@
+// What the seven Extras tasks share: the input dialog on the green text
+// screen, the graphics screen with its headline and text panel, the plot and
+// the command keys after it.
+#pragma once
+
+#include "graph/coordinate_system.h"
+#include "screen/colours.h"
+#include "screen/task_dialog.h"
+#include "screen/transfer.h"
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+// π as the program knows it: ten significant digits, on which the last
+// digits of the zeros and periods depend.
+inline constexpr double kPiValue = 3.141592654;
+
+// A task's input dialog: 68 columns wide, its items in table order.
+struct ExtrasDialog {
+  int height = 0;
+  std::string_view title;
+  std::span<const TaskDialogItem> items;
+};
+
+// Opens the dialog at dialogRow (3 the first time) and the shared column and
+// runs it; however it is ended, the task goes on with the texts as they are.
+void ExtrasInputForm(int& dialogRow, const ExtrasDialog& dialog);
+
+// The task start: the green text screen, then the dialog until accepted()
+// holds for the entries, with a beep before each repeat. The screen is not
+// cleared again, so the fields show what was typed.
+void StartExtrasTask(
+    int& dialogRow, const ExtrasDialog& dialog,
+    const std::function<bool()>& accepted = [] { return true; });
+
+// The text part of the graphics screen: the headline in headlineColour, the
+// framed panel below the graph, the panel texts to come in panelColour.
+void ExtrasGraphScreen(Colour headlineColour, std::string_view headline, Colour panelColour);
+
+// The step of the power, exponential and tangent plots: the single-precision 0.005.
+inline constexpr double kFineCurveStep = static_cast<double>(0.005f);
+
+// What the graph part plots: y at x, nothing where the task leaves x out.
+struct ExtrasCurve {
+  CurveFunction y;
+  double plotStep = kCurveStep;
+};
+
+// The task's curve in dark grey into the panel at 320/200.
+void PlotExtrasFunction(const ExtrasCurve& curve);
+
+// The graph part: the panel, the curve with "Bitte warten !!!" while it is
+// plotted and ">m<...zum Menü !" after it; then the command keys.
+Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart);
+
+// Waits for keys: "g", "k" and "r" change scale or grid and call redraw, "m"
+// and Esc lead to the main menu, every other key to restart.
+Transfer ExtrasCommandLoop(const std::function<void()>& redraw, Entry restart);

@@ -1,0 +1,106 @@
+// y = a·x^n: its values, where it is undefined and what kind of function it is.
+#include "display/checked_math.h"
+#include "display/line_pieces.h"
+#include "display/number_text.h"
+#include "extras/extras_frame.h"
+#include "extras/extras_tasks.h"
+#include "extras/scaled_power.h"
+#include "extras/value_table.h"
+#include "platform/codepage.h"
+#include "screen/colours.h"
+#include "screen/task_form.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr double kExponentBelow = 100;
+
+struct PowerTexts {
+  std::string a, n;
+};
+TaskForm<PowerTexts> form;
+
+bool IsWhole(double v) {
+  return std::trunc(v) == v;
+}
+
+struct PowerFunction {
+  double a = 0;
+  double n = 0;
+
+  bool UndefinedAt(double x) const { return (!IsWhole(n) && x < 0) || (n <= 0 && x == 0); }
+  // Nothing where it is undefined or too large to be computed.
+  std::optional<double> At(double x) const {
+    if (UndefinedAt(x)) {
+      return std::nullopt;
+    }
+    return ScaledPower(x, n, a);
+  }
+};
+
+// The kinds of function with a whole exponent other than 0: by the exponent,
+// positive first, and by its half being whole, first.
+constexpr std::array<std::string_view, 4> kWholeExponentTexts = {
+    "Die Funktion ist ganzrational und gerade (Parabel) !",
+    "Die Funktion ist ganzrational und ungerade !",
+    "Die Funktion ist gebrochenrational und gerade !",
+    "Die Funktion ist gebrochenrational u.ungerade (Hyperbel)!",
+};
+
+constexpr int kClassRow = 28;
+constexpr int kClassColumn = 4;
+
+// Row 28: at most one text. The root texts come first, only for a = 1 and
+// n ≥ 0; the line y = x and the parallel end the classification there.
+void Classify(double a, double n) {
+  if (a == 1 && n >= 0) {
+    if (n == 1) {
+      PrintLineAt(kClassRow, kClassColumn, {"Funktionsgraph ist die Gerade y = x !"_cp});
+      return;
+    }
+    if (n == 0.5) {
+      PrintLineAt(kClassRow, kClassColumn, {"Es handelt sich um die Quadratwurzelfunktion !"_cp});
+    } else if (n == 0) {
+      PrintLineAt(kClassRow, kClassColumn, {"Der Graph verläuft parallel zur x-Achse !"_cp});
+      return;
+    } else if (const double degree = Divide(1, n); IsWhole(RoundTo(degree, 3))) {
+      PrintLineAt(
+          kClassRow, kClassColumn,
+          {"Es handelt sich um eine Wurzelfunktion ("_cp, RoundTo(degree, 0), ".Wurzel) !"_cp});
+    }
+  }
+  if (a < 0 || !IsWhole(n) || n == 0) {
+    return;
+  }
+  PrintLineAt(kClassRow, kClassColumn,
+              {kWholeExponentTexts[(n > 0 ? 0 : 2) + (IsWhole(n / 2) ? 0 : 1)]});
+}
+
+} // namespace
+
+Transfer PowerFunctionTask() {
+  const std::array<TaskDialogItem, 4> items = {{
+      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp},
+      {7, 9, "Gib nun bitte a und n ein (n < 100) !"_cp},
+      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
+      {6, 20, "n = "_cp, 6, 26, &form.texts.n},
+  }};
+  PowerFunction f;
+  StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Potenzfunktionen<"_cp, items}, [&f] {
+    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.n)};
+    return f.n < kExponentBelow;
+  });
+
+  ExtrasGraphScreen(kYellow, JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}),
+                    kWhite);
+  PrintValueTable(
+      [&f](double x) -> TableEntry { return f.UndefinedAt(x) ? "--" : TableText(f.At(x)); },
+      TableRows::Three);
+  Classify(f.a, f.n);
+
+  return ExtrasGraphPart({[f](double x) { return f.At(x); }, kFineCurveStep}, PowerFunctionTask);
+}

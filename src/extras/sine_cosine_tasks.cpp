@@ -1,0 +1,134 @@
+// y = a·sin(bx) and y = a·cos(bx): stretching, range, domain, zeros and period.
+#include "display/checked_math.h"
+#include "display/line_pieces.h"
+#include "display/number_text.h"
+#include "extras/extras_frame.h"
+#include "extras/extras_tasks.h"
+#include "extras/sine_cosine.h"
+#include "platform/codepage.h"
+#include "screen/colours.h"
+#include "screen/task_form.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The step the rounding to 4 decimals gives at b = 100, its smallest above 0.
+constexpr double kSmallestStep = 0.0001;
+
+struct SineCosineTexts {
+  std::string a, b;
+};
+
+// Where the two tasks differ.
+struct Variant {
+  std::string_view title;
+  std::string_view notation;
+  std::string_view normal;
+  std::string_view function; // in the headline, after a
+  std::string_view zerosText;
+  double zerosFactor; // the zeros are the (odd) multiples of π/(factor·b)
+  std::string_view beforeDegrees;
+  double degrees; // ... and of degrees/b
+  double (*curve)(double);
+  Entry restart;
+  TaskForm<SineCosineTexts>* form;
+};
+
+TaskForm<SineCosineTexts> sineForm;
+TaskForm<SineCosineTexts> cosineForm;
+
+const Variant kSine = {
+    "Unterprogramm >Sinusfunktion<"_cp,
+    "allgemeine Schreibweise der Sinusfunktion : y = ƒ(x) = a·sin(bx)"_cp,
+    "Für die normale Sinusfunktion sind a = 1 und b = 1 !"_cp,
+    " sin("_cp,
+    "Nullstellen : alle Vielfachen von "_cp,
+    1,
+    "[ bzw.von"_cp,
+    180,
+    [](double v) { return std::sin(v); },
+    SineFunctionTask,
+    &sineForm,
+};
+
+const Variant kCosine = {
+    "Unterprogramm >Kosinusfunktion<"_cp,
+    "allg.Schreibweise der Kosinusfunktion : y = ƒ(x) = a·cos(bx)"_cp,
+    "Für die normale Kosinusfunktion sind a = 1 und b = 1 !"_cp,
+    " cos("_cp,
+    "Nullstellen : alle ungeraden Vielfachen von "_cp,
+    2,
+    " [ bzw.von"_cp,
+    90,
+    [](double v) { return std::cos(v); },
+    CosineFunctionTask,
+    &cosineForm,
+};
+
+// By how abs(v) compares with 1: above, equal, below.
+using DirectionTexts = std::array<std::string_view, 3>;
+const DirectionTexts kYDirection = {"in y-Richtung gestreckt"_cp, "in y-Richtung unverändert"_cp,
+                                    "in y-Richtung gestaucht"_cp};
+const DirectionTexts kXDirection = {"in x-Richtung gestaucht"_cp, "in x-Richtung unverändert"_cp,
+                                    "in x-Richtung gestreckt"_cp};
+
+std::string_view Direction(const DirectionTexts& texts, double v) {
+  const double size = std::fabs(v);
+  return texts[size > 1 ? 0 : size == 1 ? 1 : 2];
+}
+
+Transfer RunSineCosineTask(const Variant& variant) {
+  TaskForm<SineCosineTexts>& form = *variant.form;
+  const std::array<TaskDialogItem, 5> items = {{
+      {5, 9, variant.notation},
+      {6, 9, "Gib nun bitte a und b [ a <> 0 und b > 0 ] ein !"_cp},
+      {7, 9, variant.normal},
+      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
+      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
+  }};
+  double a = 0;
+  double b = 0;
+  StartExtrasTask(form.dialogRow, {9, variant.title, items}, [&] {
+    a = ReadNumber(form.texts.a);
+    b = ReadNumber(form.texts.b);
+    return a != 0 && b > 0;
+  });
+  const double plotStep = SineCosineStep(b);
+
+  ShowSineCosineProperties(
+      JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
+  PrintLineAt(27, 4,
+              {variant.zerosText, RoundTo(Divide(kPiValue, variant.zerosFactor * b), 5),
+               variant.beforeDegrees, RoundTo(Divide(variant.degrees, b), 5), "° ]"_cp});
+
+  const auto curve = variant.curve;
+  return ExtrasGraphPart({[a, b, curve](double x) { return a * curve(b * x); }, plotStep},
+                         variant.restart);
+}
+
+} // namespace
+
+void ShowSineCosineProperties(std::string_view headline, double a, double b) {
+  ExtrasGraphScreen(kYellow, headline, kWhite);
+  PrintLineAt(24, 4,
+              {"Die Funktion ist "_cp, Direction(kYDirection, a), " und "_cp,
+               Direction(kXDirection, b), " !"_cp});
+  PrintLineAt(25, 4, {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)});
+  PrintLineAt(26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp});
+  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundTo(Divide(2 * kPiValue, b), 6)});
+}
+
+double SineCosineStep(double b) {
+  return std::max(RoundTo(Divide(1, b * 100), 4), kSmallestStep);
+}
+
+Transfer SineFunctionTask() {
+  return RunSineCosineTask(kSine);
+}
+
+Transfer CosineFunctionTask() {
+  return RunSineCosineTask(kCosine);
+}

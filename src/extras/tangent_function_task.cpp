@@ -1,0 +1,94 @@
+// y = a·tan(bx): domain, range, zeros, monotony and period.
+#include "display/checked_math.h"
+#include "display/line_pieces.h"
+#include "display/number_text.h"
+#include "extras/extras_frame.h"
+#include "extras/extras_tasks.h"
+#include "platform/codepage.h"
+#include "screen/colours.h"
+#include "screen/task_form.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TangentTexts {
+  std::string a, b;
+};
+TaskForm<TangentTexts> form;
+
+// The headline: the pieces, with a after the first and b after the second
+// where the form shows them.
+struct HeadlineForm {
+  std::string_view first;
+  bool showsA;
+  std::string_view second;
+  bool showsB;
+  std::string_view last;
+};
+
+// By a = 1 and then b = 1: a factor 1 is not written.
+const std::array<HeadlineForm, 4> kHeadlines = {{
+    {"Die Funktion y = ƒ(x) = "_cp, true, "·tan("_cp, true, "x) !"_cp},
+    {"Die Funktion y = ƒ(x) = tan("_cp, false, "", true, "x) !"_cp},
+    {"Die Funktion y = ƒ(x) = "_cp, true, "·tanx !"_cp, false, ""},
+    {"Die Funktion y = ƒ(x) = tanx !"_cp, false, "", false, ""},
+}};
+
+std::string Headline(double a, double b) {
+  const HeadlineForm& pieces = kHeadlines[(a == 1 ? 1 : 0) + (b == 1 ? 2 : 0)];
+  std::string text(pieces.first);
+  if (pieces.showsA) {
+    text += NumberText(a);
+  }
+  text += pieces.second;
+  if (pieces.showsB) {
+    text += NumberText(b);
+  }
+  return text += pieces.last;
+}
+
+} // namespace
+
+Transfer TangentFunctionTask() {
+  const std::array<TaskDialogItem, 5> items = {{
+      {5, 9, "Schreibweise der Tangensfunktion : y = ƒ(x) = a·tan(bx)"_cp},
+      {6, 9, "Gib nun bitte a und b [ a <> 0 ; b > 0 ] ein !"_cp},
+      {7, 9, "Bei der normalen Tangensfunktionen sind a = 1 und b = 1 !"_cp},
+      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
+      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
+  }};
+  double a = 0;
+  double b = 0;
+  StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items}, [&] {
+    a = ReadNumber(form.texts.a);
+    b = ReadNumber(form.texts.b);
+    return a != 0 && b > 0;
+  });
+
+  ExtrasGraphScreen(kYellow, Headline(a, b), kYellow);
+  const double pole = Divide(kPiValue, 2 * b);
+  const double period = RoundTo(Divide(kPiValue, b), 5);
+  PrintLineAt(24, 4,
+              {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
+               RoundTo(pole, 5), "]"_cp});
+  PrintLineAt(25, 4, {"Wertebereich : alle reellen Zahlen"_cp});
+  PrintLineAt(26, 4, {"Nullstellen  : alle Vielfachen von"_cp, period, "!"_cp});
+  PrintLineAt(27, 4,
+              {a > 0 ? "Monotonieverhalten : in allen Teilintervallen monoton steigend"_cp
+                     : "Monotonieverhalten : in allen Teilintervallen monoton fallend"_cp});
+  PrintLineAt(28, 4, {"kleinste Periode :"_cp, period, "!"_cp});
+
+  // No point is computed right at the first pole right of the origin.
+  const double firstPole = RoundTo(pole, 2);
+  const auto y = [a, b, firstPole](double x) -> std::optional<double> {
+    if (RoundTo(x, 2) == firstPole) {
+      return std::nullopt;
+    }
+    return a * std::tan(b * x);
+  };
+  return ExtrasGraphPart({y, kFineCurveStep}, TangentFunctionTask);
+}

@@ -1,0 +1,72 @@
+# Sourced by the window tests: the program in a real window under Xvfb, driven
+# with xdotool, its screenshots compared with the headless snapshots of the
+# same input. Needs px10 and compare set; sets work, window, WIDTH, HEIGHT.
+work="$(mktemp -d)"
+app=""
+xvfb=""
+helpers=()
+trap 'kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+script="" # the play script of everything sent to the window so far
+
+# Starts an X server of that screen size; Xvfb picks a free display itself,
+# so parallel runs do not collide.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+start_program() {
+  SDL_AUDIODRIVER=dummy "$px10" &
+  app=$!
+  window="$(xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
+  read_geometry
+  sleep 1
+}
+
+read_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$window")" # WIDTH, HEIGHT
+}
+
+keys() {
+  for key in "$@"; do
+    xdotool key --window "$window" "$key"
+    sleep 0.2
+  done
+}
+
+# Clicks the middle of a text cell; the text screen's 25 rows fill the window's height.
+click_cell() {
+  local row="$1" col="$2"
+  xdotool mousemove --window "$window" $(((2 * col - 1) * WIDTH / 160)) \
+    $(((2 * row - 1) * HEIGHT / 50)) click 1
+  sleep 0.3
+}
+
+# Takes a screenshot of the window (or of the whole screen: root) and
+# compares it with the snapshot of the script so far.
+compare_with_snapshot() {
+  local name="$1" shot="${2:-$window}"
+  sleep 1
+  import -window "$shot" "$work/$name-window.png"
+  printf '%bsnap %s\n' "$script" "$name" >"$work/$name.txt"
+  "$px10" --play "$work/$name.txt" --out "$work"
+  "$compare" "$work/$name-window.png" "$work/$name.png"
+}
+
+# Leaves through the menu ("Programm verlassen"); the program ends with
+# status 0. The window is gone before the key is released, which xdotool reports.
+leave_from_menu() {
+  keys s s
+  xdotool key --window "$window" p 2>/dev/null || true
+  for _ in $(seq 50); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$app"
+  echo "px10 ended with status 0"
+}

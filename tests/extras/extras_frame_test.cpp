@@ -1,0 +1,231 @@
+#include "extras/extras_frame.h"
+#include "graph/graph_commands.h"
+#include "graph/graph_view.h"
+#include "platform/codepage.h"
+#include "platform/machine.h"
+#include "screen/colours.h"
+#include "screen/program_state.h"
+#include "screen/screen_routines.h"
+#include "screen/window.h"
+#include "support/fresh_state.h"
+#include "support/recorded_text.h"
+#include "support/scripted_machine.h"
+
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::RecordedText;
+using testing_support::ScriptedMachine;
+namespace k = platform::key;
+
+Transfer SomeTask() {
+  return Transfer::ToMainMenu();
+}
+
+class ExtrasFrame : public testing::Test {
+protected:
+  void SetUp() override {
+    testing_support::FreshProgramState();
+    KitInit();
+    SetScreen(kGraphicsMode, kYellow, kGreen);
+  }
+  // Runs until the frame leaves or the keys are used up.
+  static std::optional<Transfer> Until(const std::function<Transfer()>& run) {
+    try {
+      return run();
+    } catch (const platform::ProgramExit&) {
+      return std::nullopt;
+    }
+  }
+  std::optional<Transfer> Loop() {
+    return Until([this] { return ExtrasCommandLoop([this] { ++redraws; }, SomeTask); });
+  }
+  void Press(char key) { pc.Key(platform::KeyOfChar(static_cast<unsigned char>(key))); }
+  std::string Status() const { return RecordedText(pc.machine(), 28, 63, 16); }
+  int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
+  // Whether the text cell shows any pixel in colour.
+  bool CellHas(int row, int col, int colour) const {
+    for (int y = 16 * (row - 1); y < 16 * row; ++y) {
+      for (int x = 8 * (col - 1); x < 8 * col; ++x) {
+        if (Pixel(x, y) == colour) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  ScriptedMachine pc;
+  int redraws = 0;
+};
+
+struct ZoomCase {
+  int scale;
+  char key;
+  int newScale;
+};
+
+void PrintTo(const ZoomCase& c, std::ostream* os) {
+  *os << c.key << " at " << c.scale;
+}
+
+class Zoom : public ExtrasFrame, public testing::WithParamInterface<ZoomCase> {};
+
+// At the limits the key still redraws.
+TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedraws) {
+  graphState().view.scale = GetParam().scale;
+  Press(GetParam().key);
+  EXPECT_FALSE(Loop().has_value()); // waiting for the next key
+  EXPECT_EQ(graphState().view.scale, GetParam().newScale);
+  EXPECT_EQ(redraws, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Zoom,
+                         testing::Values(ZoomCase{20, 'g', 25}, ZoomCase{130, 'g', 135},
+                                         ZoomCase{135, 'g', 135}, ZoomCase{20, 'k', 15},
+                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}));
+
+TEST_F(ExtrasFrame, GridKeySwitchesTheGridAndRedraws) {
+  Press('r');
+  Loop();
+  EXPECT_TRUE(graphState().view.gridFlag);
+  Press('r');
+  Loop();
+  EXPECT_FALSE(graphState().view.gridFlag);
+  EXPECT_EQ(redraws, 2);
+  EXPECT_EQ(graphState().view.scale, 20);
+}
+
+TEST_F(ExtrasFrame, MenuKeysLeaveToTheMainMenu) {
+  for (const platform::KeyCode key : {platform::KeyOfChar('m'), k::kEsc}) {
+    pc.Key(key);
+    const auto next = Loop();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->kind, Transfer::Kind::MainMenu);
+  }
+  EXPECT_EQ(redraws, 0);
+}
+
+// Printing, the store and upper-case letters are no commands here.
+TEST_F(ExtrasFrame, EveryOtherKeyRestartsTheTask) {
+  for (const platform::KeyCode key :
+       {platform::KeyOfChar('d'), platform::KeyOfChar('s'), platform::KeyOfChar('c'),
+        platform::KeyOfChar('z'), platform::KeyOfChar('G'), platform::KeyOfChar('K'),
+        platform::KeyOfChar('M'), platform::KeyOfChar('R'), k::kEnter, k::kF1, k::kUp}) {
+    graphState().view.scale = 40;
+    pc.Key(key);
+    const auto next = Loop();
+    ASSERT_TRUE(next.has_value()) << std::hex << key;
+    EXPECT_EQ(next->kind, Transfer::Kind::Entry);
+    EXPECT_EQ(next->entry, &SomeTask);
+    EXPECT_EQ(graphState().view.scale, 40);
+  }
+  EXPECT_EQ(redraws, 0);
+  EXPECT_FALSE(graphState().stored.has_value());
+  EXPECT_EQ(pc.machine().BeepCount(), 0);
+}
+
+// The curve sees the waiting text while it is plotted, and the menu hint
+// covers it afterwards; a zoom plots again under the waiting text.
+TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
+  std::vector<std::string> seen;
+  const ExtrasCurve curve{[&](double x) -> std::optional<double> {
+                            if (x == -7) {
+                              seen.push_back(Status());
+                            }
+                            return 0.0;
+                          },
+                          0.5};
+  Press('g');
+  Press('k');
+  EXPECT_FALSE(Until([&] { return ExtrasGraphPart(curve, SomeTask); }).has_value());
+  EXPECT_EQ(seen, std::vector<std::string>(3, "Bitte warten !!!"));
+  EXPECT_EQ(Status(), ">m<...zum Menü !");
+  EXPECT_TRUE(CellHas(28, 63, kBlue));
+  EXPECT_FALSE(CellHas(28, 63, kYellow));
+  EXPECT_EQ(graphState().view.scale, 20);
+  const GraphView& s = graphState().view;
+  EXPECT_EQ(s.originX, 320);
+  EXPECT_EQ(s.originY, 200);
+  EXPECT_EQ(s.colourScheme, 4);
+  EXPECT_EQ(Pixel(320 + 100, 200 - 100), kLightGreen);
+  EXPECT_EQ(Pixel(320, 200 - 100), kBrown);
+  EXPECT_EQ(Pixel(320 + 50, 200), kDarkGrey); // y = 0 over the axis
+}
+
+struct ClipCase {
+  int scale;
+  double y;
+  int x;      // pixel column, from the origin
+  int colour; // of the pixel at (x, -y·scale)
+};
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << "y = " << c.y << " at scale " << c.scale << ", column " << c.x;
+}
+
+class Clip : public ExtrasFrame, public testing::WithParamInterface<ClipCase> {};
+
+// A point is drawn only strictly inside 190 pixels sideways and 140 up or down.
+TEST_P(Clip, DrawsOnlyStrictlyInsideThePanel) {
+  const ClipCase& c = GetParam();
+  graphState().view.scale = c.scale;
+  DrawGraphPanel(320, 200, 4);
+  const double y = c.y;
+  PlotExtrasFunction({[y](double) { return y; }});
+  EXPECT_EQ(Pixel(320 + c.x, static_cast<int>(std::lround(200 - c.scale * c.y))), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Clip,
+    testing::Values(ClipCase{20, 6.95, 100, kDarkGrey}, ClipCase{20, 7, 100, kLightGreen},
+                    ClipCase{20, -7, 100, kLightGreen}, ClipCase{20, -6.95, -100, kDarkGrey},
+                    ClipCase{5, 0, -189, kDarkGrey}, ClipCase{5, 0, 189, kDarkGrey},
+                    ClipCase{135, 1.03, 135, kDarkGrey}, ClipCase{135, 1.04, 135, kLightGreen},
+                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}));
+
+// The headline in the screen's foreground, the panel frame, the texts after it
+// in the panel colour.
+TEST_F(ExtrasFrame, TheGraphScreenHasItsHeadlineAndPanel) {
+  ExtrasGraphScreen(kYellow, "Die Funktion", kBlue);
+  platform::machine().Locate(24, 4);
+  platform::machine().Print("x");
+  EXPECT_EQ(RecordedText(pc.machine(), 2, 34, 12), "Die Funktion");
+  EXPECT_TRUE(CellHas(2, 34, kYellow));
+  EXPECT_TRUE(CellHas(24, 4, kBlue));
+  EXPECT_EQ(Pixel(12, 364), kWhite);
+  EXPECT_EQ(Pixel(628, 452), kWhite);
+  EXPECT_EQ(Pixel(300, 455), kDarkGrey); // the shadow
+  EXPECT_EQ(Pixel(300, 300), kGreen);
+}
+
+// The dialog opens at row 3 the first time and where it was left after that;
+// a refused entry beeps and shows the dialog again with what was typed.
+TEST_F(ExtrasFrame, TheTaskStartAsksAgainUntilTheEntriesAreAccepted) {
+  std::string text;
+  int dialogRow = 0;
+  const std::array<TaskDialogItem, 2> items = {{
+      {5, 9, "Gib nun bitte n ein !"},
+      {6, 2, "n = ", 6, 8, &text},
+  }};
+  std::vector<std::string> asked;
+  pc.Type("100").Key(k::kPgDn).Key(k::kEsc).Key(k::kBackspace, 3).Type("7").Key(k::kPgDn);
+  StartExtrasTask(dialogRow, {9, "Unterprogramm >Test<", items}, [&] {
+    asked.push_back(text);
+    return text != "100";
+  });
+  EXPECT_EQ(asked, (std::vector<std::string>{"100", "100", "7"}));
+  EXPECT_EQ(pc.machine().BeepCount(), 2);
+  EXPECT_EQ(dialogRow, 3);
+  EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
+  EXPECT_EQ(state().dialogColumn, 7); // centred, and written back
+  EXPECT_EQ(pc.AttrAt(3, 7), 0x2F);   // closed: white on green behind it
+}
+
+} // namespace
