@@ -38,9 +38,12 @@ Transfer LinearFunctionTask() {
       {6, 2, "m = "_cp, 6, 8, &form.texts.m},
       {6, 20, "n = "_cp, 6, 26, &form.texts.n},
   }};
-  StartExtrasTask(form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items});
-  const double m = ReadNumber(form.texts.m);
-  const double n = ReadNumber(form.texts.n);
+  const auto [m, n] = StartExtrasTask(
+      form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items},
+      [] {
+        return std::pair{ReadNumber(form.texts.m), ReadNumber(form.texts.n)};
+      },
+      kAnyEntries);
 
   ExtrasGraphScreen(
       kYellow, JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}), kWhite);
