@@ -86,8 +86,10 @@ Transfer RunSineCosineTask(const Variant& variant) {
       {6, 2, "a = "_cp, 6, 8, &form.texts.a},
       {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
-  const auto [a, b] = StartExtrasTask(form.dialogRow, {9, variant.title, items},
-                                      FactorsOf(form.texts), FactorsValid);
+  const PeriodicFactors factors = StartExtrasTask(form.dialogRow, {9, variant.title, items},
+                                                  FactorsOf(form.texts), FactorsValid);
+  const double a = factors.a;
+  const double b = factors.b;
   const double plotStep = SineCosineStep(b);
 
   ShowSineCosineProperties(

@@ -59,9 +59,11 @@ Transfer TangentFunctionTask() {
       {6, 2, "a = "_cp, 6, 8, &form.texts.a},
       {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
-  const auto [a, b] =
+  const PeriodicFactors factors =
       StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items},
                       FactorsOf(form.texts), FactorsValid);
+  const double a = factors.a;
+  const double b = factors.b;
 
   ExtrasGraphScreen(kYellow, Headline(a, b), kYellow);
   const double pole = Divide(kPiValue, 2 * b);
