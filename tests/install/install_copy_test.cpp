@@ -102,6 +102,20 @@ TEST_F(InstallCopy, ATypedPathIsANameAndNothingRuns) {
   EXPECT_TRUE(fs::is_empty(cwd.path()));
 }
 
+TEST_F(InstallCopy, OverwritesOldCopiesAndLeavesOtherFiles) {
+  const fs::path target = Home() / "parabolx";
+  fs::create_directories(target);
+  install_testing::WriteBytes(target / "px10", "alt");
+  fs::permissions(target / "px10", fs::perms::owner_read);
+  install_testing::WriteBytes(target / "eigen.txt", "meins");
+  const auto run = Run("key Esc\nkey i\n");
+  ASSERT_EQ(run.status, 0) << run.errors << run.output;
+  for (const char* name : SmallDistribution::kFiles) {
+    ExpectCopied(source.folder.path(), target, name);
+  }
+  EXPECT_EQ(install_testing::ReadBytes(target / "eigen.txt"), "meins");
+}
+
 struct PathCase {
   const char* what;
   std::string targetDir;
