@@ -24,7 +24,7 @@ struct WindowBox {
 constexpr std::array<WindowBox, 2> kWindows = {{{2, 10}, {14, 8}}};
 constexpr int kWindowCol = 2;
 constexpr int kWindowWidth = 76;
-constexpr int kWhiteOnGreen = 0x2F;
+constexpr int kWhiteOnGreen = TextAttr(kWhite, kGreen);
 
 constexpr int kTextCol = 4;
 constexpr std::array<WindowText, 9> kTexts = {{
