@@ -4,31 +4,16 @@
 set -euo pipefail
 px10="$1"
 close_window="$2"
-work="$(mktemp -d)"
-trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-app=""
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -1 "$work/display")"
+source "$(dirname "$0")/window_session.sh"
+start_display 1024x768x24
 
 # The printer: a pipe this script keeps open and never reads.
 mkfifo "$work/lp"
 exec 4<>"$work/lp"
 
-SDL_AUDIODRIVER=dummy "$px10" --printer "$work/lp" --printer-timeout 120 4<&- &
-app=$!
-window="$(xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
-sleep 1
+start_program --printer "$work/lp" --printer-timeout 120 4<&-
 # The vertex form of d = 2, e = 3 on its graph screen, then "d" until the pipe is full.
-for key in Return s 2 Tab 3 Next; do
-  xdotool key --window "$window" "$key"
-  sleep 0.2
-done
+keys Return s 2 Tab 3 Next
 # The pipe holds 64 KiB, far less than 300 sheets: PX10 then waits for the printer.
 xdotool key --window "$window" --delay 5 --repeat 300 d
 sleep 2

@@ -1,6 +1,7 @@
 # Sourced by the window tests: the program in a real window under Xvfb, driven
 # with xdotool, its screenshots compared with the headless snapshots of the
-# same input. Needs px10 and compare set; sets work, window, WIDTH, HEIGHT.
+# same input. Needs px10 (and compare for the snapshots) set; sets work,
+# app, window, WIDTH, HEIGHT.
 work="$(mktemp -d)"
 app=""
 xvfb=""
@@ -20,8 +21,9 @@ start_display() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
+# Starts px10 with these arguments and waits for its window.
 start_program() {
-  SDL_AUDIODRIVER=dummy "$px10" &
+  SDL_AUDIODRIVER=dummy "$px10" "$@" &
   app=$!
   window="$(xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
   read_geometry
