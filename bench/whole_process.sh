@@ -46,13 +46,23 @@ status_field() {
   awk -v f="$2:" '$1 == f { print $2 }' /proc/"$1"/status
 }
 
+# Ends a program started here; DOSBox does not end on SIGTERM.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 10); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+}
+
 # Milliseconds from start to the mapped window, the median of $window_starts
 # starts; the program is ended each time.
 ms_to_window() {
   local times=() started
   for ((i = 0; i < window_starts; i++)); do
     started="$("$probe" window "$@")"
-    kill "${started% *}"
+    stop "${started% *}"
     times+=("${started#* }")
     sleep 0.3
   done
@@ -82,7 +92,7 @@ window_figures() {
     "$(awk -v n=$((sw1 - sw0)) -v s="$idle_seconds" 'BEGIN { printf "%.1f/s", n / s }')" \
     "$(awk -v t=$((cpu1 - cpu0)) -v hz="$ticks" -v s="$idle_seconds" \
       'BEGIN { printf "%.2f", 100 * t / hz / s }')"
-  kill "$pid"
+  stop "$pid"
 }
 
 echo "Machine: $(nproc) x $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \

@@ -42,12 +42,13 @@ Transfer CubicFunctionTask() {
       {8, 2, "c = "_cp, 8, 8, &form.texts.c},
       {8, 20, "d = "_cp, 8, 26, &form.texts.d},
   }};
-  Cubic f;
-  StartExtrasTask(form.dialogRow, {11, "Unterprogramm >Kubische Funktion<"_cp, items}, [&f] {
-    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c),
-         ReadNumber(form.texts.d)};
-    return f.a != 0;
-  });
+  const Cubic f = StartExtrasTask(
+      form.dialogRow, {11, "Unterprogramm >Kubische Funktion<"_cp, items},
+      [] {
+        return Cubic{ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c),
+                     ReadNumber(form.texts.d)};
+      },
+      [](const Cubic& f) { return f.a != 0; });
 
   ExtrasGraphScreen(kRed,
                     JoinLine({"Die kubische Funktion y = ƒ(x) = "_cp, f.a, "* x³ +"_cp, f.b,

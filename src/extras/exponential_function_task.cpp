@@ -50,11 +50,12 @@ Transfer ExponentialFunctionTask() {
       {8, 2, "c = "_cp, 8, 8, &form.texts.c},
       {8, 20, "a = "_cp, 8, 26, &form.texts.a},
   }};
-  Exponential f;
-  StartExtrasTask(form.dialogRow, {11, "Unterprogramm >Exponentialfunktionen<"_cp, items}, [&f] {
-    f = {ReadNumber(form.texts.c), ReadNumber(form.texts.a)};
-    return f.c != 0 && f.a > 0 && f.a != 1;
-  });
+  const Exponential f = StartExtrasTask(
+      form.dialogRow, {11, "Unterprogramm >Exponentialfunktionen<"_cp, items},
+      [] {
+        return Exponential{ReadNumber(form.texts.c), ReadNumber(form.texts.a)};
+      },
+      [](const Exponential& f) { return f.c != 0 && f.a > 0 && f.a != 1; });
 
   ExtrasGraphScreen(
       kYellow, JoinLine({"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp}),

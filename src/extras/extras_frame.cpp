@@ -38,18 +38,6 @@ void ExtrasInputForm(int& dialogRow, const ExtrasDialog& dialog) {
   RunTaskDialog(dialogRow, kFirstDialogRow, dialog.height, dialog.title, dialog.items);
 }
 
-void StartExtrasTask(int& dialogRow, const ExtrasDialog& dialog,
-                     const std::function<bool()>& accepted) {
-  SetScreen(kTextMode, kWhite, kGreen);
-  for (;;) {
-    ExtrasInputForm(dialogRow, dialog);
-    if (accepted()) {
-      return;
-    }
-    platform::machine().Beep();
-  }
-}
-
 void ExtrasGraphScreen(Colour headlineColour, std::string_view headline, Colour panelColour) {
   SetScreen(kGraphicsMode, headlineColour, kGreen);
   ShowTitle(headline);

@@ -5,6 +5,7 @@
 
 #include "graph/coordinate_system.h"
 #include "screen/colours.h"
+#include "screen/screen_routines.h"
 #include "screen/task_dialog.h"
 #include "screen/transfer.h"
 
@@ -27,12 +28,17 @@ struct ExtrasDialog {
 // runs it; however it is ended, the task goes on with the texts as they are.
 void ExtrasInputForm(int& dialogRow, const ExtrasDialog& dialog);
 
-// The task start: the green text screen, then the dialog until accepted()
-// holds for the entries, with a beep before each repeat. The screen is not
-// cleared again, so the fields show what was typed.
-void StartExtrasTask(
-    int& dialogRow, const ExtrasDialog& dialog,
-    const std::function<bool()>& accepted = [] { return true; });
+// The task start: the green text screen, then the dialog until valid accepts
+// what read takes from its texts; each refusal beeps and shows the dialog
+// again, the screen not cleared and the entries as typed.
+template <typename Read, typename Valid>
+auto StartExtrasTask(int& dialogRow, const ExtrasDialog& dialog, Read read, Valid valid) {
+  SetScreen(kTextMode, kWhite, kGreen);
+  return AskUntilValid([&] { ExtrasInputForm(dialogRow, dialog); }, read, valid);
+}
+
+// For the tasks that take every entry.
+inline constexpr auto kAnyEntries = [](const auto&) { return true; };
 
 // The text part of the graphics screen: the headline in headlineColour, the
 // framed panel below the graph, the panel texts to come in panelColour.

@@ -19,6 +19,11 @@ struct LinearTexts {
 };
 TaskForm<LinearTexts> form;
 
+struct Line {
+  double m = 0;
+  double n = 0;
+};
+
 std::string_view Course(double m) {
   if (m > 0) {
     return " ; monoton steigend";
@@ -38,9 +43,14 @@ Transfer LinearFunctionTask() {
       {6, 2, "m = "_cp, 6, 8, &form.texts.m},
       {6, 20, "n = "_cp, 6, 26, &form.texts.n},
   }};
-  StartExtrasTask(form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items});
-  const double m = ReadNumber(form.texts.m);
-  const double n = ReadNumber(form.texts.n);
+  const Line line = StartExtrasTask(
+      form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items},
+      [] {
+        return Line{ReadNumber(form.texts.m), ReadNumber(form.texts.n)};
+      },
+      kAnyEntries);
+  const double m = line.m;
+  const double n = line.n;
 
   ExtrasGraphScreen(
       kYellow, JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}), kWhite);

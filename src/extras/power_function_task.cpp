@@ -89,11 +89,12 @@ Transfer PowerFunctionTask() {
       {6, 2, "a = "_cp, 6, 8, &form.texts.a},
       {6, 20, "n = "_cp, 6, 26, &form.texts.n},
   }};
-  PowerFunction f;
-  StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Potenzfunktionen<"_cp, items}, [&f] {
-    f = {ReadNumber(form.texts.a), ReadNumber(form.texts.n)};
-    return f.n < kExponentBelow;
-  });
+  const PowerFunction f = StartExtrasTask(
+      form.dialogRow, {9, "Unterprogramm >Potenzfunktionen<"_cp, items},
+      [] {
+        return PowerFunction{ReadNumber(form.texts.a), ReadNumber(form.texts.n)};
+      },
+      [](const PowerFunction& f) { return f.n < kExponentBelow; });
 
   ExtrasGraphScreen(kYellow, JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}),
                     kWhite);

@@ -4,6 +4,7 @@
 #include "display/number_text.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
+#include "extras/periodic_entries.h"
 #include "extras/sine_cosine.h"
 #include "platform/codepage.h"
 #include "screen/colours.h"
@@ -18,10 +19,6 @@ namespace {
 // The step the rounding to 4 decimals gives at b = 100, its smallest above 0.
 constexpr double kSmallestStep = 0.0001;
 
-struct SineCosineTexts {
-  std::string a, b;
-};
-
 // Where the two tasks differ.
 struct Variant {
   std::string_view title;
@@ -34,11 +31,11 @@ struct Variant {
   double degrees; // ... and of degrees/b
   double (*curve)(double);
   Entry restart;
-  TaskForm<SineCosineTexts>* form;
+  TaskForm<PeriodicTexts>* form;
 };
 
-TaskForm<SineCosineTexts> sineForm;
-TaskForm<SineCosineTexts> cosineForm;
+TaskForm<PeriodicTexts> sineForm;
+TaskForm<PeriodicTexts> cosineForm;
 
 const Variant kSine = {
     "Unterprogramm >Sinusfunktion<"_cp,
@@ -81,7 +78,7 @@ std::string_view Direction(const DirectionTexts& texts, double v) {
 }
 
 Transfer RunSineCosineTask(const Variant& variant) {
-  TaskForm<SineCosineTexts>& form = *variant.form;
+  TaskForm<PeriodicTexts>& form = *variant.form;
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, variant.notation},
       {6, 9, "Gib nun bitte a und b [ a <> 0 und b > 0 ] ein !"_cp},
@@ -89,13 +86,10 @@ Transfer RunSineCosineTask(const Variant& variant) {
       {6, 2, "a = "_cp, 6, 8, &form.texts.a},
       {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
-  double a = 0;
-  double b = 0;
-  StartExtrasTask(form.dialogRow, {9, variant.title, items}, [&] {
-    a = ReadNumber(form.texts.a);
-    b = ReadNumber(form.texts.b);
-    return a != 0 && b > 0;
-  });
+  const PeriodicFactors factors = StartExtrasTask(form.dialogRow, {9, variant.title, items},
+                                                  FactorsOf(form.texts), FactorsValid);
+  const double a = factors.a;
+  const double b = factors.b;
   const double plotStep = SineCosineStep(b);
 
   ShowSineCosineProperties(

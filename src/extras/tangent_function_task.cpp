@@ -4,6 +4,7 @@
 #include "display/number_text.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
+#include "extras/periodic_entries.h"
 #include "platform/codepage.h"
 #include "screen/colours.h"
 #include "screen/task_form.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-struct TangentTexts {
-  std::string a, b;
-};
-TaskForm<TangentTexts> form;
+TaskForm<PeriodicTexts> form;
 
 // The headline: the pieces, with a after the first and b after the second
 // where the form shows them.
@@ -61,13 +59,11 @@ Transfer TangentFunctionTask() {
       {6, 2, "a = "_cp, 6, 8, &form.texts.a},
       {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
-  double a = 0;
-  double b = 0;
-  StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items}, [&] {
-    a = ReadNumber(form.texts.a);
-    b = ReadNumber(form.texts.b);
-    return a != 0 && b > 0;
-  });
+  const PeriodicFactors factors =
+      StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items},
+                      FactorsOf(form.texts), FactorsValid);
+  const double a = factors.a;
+  const double b = factors.b;
 
   ExtrasGraphScreen(kYellow, Headline(a, b), kYellow);
   const double pole = Divide(kPiValue, 2 * b);

@@ -216,10 +216,14 @@ TEST_F(ExtrasFrame, TheTaskStartAsksAgainUntilTheEntriesAreAccepted) {
   }};
   std::vector<std::string> asked;
   pc.Type("100").Key(k::kPgDn).Key(k::kEsc).Key(k::kBackspace, 3).Type("7").Key(k::kPgDn);
-  StartExtrasTask(dialogRow, {9, "Unterprogramm >Test<", items}, [&] {
-    asked.push_back(text);
-    return text != "100";
-  });
+  const std::string accepted = StartExtrasTask(
+      dialogRow, {9, "Unterprogramm >Test<", items},
+      [&] {
+        asked.push_back(text);
+        return text;
+      },
+      [](const std::string& entry) { return entry != "100"; });
+  EXPECT_EQ(accepted, "7");
   EXPECT_EQ(asked, (std::vector<std::string>{"100", "100", "7"}));
   EXPECT_EQ(pc.machine().BeepCount(), 2);
   EXPECT_EQ(dialogRow, 3);
