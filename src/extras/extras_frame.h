@@ -60,6 +60,7 @@ void PlotExtrasFunction(const ExtrasCurve& curve);
 // plotted and ">m<...zum Menü !" after it; then the command keys.
 Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart);
 
-// Waits for keys: "g", "k" and "r" change scale or grid and call redraw, "m"
-// and Esc lead to the main menu, every other key to restart.
+// The one graph-screen loop with the view's table of commands, waiting for a
+// key without a prompt: "g", "k" and "r" change scale or grid and call
+// redraw, "m" and Esc lead to the main menu, every other key to restart.
 Transfer ExtrasCommandLoop(const std::function<void()>& redraw, Entry restart);
