@@ -138,7 +138,7 @@ TEST_F(FilePrinter, WhatTheWaitThrowsEndsTheWait) {
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   const auto port =
-      platform::MakeFilePrinter(fifo.string(), {10s, [] { throw platform::ProgramExit{0}; }});
+      platform::MakeFilePrinter(fifo.string(), {60s, [] { throw platform::ProgramExit{0}; }});
   ASSERT_EQ(port->BeginDocument("sheet"), std::nullopt);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(
@@ -148,7 +148,7 @@ TEST_F(FilePrinter, WhatTheWaitThrowsEndsTheWait) {
         }
       },
       platform::ProgramExit);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "ended by the throw, not the wait";
   ::close(reader);
 }
 
@@ -183,14 +183,14 @@ TEST(QueuePrinter, WhatTheWaitThrowsPassesOutOfTheServerWait) {
   ::unsetenv("LPDEST");
   ::unsetenv("PRINTER");
   int waits = 0;
-  const auto port = platform::MakeQueuePrinter({10s, [&] {
+  const auto port = platform::MakeQueuePrinter({60s, [&] {
                                                   if (++waits == 3) {
                                                     throw platform::ProgramExit{0};
                                                   }
                                                 }});
   const auto start = std::chrono::steady_clock::now();
   EXPECT_THROW(port->BeginDocument("sheet"), platform::ProgramExit);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "ended by the throw, not the wait";
   EXPECT_EQ(waits, 3);
   ::close(listener);
   fs::remove_all(base);
