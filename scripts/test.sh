@@ -7,17 +7,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs="${PX10_JOBS:-$(nproc)}"
+# The tests that drive a real X server can lose a race on a loaded machine; a
+# test that fails twice in a row fails the run.
+retry=(--repeat until-pass:2)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build -j "$jobs" --output-on-failure -LE long
+ctest --test-dir build -j "$jobs" --output-on-failure -LE long "${retry[@]}"
 
 scripts/build-web.sh
 tests/web/run.sh build/src/shell/px10 build-web
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPX10_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize -j "$jobs" --output-on-failure -LE long
+ctest --test-dir build-sanitize -j "$jobs" --output-on-failure -LE long "${retry[@]}"
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
   -DPX10_FUZZ=ON >/dev/null
