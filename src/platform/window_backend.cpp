@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
+#include "platform/speaker.h"
 #include "platform/window_backend_device.h"
 
 #include <chrono>
@@ -15,8 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kBeepHz = 800;
-constexpr int kBeepMs = 200;
 // While a beep sounds, keys typed meanwhile are taken this often.
 constexpr int kBeepPollMs = 5;
 
