@@ -1,6 +1,7 @@
 #include "platform/backend.h"
 #include "platform/codepage.h"
 #include "platform/printer_port.h"
+#include "support/silent_print_server.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -168,18 +169,9 @@ TEST(QueuePrinter, MissingPrintServerLibraryIsNoPrinter) {
 // A print server that takes the connection and never answers; closing the
 // window while the program waits for it ends the program from inside.
 TEST(QueuePrinter, WhatTheWaitThrowsPassesOutOfTheServerWait) {
-  char name[] = "/tmp/px10-silent-XXXXXX";
-  ASSERT_NE(::mkdtemp(name), nullptr);
-  const fs::path base = name;
-  const fs::path socketPath = base / "cups.sock";
-  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(::listen(listener, 8), 0);
-  ::setenv("CUPS_SERVER", socketPath.c_str(), 1);
-  ::setenv("HOME", name, 1);
+  const testing_support::SilentPrintServer server;
+  ::setenv("CUPS_SERVER", server.Socket().c_str(), 1);
+  ::setenv("HOME", server.Folder().c_str(), 1);
   ::unsetenv("LPDEST");
   ::unsetenv("PRINTER");
   int waits = 0;
@@ -192,8 +184,6 @@ TEST(QueuePrinter, WhatTheWaitThrowsPassesOutOfTheServerWait) {
   EXPECT_THROW(port->BeginDocument("sheet"), platform::ProgramExit);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "ended by the throw, not the wait";
   EXPECT_EQ(waits, 3);
-  ::close(listener);
-  fs::remove_all(base);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // backend stores the data of every job, and PX10 printing on it.
 #include "print/task_sheets.h"
 #include "support/play_run.h"
+#include "support/silent_print_server.h"
 
 #include <algorithm>
 #include <chrono>
@@ -226,22 +227,11 @@ TEST_F(PrintServer, TheLibraryIsLoadedWithTheFirstSheet) {
 
 // A server that takes the connection but never answers.
 TEST(SilentPrintServer, IsNoPrinterAfterTheWait) {
-  char name[] = "/tmp/px10-silent-XXXXXX";
-  ASSERT_NE(::mkdtemp(name), nullptr);
-  const fs::path base = name;
-  const fs::path socketPath = base / "cups.sock";
-  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(::listen(listener, 8), 0);
-  const std::string env = "env -u LPDEST -u PRINTER HOME='" + base.string() + "' CUPS_SERVER='" +
-                          socketPath.string() + "'";
+  const testing_support::SilentPrintServer server;
+  const std::string env = "env -u LPDEST -u PRINTER HOME='" + server.Folder().string() +
+                          "' CUPS_SERVER='" + server.Socket().string() + "'";
   const auto run = Play({testing_support::ProgramPath("px10"), "--printer-timeout 0.3", env, ""},
                         kPrintFromZeros + "snap error\nkey w\nsnap menu\n");
-  ::close(listener);
-  fs::remove_all(base);
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.Snap("error").TextAt(28, 4, 25), "Es ist der Fehler Nr. 24 ");
   EXPECT_EQ(run.Snap("menu").TextAt(19, 16, 25), "            Parabolix 1.0");
