@@ -3,9 +3,8 @@
 #pragma once
 
 #include "platform/codepage.h"
-#include "screen/transfer.h"
-
 #include "platform/command_key.h"
+#include "screen/transfer.h"
 
 #include <functional>
 #include <span>
@@ -55,8 +54,8 @@ void ToggleGrid();
 inline constexpr char kEscChar = '\x1B';
 
 // The rows every graph screen has.
-inline constexpr GraphCommand kMenuCommand{
-    'm', "m", "zurück zum Hauptmenü"_cp, nullptr, After::MainMenu};
+inline constexpr GraphCommand kMenuCommand{'m', "m", "zurück zum Hauptmenü"_cp, nullptr,
+                                           After::MainMenu};
 inline constexpr GraphCommand kEscCommand{kEscChar, "Esc", "", nullptr, After::MainMenu};
 inline constexpr GraphCommand kZoomInCommand{
     'g', "g", "Vergrößern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};

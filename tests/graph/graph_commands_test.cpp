@@ -9,9 +9,9 @@
 #include "support/scripted_machine.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string_view>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace {

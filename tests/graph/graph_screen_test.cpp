@@ -159,9 +159,9 @@ TEST_F(GraphScreenLoop, TheMachineHasTheScreensCommandKeysOnlyWhileItWaits) {
   ASSERT_TRUE(next.has_value());
   ASSERT_EQ(whileWaiting.size(), std::size(kWithOwnCommand));
   const std::pair<platform::KeyCode, std::string_view> expected[] = {
-      {platform::KeyOfChar('m'), "m"}, {k::kEsc, "Esc"}, {platform::KeyOfChar('g'), "g"},
-      {platform::KeyOfChar('k'), "k"}, {platform::KeyOfChar('r'), "r"},
-      {platform::KeyOfChar('x'), "x"}};
+      {platform::KeyOfChar('m'), "m"}, {k::kEsc, "Esc"},
+      {platform::KeyOfChar('g'), "g"}, {platform::KeyOfChar('k'), "k"},
+      {platform::KeyOfChar('r'), "r"}, {platform::KeyOfChar('x'), "x"}};
   for (std::size_t i = 0; i < whileWaiting.size(); ++i) {
     EXPECT_EQ(whileWaiting[i].key, expected[i].first) << i;
     EXPECT_EQ(whileWaiting[i].label, expected[i].second) << i;
