@@ -46,7 +46,7 @@ OpenWindowFunction LoadModule() {
 
 } // namespace
 
-WindowBackend::WindowBackend() : device_(LoadModule()()) {}
+WindowBackend::WindowBackend(int step) : device_(LoadModule()(step)) {}
 
 WindowBackend::~WindowBackend() = default;
 

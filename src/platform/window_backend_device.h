@@ -31,8 +31,9 @@ public:
   virtual bool ToneSounding() = 0;
 };
 
-// The module's one entry: opens the window or throws std::runtime_error.
-using OpenWindowFunction = WindowDevice* (*)();
+// The module's one entry: opens the window at a whole step of 640x480 (0: the
+// largest that fits the desktop) or throws std::runtime_error.
+using OpenWindowFunction = WindowDevice* (*)(int step);
 constexpr const char* kOpenWindowSymbol = "px10_OpenWindow";
 
 } // namespace platform
