@@ -7,6 +7,7 @@
 #include "platform/input_event.h"
 #include "platform/picture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,10 @@ public:
 // largest that fits the desktop) or throws std::runtime_error.
 using OpenWindowFunction = WindowDevice* (*)(int step);
 constexpr const char* kOpenWindowSymbol = "px10_OpenWindow";
+
+// The window: through the module on Linux, drawn by the program itself on
+// Windows, at a whole step of 640x480 (0: the largest that fits). Throws
+// std::runtime_error with a message for the user.
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step);
 
 } // namespace platform
