@@ -79,6 +79,10 @@ struct TapCase {
   int step;
 };
 
+void PrintTo(const TapCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class Taps : public testing::TestWithParam<TapCase> {};
 
 // Over the whole output the taps walk the source in order, one pixel at a
