@@ -324,8 +324,8 @@ void Win32Window::ToggleFullScreen() {
 
 } // namespace
 
-std::unique_ptr<WindowDevice> OpenWindowDevice() {
-  return std::make_unique<Win32Window>(0);
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step) {
+  return std::make_unique<Win32Window>(step);
 }
 
 } // namespace platform

@@ -21,6 +21,7 @@ chmod +x "$px10" "$compare"
 
 start_display 1024x768x24
 setxkbmap -display "$DISPLAY" de
+start_window_manager
 start_program
 compare_with_snapshot title
 
@@ -36,16 +37,6 @@ script+='key m\nclick 1 20\n'
 compare_with_snapshot click
 
 # Alt+Enter fills the screen, bars left and right; again gives the window back.
-toggle_full_screen_to() {
-  xdotool key --window "$window" alt+Return
-  for _ in $(seq 50); do
-    read_geometry
-    [ "${WIDTH}x${HEIGHT}" = "$1" ] && return
-    sleep 0.1
-  done
-  echo "the window is ${WIDTH}x${HEIGHT}, not $1" >&2
-  exit 1
-}
 windowed="${WIDTH}x${HEIGHT}"
 toggle_full_screen_to 1024x768
 compare_with_snapshot full-screen root
