@@ -27,7 +27,8 @@ start_display() {
 start_program() {
   SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$px10" "$@" 2> >(tee "$work/stderr" >&2) &
   app=$!
-  window="$(xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
+  # Not forever: a program that fails to open its window ends the test.
+  window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
   sleep 1 # shown, then sized to fit the desktop
   read_geometry
 }

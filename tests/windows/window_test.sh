@@ -8,9 +8,18 @@
 set -euo pipefail
 exe="$1"
 compare_exe="$2"
-shift 2
+prefix="$3"
+wineserver="$4"
+shift 4
 runner=("$@") # the emulator: Wine with its prefix
 source "$(dirname "$0")/../e2e/window_session.sh"
+
+# Wine's desktop belongs to the prefix's server and shows on the display of
+# the program that started it: the test waits for a server started without
+# one to end, and ends its own before other tests start one.
+WINEPREFIX="$prefix" "$wineserver" -w
+trap 'kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true; WINEPREFIX="$prefix" "$wineserver" -w;
+  rm -rf "$work"' EXIT
 
 # The programs as the session script runs them, through the emulator.
 px10="$work/px10"
@@ -43,8 +52,9 @@ compare_with_snapshot full-screen root
 toggle_full_screen_to "$windowed"
 compare_with_snapshot windowed
 
-# Alt+F4 closes the window, which ends the program with status 0.
-xdotool key --window "$window" alt+F4
+# Alt+F4 closes the window, which ends the program with status 0. The window
+# is gone before the key is released, which xdotool reports.
+xdotool key --window "$window" alt+F4 2>/dev/null || true
 for _ in $(seq 100); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
