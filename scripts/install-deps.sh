@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils libx11-dev
   dpkg-dev file desktop-file-utils
+  debhelper lintian devscripts appstream mmdebstrap
   emscripten chromium
   clang-16 libclang-rt-16-dev
 )
