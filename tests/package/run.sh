@@ -32,7 +32,8 @@ hardening-check --nocfprotection --nofortify "$root/lib/px10/px10-window.so" >/d
   fail "the window module is not hardened"
 
 metainfo="$(echo "$root"/share/metainfo/*.metainfo.xml)"
-appstreamcli validate --no-net "$metainfo" || fail "the AppStream metainfo is not valid"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
+  { cat "$work/appstream.log"; fail "the AppStream metainfo is not valid"; }
 entry="$root/share/applications/px10.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -q '<launchable type="desktop-id">px10.desktop</launchable>' "$metainfo" ||
@@ -102,6 +103,6 @@ $sudo mmdebstrap --quiet --variant=apt --include=man-db --skip=essential/unlink 
   --customize-hook='chroot "$1" sh /tmp/fresh_system.sh' \
   --customize-hook="sync-out /var/cache/apt/archives '$cache'" \
   bookworm /dev/null "${mirrors[@]}" >"$work/fresh.log" 2>&1 ||
-  { cat "$work/fresh.log"; fail "the package does not install, run and go in a fresh Debian 12"; }
+  { tail -n 60 "$work/fresh.log"; fail "the package does not install, run and go in a fresh Debian 12"; }
 
 [ "$failures" -eq 0 ]
