@@ -7,21 +7,30 @@ set(PX10_INSTALL_DIR lib/px10)
 set(stampDir ${PROJECT_BINARY_DIR}/dist-stamps)
 add_custom_target(px10_distribution ALL)
 
-# px10_add_to_distribution(TARGET): the file an executable or library target
-# builds, copied into the distribution folder and installed beside the programs.
+# px10_add_to_distribution(TARGET [NAME]): the file an executable or library
+# target builds, copied into the distribution folder and installed beside the
+# programs, under NAME if given.
 function(px10_add_to_distribution target)
   set(stamp ${stampDir}/${target}.stamp)
+  set(name ${ARGV1})
+  if(NOT name)
+    set(name $<TARGET_FILE_NAME:${target}>)
+  endif()
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PX10_DIST_DIR} ${stampDir}
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${PX10_DIST_DIR}/
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${PX10_DIST_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${target}
     COMMENT "Distribution: ${target}")
   add_custom_target(px10_distribution_${target} DEPENDS ${stamp})
   add_dependencies(px10_distribution px10_distribution_${target})
-  install(TARGETS ${target} RUNTIME DESTINATION ${PX10_INSTALL_DIR}
-          LIBRARY DESTINATION ${PX10_INSTALL_DIR})
+  if(ARGV1)
+    install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${PX10_INSTALL_DIR} RENAME ${name})
+  else()
+    install(TARGETS ${target} RUNTIME DESTINATION ${PX10_INSTALL_DIR}
+            LIBRARY DESTINATION ${PX10_INSTALL_DIR})
+  endif()
 endfunction()
 
 # px10_add_file_to_distribution(FILE [NAME]): a source file, under NAME if given.

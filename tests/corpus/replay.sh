@@ -15,7 +15,7 @@ for script in "$corpus"/*/*.play; do
   family="$(basename "$(dirname "$script")")"
   name="$(basename "$script" .play)"
   program="$build/src/shell/px10"
-  [ "$family" = install ] && program="$build/src/install/install"
+  [ "$family" = install ] && program="$build/src/install/px10_install"
   out="$work/$family/$name"
   mkdir -p "$out"
   args="--printer $out/printer.bin"
