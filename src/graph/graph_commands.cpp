@@ -20,16 +20,18 @@ void RecallCommand(char /*key*/) {
   }
 }
 
+// In the order of the key help.
 constexpr GraphCommand kQuadraticCommands[] = {
     kMenuCommand,
     kEscCommand,
-    {'d', [](char) { PrintResultSheet(); }, After::Wait},
     kZoomInCommand,
     kZoomOutCommand,
+    {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
+     [](char) { PrintResultSheet(); }, After::Wait},
     kGridCommand,
-    {'s', StoreCommand, After::Wait},
-    {'c', StoreCommand, After::Wait},
-    {'z', RecallCommand, After::Wait},
+    {'s', "s", "Speichern der aktuellen Funktion"_cp, StoreCommand, After::Wait},
+    {'c', "c", "Speicher wieder löschen"_cp, StoreCommand, After::Wait},
+    {'z', "z", "gespeicherte Funktion einzeichnen"_cp, RecallCommand, After::Wait},
 };
 
 } // namespace
@@ -63,6 +65,10 @@ void StoreCommand(char key) {
     g.stored = g.cur;
   }
   pc.NewLine();
+}
+
+std::span<const GraphCommand> QuadraticCommands() {
+  return kQuadraticCommands;
 }
 
 Transfer GraphCommandLoop(Entry restart) {

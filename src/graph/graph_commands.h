@@ -1,7 +1,10 @@
 // The graph screen of the quadratic tasks: its commands and the function store.
 #pragma once
 
+#include "graph/graph_screen.h"
 #include "screen/transfer.h"
+
+#include <span>
 
 // Makes the origin and colour scheme those of the graph view, where the
 // commands redraw, and draws the panel there at the current scale and grid.
@@ -11,5 +14,8 @@ void RedrawGraph();
 // The command loop of the quadratic tasks' graph screen: m, Esc, d, g, k, r,
 // s, c, z; every other key leads to restart.
 Transfer GraphCommandLoop(Entry restart);
+// The rows of that loop, every command of a graph screen among them, in the
+// order of the key help.
+std::span<const GraphCommand> QuadraticCommands();
 // "s" stores the current function, "c" empties the store, "z" says nothing is stored.
 void StoreCommand(char key);

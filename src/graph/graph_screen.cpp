@@ -1,6 +1,7 @@
 #include "graph/graph_screen.h"
 
 #include "graph/graph_view.h"
+#include "platform/machine.h"
 #include "screen/screen_routines.h"
 
 #include <algorithm>
@@ -12,7 +13,30 @@ constexpr int kScaleStep = 5;
 // Above the smallest scale, so that "k" never goes below 5.
 constexpr int kShrinkAbove = 6;
 
+// The screen's command keys on the machine for as long as the loop runs.
+class CommandKeysShown {
+public:
+  explicit CommandKeysShown(std::span<const GraphCommand> commands) {
+    platform::machine().SetCommandKeys(CommandKeysOf(commands));
+  }
+  ~CommandKeysShown() { platform::machine().SetCommandKeys({}); }
+  CommandKeysShown(const CommandKeysShown&) = delete;
+  CommandKeysShown& operator=(const CommandKeysShown&) = delete;
+};
+
 } // namespace
+
+std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands) {
+  std::vector<platform::CommandKey> keys;
+  for (const GraphCommand& c : commands) {
+    // A control character makes no key code of its own; Esc is the only one here.
+    const platform::KeyCode code = c.key == kEscChar
+                                       ? platform::key::kEsc
+                                       : platform::KeyOfChar(static_cast<unsigned char>(c.key));
+    keys.push_back({code, c.label, c.help});
+  }
+  return keys;
+}
 
 void ZoomCommand(char key) {
   int& scale = graphState().view.scale;
@@ -33,6 +57,7 @@ std::string WaitAtContinuePrompt() {
 }
 
 Transfer RunGraphScreen(const GraphScreen& screen) {
+  const CommandKeysShown shown(screen.commands);
   for (;;) {
     const std::string key = screen.waitKey();
     const auto command =

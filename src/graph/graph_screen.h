@@ -2,11 +2,15 @@
 // command keys, how it waits for a key, its redraw and its restart entry.
 #pragma once
 
+#include "platform/codepage.h"
+#include "platform/command_key.h"
 #include "screen/transfer.h"
 
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // What the loop does once a command has acted.
 enum class After {
@@ -15,8 +19,14 @@ enum class After {
   MainMenu, // leave for the main menu
 };
 
+// One row says all there is of a command: its key, the caption of its
+// on-screen key, its line of the key help and what it does.
 struct GraphCommand {
-  char key;              // compared exactly: upper case is another key
+  char key;               // compared exactly: upper case is another key
+  std::string_view label; // the on-screen key's caption
+  // The key help's text after ">key<..."; a '\n' starts a line that continues
+  // it. Empty: the command is not listed.
+  std::string_view help;
   void (*act)(char key); // nothing to do before what follows when null
   After after;
 };
@@ -29,8 +39,11 @@ struct GraphScreen {
 };
 
 // Waits for keys and acts on them until a command leaves or a key that is no
-// command restarts the task.
+// command restarts the task. While it runs, the machine's command keys are
+// the screen's rows.
 Transfer RunGraphScreen(const GraphScreen& screen);
+// The rows as the machine hands them to its backend.
+std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);
 
 // "g" one step larger up to 135, "k" one step smaller down to 5; at either
 // limit the scale stays and the screen is still redrawn.
@@ -41,11 +54,16 @@ void ToggleGrid();
 inline constexpr char kEscChar = '\x1B';
 
 // The rows every graph screen has.
-inline constexpr GraphCommand kMenuCommand{'m', nullptr, After::MainMenu};
-inline constexpr GraphCommand kEscCommand{kEscChar, nullptr, After::MainMenu};
-inline constexpr GraphCommand kZoomInCommand{'g', ZoomCommand, After::Redraw};
-inline constexpr GraphCommand kZoomOutCommand{'k', ZoomCommand, After::Redraw};
-inline constexpr GraphCommand kGridCommand{'r', [](char) { ToggleGrid(); }, After::Redraw};
+inline constexpr GraphCommand kMenuCommand{'m', "m", "zurück zum Hauptmenü"_cp, nullptr,
+                                           After::MainMenu};
+inline constexpr GraphCommand kEscCommand{kEscChar, "Esc", "", nullptr, After::MainMenu};
+inline constexpr GraphCommand kZoomInCommand{
+    'g', "g", "Vergrößern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};
+inline constexpr GraphCommand kZoomOutCommand{
+    'k', "k", "Verkleinern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};
+inline constexpr GraphCommand kGridCommand{
+    'r', "r", "Raster über Koordinatensystem legen,bzw.wieder\nwegnehmen"_cp,
+    [](char) { ToggleGrid(); }, After::Redraw};
 
 // The screens with nothing but these: the intersections and the Extras.
 inline constexpr GraphCommand kViewCommands[] = {kMenuCommand, kEscCommand, kZoomInCommand,

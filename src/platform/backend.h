@@ -21,6 +21,8 @@ public:
   // Called every few milliseconds while the program waits on a device (the
   // printer): keeps the window answering, closing it included (ProgramExit).
   virtual void WhileWaiting(Machine&) {}
+  // The screen on show now has other command keys (Machine::CommandKeys).
+  virtual void CommandKeysChanged(Machine&) {}
 };
 
 } // namespace platform

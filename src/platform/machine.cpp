@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include <cassert>
+#include <utility>
 
 namespace platform {
 
@@ -91,6 +92,11 @@ KeyCode Machine::WaitKey() {
 void Machine::Beep() {
   ++beeps_;
   backend_->Beep(*this);
+}
+
+void Machine::SetCommandKeys(std::vector<CommandKey> keys) {
+  commandKeys_ = std::move(keys);
+  backend_->CommandKeysChanged(*this);
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/command_key.h"
 #include "platform/graphics_screen.h"
 #include "platform/input_event.h"
 #include "platform/text_screen.h"
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -50,6 +53,11 @@ public:
   void Beep();
   int BeepCount() const { return beeps_; }
 
+  // The commands of the screen on show (none outside a graph screen); the
+  // backend hears of every change.
+  void SetCommandKeys(std::vector<CommandKey> keys);
+  std::span<const CommandKey> CommandKeys() const { return commandKeys_; }
+
 private:
   Backend* backend_;
   ScreenMode mode_ = ScreenMode::Text;
@@ -61,6 +69,7 @@ private:
   std::deque<InputEvent> queue_;
   int beeps_ = 0;
   int generation_ = 0;
+  std::vector<CommandKey> commandKeys_;
 };
 
 // The machine the program runs on; set for the run by MachineScope.

@@ -1,35 +1,55 @@
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "screen/colours.h"
 #include "screen/window.h"
 #include "shell/main_menu.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kHelpLines = {
-    ">m<...zurück zum Hauptmenü"_cp,
-    ">g<...Vergrößern des Abstandes im Koordinatensystem"_cp,
-    ">k<...Verkleinern des Abstandes im Koordinatensystem"_cp,
-    ">d<...Ausdrucken eines Ergebnisblattes"_cp,
-    "      (Nur in bestimmten Programmteilen möglich !)"_cp,
-    ">r<...Raster über Koordinatensystem legen,bzw.wieder"_cp,
-    "      wegnehmen"_cp,
-    ">s<...Speichern der aktuellen Funktion"_cp,
-    ">c<...Speicher wieder löschen"_cp,
-    ">z<...gespeicherte Funktion einzeichnen"_cp,
-};
+constexpr int kRow = 5;
+constexpr int kCol = 5;
+constexpr int kWidth = 73;
+constexpr int kTextCol = 7;
+// Frame and a blank line above and below the text.
+constexpr int kAroundText = 4;
+constexpr std::string_view kContinuation = "      ";
 
-constexpr int kFirstRow = 7;
+// Each listed command as ">key<...text", its further lines indented below it.
+std::vector<std::string> HelpLines() {
+  std::vector<std::string> lines;
+  for (const GraphCommand& command : QuadraticCommands()) {
+    if (command.help.empty()) {
+      continue;
+    }
+    std::string_view rest = command.help;
+    std::string prefix = std::string(">") + command.key + "<...";
+    for (;;) {
+      const auto end = rest.find('\n');
+      lines.push_back(prefix + std::string(rest.substr(0, end)));
+      if (end == std::string_view::npos) {
+        break;
+      }
+      rest.remove_prefix(end + 1);
+      prefix = kContinuation;
+    }
+  }
+  return lines;
+}
 
 } // namespace
 
 Transfer KeyHelpScreen() {
-  KitPopupOpen(5, 5, 14, 73, TextAttr(kWhite, kGreen), FrameStyle::Double, ShadowStyle::Dark);
+  const std::vector<std::string> lines = HelpLines();
+  const int height = static_cast<int>(lines.size()) + kAroundText;
+  KitPopupOpen(kRow, kCol, height, kWidth, TextAttr(kWhite, kGreen), FrameStyle::Double,
+               ShadowStyle::Dark);
   KitPopupShow();
   KitPopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, TextAttr(kWhite, kGreen));
-  for (std::size_t i = 0; i < kHelpLines.size(); ++i) {
-    KitPrintAt(kFirstRow + static_cast<int>(i), 7, kHelpLines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    KitPrintAt(kRow + 2 + static_cast<int>(i), kTextCol, lines[i]);
   }
   KitButtonWait();
   KitPopupClose();

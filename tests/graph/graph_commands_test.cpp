@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -228,6 +230,19 @@ TEST(GraphView, AMenuResetsOnlyTheScale) {
   EXPECT_EQ(g.view.originY, 200);
   ASSERT_TRUE(g.stored.has_value());
   EXPECT_EQ(g.stored->a, 3);
+}
+
+} // namespace
+
+namespace {
+
+// A new command must not go without its on-screen key or its key-help line.
+TEST(CommandRows, EachHasACaptionAndAllButEscAKeyHelpLine) {
+  std::set<std::string_view> captions;
+  for (const GraphCommand& command : QuadraticCommands()) {
+    EXPECT_TRUE(captions.insert(command.label).second) << command.label;
+    EXPECT_EQ(command.help.empty(), command.key == kEscChar) << command.label;
+  }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ void Note(char key) {
 // The view rows and one command of the screen's own that only acts.
 constexpr GraphCommand kWithOwnCommand[] = {kMenuCommand,   kEscCommand,
                                             kZoomInCommand, kZoomOutCommand,
-                                            kGridCommand,   {'x', Note, After::Wait}};
+                                            kGridCommand,   {'x', "x", "", Note, After::Wait}};
 
 class GraphScreenLoop : public testing::Test {
 protected:
@@ -148,6 +148,30 @@ TEST_F(GraphScreenLoop, AScreenMayWaitWithoutThePrompt) {
   EXPECT_EQ(next->entry, &SomeTask);
   EXPECT_EQ(pc.machine().Graphics().RecordedChar(28, 50), 0);
   EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(GraphScreenLoop, TheMachineHasTheScreensCommandKeysOnlyWhileItWaits) {
+  std::vector<platform::CommandKey> whileWaiting;
+  pc.Type("gq");
+  const auto next = Run(kWithOwnCommand, [&whileWaiting] {
+    const auto keys = platform::machine().CommandKeys();
+    whileWaiting.assign(keys.begin(), keys.end());
+    return WaitKey();
+  });
+  ASSERT_TRUE(next.has_value());
+  ASSERT_EQ(whileWaiting.size(), std::size(kWithOwnCommand));
+  const std::pair<platform::KeyCode, std::string_view> expected[] = {
+      {platform::KeyOfChar('m'), "m"}, {k::kEsc, "Esc"},
+      {platform::KeyOfChar('g'), "g"}, {platform::KeyOfChar('k'), "k"},
+      {platform::KeyOfChar('r'), "r"}, {platform::KeyOfChar('x'), "x"}};
+  for (std::size_t i = 0; i < whileWaiting.size(); ++i) {
+    EXPECT_EQ(whileWaiting[i].key, expected[i].first) << i;
+    EXPECT_EQ(whileWaiting[i].label, expected[i].second) << i;
+    EXPECT_EQ(whileWaiting[i].help, kWithOwnCommand[i].help) << i;
+  }
+  EXPECT_TRUE(pc.machine().CommandKeys().empty()) << "left for the restart";
+  Run(); // the keys run out: the program ends inside the loop
+  EXPECT_TRUE(pc.machine().CommandKeys().empty());
 }
 
 } // namespace

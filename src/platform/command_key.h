@@ -1,0 +1,19 @@
+// A command key of the screen on show, as the program's own command tables
+// give it, so that a backend can offer it: the page's on-screen keys and
+// their legend.
+#pragma once
+
+#include "platform/keys.h"
+
+#include <string_view>
+
+namespace platform {
+
+struct CommandKey {
+  KeyCode key;            // the key a press of it stands for
+  std::string_view label; // the caption of its on-screen key
+  // What it does, in code-page bytes; a '\n' starts a line that continues it.
+  std::string_view help;
+};
+
+} // namespace platform
