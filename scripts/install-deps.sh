@@ -11,6 +11,7 @@ packages=(
   dpkg-dev file desktop-file-utils
   emscripten chromium
   clang-16 libclang-rt-16-dev
+  g++-mingw-w64-x86-64-posix wine64 libstb-dev googletest
 )
 # The web page's tests run on the machine's node and npm, Debian's where there are none.
 command -v node >/dev/null || packages+=(nodejs)

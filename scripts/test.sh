@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds PX10 and runs every test, then the web page's tests in headless
-# Chromium, then every test once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer (a Ninja build), then each fuzz target for a few
-# seconds. The long checks run by hand: ctest --test-dir build -L long
+# Chromium, then the Windows build's tests under Wine, then every test once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer (a Ninja build),
+# then each fuzz target for a few seconds. The long checks run by hand:
+# ctest --test-dir build -L long
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,6 +21,9 @@ run_tests build
 
 scripts/build-web.sh
 tests/web/run.sh build/src/shell/px10 build-web
+
+scripts/build-windows.sh
+ctest --test-dir build-windows -j "$jobs" --output-on-failure
 
 # With Ninja, so that both generators build and test PX10.
 cmake -S . -B build-sanitize-ninja -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPX10_SANITIZE=ON >/dev/null
