@@ -15,8 +15,9 @@ void SinePlot(benchmark::State& run) {
   pc.machine().SetMode(platform::ScreenMode::Graphics, 14, 2);
   const double b = std::pow(10.0, static_cast<double>(run.range(0)));
   const ExtrasCurve curve{[b](double x) { return std::sin(b * x); }, SineCosineStep(b)};
+  const GraphView view{};
   for (auto _ : run) {
-    PlotExtrasFunction(curve);
+    PlotExtrasFunction(view, curve);
   }
 }
 BENCHMARK(SinePlot)->Arg(0)->Arg(2)->Arg(3)->Arg(6)->Arg(300);
