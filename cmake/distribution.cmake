@@ -9,34 +9,48 @@ add_custom_target(px10_distribution ALL)
 
 # px10_add_to_distribution(TARGET): the file an executable or library target
 # builds, copied into the distribution folder and installed beside the programs.
+# On Windows the distribution's names are the DOS ones, in capitals.
 function(px10_add_to_distribution target)
   set(stamp ${stampDir}/${target}.stamp)
+  set(name $<TARGET_FILE_NAME:${target}>)
+  if(WIN32)
+    set(name $<UPPER_CASE:${name}>)
+  endif()
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PX10_DIST_DIR} ${stampDir}
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${PX10_DIST_DIR}/
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${PX10_DIST_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${target}
     COMMENT "Distribution: ${target}")
+  set_property(GLOBAL APPEND PROPERTY PX10_DIST_NAMES ${name})
   add_custom_target(px10_distribution_${target} DEPENDS ${stamp})
   add_dependencies(px10_distribution px10_distribution_${target})
   install(TARGETS ${target} RUNTIME DESTINATION ${PX10_INSTALL_DIR}
           LIBRARY DESTINATION ${PX10_INSTALL_DIR})
 endfunction()
 
-# px10_add_file_to_distribution(FILE [NAME]): a source file, under NAME if given.
+# px10_add_file_to_distribution(FILE [NAME]): a source file, under NAME if
+# given; on Windows (where it is a guide to read) with its lines ended by CR LF.
 function(px10_add_file_to_distribution file)
   get_filename_component(source ${file} ABSOLUTE)
   set(name ${ARGV1})
   if(NOT name)
     get_filename_component(name ${file} NAME)
   endif()
+  set(copy ${CMAKE_COMMAND} -E copy ${source} ${PX10_DIST_DIR}/${name})
+  if(WIN32)
+    string(TOUPPER ${name} name)
+    set(copy ${CMAKE_COMMAND} -DFROM=${source} -DTO=${PX10_DIST_DIR}/${name}
+             -P ${PROJECT_SOURCE_DIR}/cmake/dos_text.cmake)
+  endif()
   add_custom_command(
     OUTPUT ${PX10_DIST_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PX10_DIST_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${PX10_DIST_DIR}/${name}
-    DEPENDS ${source}
+    COMMAND ${copy}
+    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/dos_text.cmake
     COMMENT "Distribution: ${name}")
+  set_property(GLOBAL APPEND PROPERTY PX10_DIST_NAMES ${name})
   add_custom_target(px10_distribution_${name} DEPENDS ${PX10_DIST_DIR}/${name})
   add_dependencies(px10_distribution px10_distribution_${name})
   install(FILES ${source} DESTINATION ${PX10_INSTALL_DIR} RENAME ${name})

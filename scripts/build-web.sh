@@ -1,6 +1,6 @@
 #!/bin/bash
-# Builds PX10 as a web page of static files in build-web/: index.html,
-# px10.js and px10.wasm.
+# Builds PX10 as a web page of static files in build-web/ (see
+# pack-web-page.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,8 +12,5 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S . -B build-emscripten -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-emscripten -j "$jobs" --target px10
 
-rm -rf build-web
-mkdir build-web
-cp build-emscripten/src/shell/px10.js build-emscripten/src/shell/px10.wasm build-web/
-cp src/platform/browser_page.html build-web/index.html
+scripts/pack-web-page.sh build-emscripten/src/shell build-web >/dev/null
 echo "The web page is in build-web/ (serve it with any static file server)."

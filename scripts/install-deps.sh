@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils libx11-dev
   dpkg-dev file desktop-file-utils
-  emscripten chromium
+  emscripten chromium librsvg2-bin
   clang-16 libclang-rt-16-dev
+  g++-mingw-w64-x86-64-posix wine64 libstb-dev googletest
 )
 # The web page's tests run on the machine's node and npm, Debian's where there are none.
 command -v node >/dev/null || packages+=(nodejs)

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds PX10 and runs every test, then the web page's tests in headless
-# Chromium, then every test once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each fuzz target for a few seconds. The
-# long checks run by hand: ctest --test-dir build -L long
+# Chromium, then the Windows build's tests under Wine, then every test once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
+# target for a few seconds. The long checks run by hand:
+# ctest --test-dir build -L long
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,6 +18,9 @@ ctest --test-dir build -j "$jobs" --output-on-failure -LE long "${retry[@]}"
 
 scripts/build-web.sh
 tests/web/run.sh build/src/shell/px10 build-web
+
+scripts/build-windows.sh
+ctest --test-dir build-windows -j "$jobs" --output-on-failure "${retry[@]}"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPX10_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"

@@ -5,7 +5,9 @@
 #include "platform/machine.h"
 #include "screen/colours.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int kRuleLastColumn = 76;
 constexpr unsigned char kRuleChar = 196;
 constexpr int kFirstX = -3;
 constexpr int kLastX = 4;
+constexpr int kEntries = kLastX - kFirstX + 1;
+constexpr int kCellWidth = 8;
 constexpr double kBlankFrom = 1e10;
 
 void PrintAt(int row, int col, std::string_view text) {
@@ -23,6 +27,17 @@ void PrintAt(int row, int col, std::string_view text) {
   pc.Locate(row, col);
   pc.Print(text);
   pc.NewLine();
+}
+
+int ColumnOf(int entry) {
+  return kCellWidth * (entry + 1) + 3;
+}
+
+std::string EntryText(const TableEntry& entry) {
+  if (const auto* number = std::get_if<double>(&entry)) {
+    return NumberText(*number);
+  }
+  return std::get<std::string>(entry);
 }
 
 void PrintEntry(int row, int col, const TableEntry& entry) {
@@ -36,6 +51,22 @@ void PrintEntry(int row, int col, const TableEntry& entry) {
   pc.NewLine();
 }
 
+// An entry that runs into the next one shown would lose its end under it and
+// read as a wrong number, so its cell stays blank. The last entry has the
+// rest of the row.
+std::array<bool, kEntries> ShownEntries(const std::array<TableEntry, kEntries>& entries) {
+  std::array<bool, kEntries> shown{};
+  int nextStart = std::numeric_limits<int>::max();
+  for (int k = kEntries - 1; k >= 0; --k) {
+    const int length = static_cast<int>(EntryText(entries[k]).size());
+    shown[k] = k == kEntries - 1 || ColumnOf(k) + length <= nextStart;
+    if (shown[k] && length > 0) {
+      nextStart = ColumnOf(k);
+    }
+  }
+  return shown;
+}
+
 } // namespace
 
 void PrintValueTable(const std::function<TableEntry(double)>& entry, TableRows rows) {
@@ -46,12 +77,17 @@ void PrintValueTable(const std::function<TableEntry(double)>& entry, TableRows r
     PrintAt(kXRow + 1, kRuleFirstColumn,
             std::string(kRuleLastColumn - kRuleFirstColumn + 1, static_cast<char>(kRuleChar)));
   }
-  int tableColumn = 0;
-  for (int x = kFirstX; x <= kLastX; ++x) {
-    ++tableColumn;
-    const int col = 8 * tableColumn + 3;
-    PrintEntry(kXRow, col, static_cast<double>(x));
-    PrintEntry(yRow, col, entry(x));
+  std::array<TableEntry, kEntries> ys;
+  for (int k = 0; k < kEntries; ++k) {
+    const int x = kFirstX + k;
+    PrintEntry(kXRow, ColumnOf(k), static_cast<double>(x));
+    ys[k] = entry(x);
+  }
+  const std::array<bool, kEntries> shown = ShownEntries(ys);
+  for (int k = 0; k < kEntries; ++k) {
+    if (shown[k]) {
+      PrintEntry(yRow, ColumnOf(k), ys[k]);
+    }
   }
   auto& g = platform::machine().Graphics();
   if (rows == TableRows::Two) {

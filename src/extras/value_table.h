@@ -15,9 +15,9 @@ enum class TableRows {
 // A y entry: a number, written as PrintNumber writes it, or a text as it stands.
 using TableEntry = std::variant<double, std::string>;
 
-// x = -3 ... 4 with entry(x) below each, the k-th at column 8k + 3: a longer
-// entry is partly covered by the next one, and one that does not fit into the
-// rest of its row starts the next row.
+// x = -3 ... 4 with entry(x) below each, the k-th at column 8k + 3: an entry
+// that would run into the next one shown leaves its cell blank; the last one
+// starts the next row if it does not fit into the rest of its own.
 void PrintValueTable(const std::function<TableEntry(double)>& entry, TableRows rows);
 
 // The text of a y in the three-row table: rounded to 2 decimals, a blank cell

@@ -1,12 +1,10 @@
 #include "install/copy_files.h"
 
+#include "install/file_copy.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace install {
@@ -26,27 +24,29 @@ std::string Shown(const fs::path& path) {
 }
 
 std::string GermanReason(const std::error_code& error) {
-  switch (error.value()) {
-  case ENOSPC:
-  case EDQUOT:
+  using std::errc;
+  if (error == errc::no_space_on_device || IsQuotaExceeded(error)) {
     return "Der Datenträger ist voll.";
-  case EACCES:
-  case EPERM:
-    return "Zugriff verweigert.";
-  case EROFS:
-    return "Der Datenträger ist schreibgeschützt.";
-  case ENOENT:
-    return "Datei oder Verzeichnis nicht gefunden.";
-  case ENOTDIR:
-  case EEXIST:
-    return "Ein Teil des Pfades ist kein Verzeichnis.";
-  case ENAMETOOLONG:
-    return "Der Name ist zu lang.";
-  case EIO:
-    return "Lese- oder Schreibfehler auf dem Datenträger.";
-  default:
-    return "Fehler Nr. " + std::to_string(error.value()) + ".";
   }
+  if (error == errc::permission_denied || error == errc::operation_not_permitted) {
+    return "Zugriff verweigert.";
+  }
+  if (error == errc::read_only_file_system) {
+    return "Der Datenträger ist schreibgeschützt.";
+  }
+  if (error == errc::no_such_file_or_directory) {
+    return "Datei oder Verzeichnis nicht gefunden.";
+  }
+  if (error == errc::not_a_directory || error == errc::file_exists) {
+    return "Ein Teil des Pfades ist kein Verzeichnis.";
+  }
+  if (error == errc::filename_too_long) {
+    return "Der Name ist zu lang.";
+  }
+  if (error == errc::io_error) {
+    return "Lese- oder Schreibfehler auf dem Datenträger.";
+  }
+  return "Fehler Nr. " + std::to_string(error.value()) + ".";
 }
 
 // The regular files in the root of folder, by name.
@@ -73,82 +73,6 @@ bool Inside(const fs::path& path, const fs::path& folder) {
   const fs::path inner = Resolved(path);
   const fs::path outer = Resolved(folder);
   return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
-}
-
-class Descriptor {
-public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now, so that a fault the close reports is seen.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
-private:
-  int fd_;
-};
-
-std::error_code LastError() {
-  return {errno, std::generic_category()};
-}
-
-bool WriteAll(int fd, const char* bytes, ssize_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd, bytes, static_cast<std::size_t>(count));
-    if (written < 0 && errno != EINTR) {
-      return false;
-    }
-    if (written > 0) {
-      bytes += written;
-      count -= written;
-    }
-  }
-  return true;
-}
-
-// The bytes and the permission bits of from into a new file to; the error is
-// the system's own (a full disk stays a full disk).
-bool CopyContents(const fs::path& from, const fs::path& to, std::error_code& error) {
-  Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
-  if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
-    error = LastError();
-    return false;
-  }
-  const mode_t permissions = info.st_mode & 07777;
-  Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions));
-  if (out.get() < 0 || ::fchmod(out.get(), permissions) != 0) {
-    error = LastError();
-    return false;
-  }
-  std::vector<char> buffer(1 << 16);
-  for (;;) {
-    const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) {
-      continue;
-    }
-    if (got < 0 || !WriteAll(out.get(), buffer.data(), got)) {
-      error = LastError();
-      return false;
-    }
-    if (got == 0) {
-      break;
-    }
-  }
-  if (!out.Close()) {
-    error = LastError();
-    return false;
-  }
-  return true;
 }
 
 // Copies beside the final name first, so that a fault never leaves half a file

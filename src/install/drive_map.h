@@ -11,7 +11,8 @@ namespace install {
 
 class DriveMap {
 public:
-  // A: the folder that holds the running program, C: the home folder.
+  // A: the folder that holds the running program; C: the home folder on
+  // Linux, and every letter but A: its real drive on Windows.
   static DriveMap Defaults();
 
   void Map(char letter, std::filesystem::path folder);

@@ -3,6 +3,7 @@
 #include "platform/browser_input.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
+#include "platform/screen_reading.h"
 #include "platform/speaker.h"
 
 #include <cstddef>
@@ -19,6 +20,9 @@ void px10_page_beep(int hz, int ms);            // sleeps while it sounds
 void px10_page_print(const char* title, const char* text, int length);
 void px10_page_end(int status);
 void px10_page_fail(const char* message);
+// Implemented by the text mirror's script (browser_reading.js): rows and news
+// are lines, each ended by a line feed.
+void px10_page_read(const char* rows, const char* label, const char* news);
 }
 
 namespace platform {
@@ -32,7 +36,30 @@ BrowserBackend::BrowserBackend() {
   px10_page_open();
 }
 
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line + '\n';
+  }
+  return text;
+}
+
+} // namespace
+
 void BrowserBackend::Show(const Machine& machine) {
+  ShowPicture(machine);
+  const ScreenReading reading = reader_.Read(machine);
+  const std::string rows = Lines(reading.rows);
+  std::string mirror = rows + reading.label;
+  if (mirror != mirrored_ || !reading.news.empty()) {
+    mirrored_ = std::move(mirror);
+    px10_page_read(rows.c_str(), reading.label.c_str(), Lines(reading.news).c_str());
+  }
+}
+
+void BrowserBackend::ShowPicture(const Machine& machine) {
   const Picture picture = RenderPicture(machine);
   std::vector<std::uint8_t> rgba;
   rgba.reserve(picture.pixels.size() * 4);

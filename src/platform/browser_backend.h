@@ -1,9 +1,11 @@
 // The web page: the picture in a canvas, keyboard, mouse, touch and the row
-// of on-screen keys, the beep through Web Audio. Every wait hands control
+// of on-screen keys, the beep through Web Audio, and the screen's text for
+// screen readers. Every wait hands control
 // back to the browser until the page has input.
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/screen_reading.h"
 
 #include <cstdint>
 #include <string>
@@ -26,9 +28,12 @@ public:
 
 private:
   void Show(const Machine& machine);
+  void ShowPicture(const Machine& machine);
 
   std::vector<std::uint8_t> shown_; // RGBA of the picture on the page
   int shownHeight_ = 0;
+  ScreenReader reader_;
+  std::string mirrored_; // the rows and label the page's text mirror holds
 };
 
 } // namespace platform

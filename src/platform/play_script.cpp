@@ -3,11 +3,10 @@
 #include "platform/codepage.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
+#include <cstdio>
+#include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace platform {
 
@@ -107,13 +106,9 @@ std::string ParseLine(const std::string& line, const std::vector<std::string>& w
   return "unknown command '" + command + "'";
 }
 
-ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
-  ssize_t got = 0;
-  do {
-    got = ::read(fd, buffer, size);
-  } while (got < 0 && errno == EINTR);
-  return got;
-}
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 } // namespace
 
@@ -155,21 +150,23 @@ std::optional<ScriptStep> PlayScript::Next() {
 }
 
 PlayScript LoadScript(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   std::string text;
-  ssize_t got = -1;
-  if (fd >= 0) {
+  bool tooLong = false;
+  if (file) {
     char buffer[65536];
-    while ((got = ReadSome(fd, buffer, sizeof buffer)) > 0 &&
-           text.size() + static_cast<std::size_t>(got) <= kMaxScriptBytes) {
-      text.append(buffer, static_cast<std::size_t>(got));
+    std::size_t got = 0;
+    while (!tooLong && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+      tooLong = text.size() + got > kMaxScriptBytes;
+      text.append(buffer, tooLong ? 0 : got);
     }
-    ::close(fd);
   }
-  if (got != 0) {
-    // A read error is also what a folder gives.
-    throw ScriptError(
-        path + ":0: " + (got < 0 ? "cannot read the script" : "the script is longer than 16 MB"));
+  // A read error is also what a folder gives.
+  if (!file || std::ferror(file.get()) != 0) {
+    throw ScriptError(path + ":0: cannot read the script");
+  }
+  if (tooLong) {
+    throw ScriptError(path + ":0: the script is longer than 16 MB");
   }
   return PlayScript(std::move(text), path);
 }

@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/picture.h"
 #include "platform/png_file.h"
+#include "platform/screen_text.h"
 
 #include <cstdio>
 #include <fstream>
@@ -13,14 +14,8 @@ std::string SnapshotText(const Machine& machine) {
   const bool text = machine.Mode() == ScreenMode::Text;
   std::string out = text ? "mode 0\n" : "mode 12\n";
   out += "beeps " + std::to_string(machine.BeepCount()) + "\n--- text\n";
-  for (int row = 1; row <= machine.Rows(); ++row) {
-    std::string line;
-    for (int col = 1; col <= TextScreen::kColumns; ++col) {
-      const unsigned char ch =
-          text ? machine.Text().At(row, col).ch : machine.Graphics().RecordedChar(row, col);
-      line += static_cast<char>(ch == 0 ? ' ' : ch);
-    }
-    out += ToUtf8(line) + "\n";
+  for (const std::string& row : ScreenRows(machine)) {
+    out += ToUtf8(row) + "\n";
   }
   if (text) {
     out += "--- attributes\n";

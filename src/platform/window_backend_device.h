@@ -7,6 +7,7 @@
 #include "platform/input_event.h"
 #include "platform/picture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,9 @@ public:
 // The module's one entry: opens the window or throws std::runtime_error.
 using OpenWindowFunction = WindowDevice* (*)();
 constexpr const char* kOpenWindowSymbol = "px10_OpenWindow";
+
+// The window: through the module on Linux, drawn by the program itself on
+// Windows. Throws std::runtime_error with a message for the user.
+std::unique_ptr<WindowDevice> OpenWindowDevice();
 
 } // namespace platform

@@ -44,6 +44,30 @@ TEST_F(LinePieces, FixedPiecesStandAsTheyAre) {
   EXPECT_EQ(pc.TextAt(2, 2, 3), "(x)");
 }
 
+// A row that grows past column 80 ends there: the row below keeps what it holds.
+TEST_F(LinePieces, ARowIsCutAtColumnEightyAndLeavesTheNextRowAlone) {
+  const std::string fill(70, 'x');
+  struct Case {
+    const char* name;
+    std::initializer_list<LinePiece> pieces;
+    std::string shown; // columns 3 to 80
+  };
+  const Case cases[] = {
+      {"a text", {fill, "abcdefghijkl"}, fill + "abcdefgh"},
+      {"a number across the end", {fill, 1.0204081632653e31}, fill + " 1.02040"},
+      {"a number after the end", {fill, "abcdefgh", -2.5}, fill + "abcdefgh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pc.machine().SetMode(platform::ScreenMode::Text, 7, 0);
+    PrintLineAt(5, 3, {"below"});
+    PrintLineAt(4, 3, c.pieces);
+    EXPECT_EQ(pc.TextAt(4, 3, 78), c.shown);
+    EXPECT_EQ(pc.TextAt(5, 1, 10), "  below   ");
+    EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{5, 1}));
+  }
+}
+
 // The line of the call, not one inside the line routines.
 TEST_F(LinePieces, ANumberThatCannotBeShownIsAnOverflowAtTheCallersLine) {
   const int printLine = __LINE__ + 1;

@@ -76,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{25, "   y :    -8      -5      -2       1       4       7       10      13"},
                    {27, "   Nullstelle : -.333"}}},
         PanelCase{
-            "long entries covered by the next, a tiny zero",
+            "entries too long for their cells left blank, a tiny zero",
             "l",
             {"1234567", "0.123"},
             "Die lineare Funktion y = ƒ(x) =  1234567x + .123 !",
             {{24, kXRow},
-             {25, "   y :    -3703700-2469133-1234566 .12     1234567 2469134 3703701 4938268.12"},
+             {25, "   y :            -2469133.88      .12             2469134.12      4938268.12"},
              {26, ""},
              {27, "   Nullstelle :  0"}}}),
     testing_support::ByWhat{});
@@ -185,14 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Cubic, Panel,
-    testing::Values(PanelCase{
-        "three zeros",
-        "f",
-        {"1", "-6", "11", "-6"},
-        "Die kubische Funktion y = ƒ(x) =  1* x³ +-6* x² + 11x +-6 !",
-        {{25, "   y :    -120    -60     -24     -6       0       0       0       6"},
-         {27, "   Die Funktion hat 3 reelle Nullstellen (Casus irreducibilis) !"},
-         {28, "   xo1=  3           xo2=  1           xo3=  2"}}}),
+    testing::Values(
+        PanelCase{"three zeros",
+                  "f",
+                  {"1", "-6", "11", "-6"},
+                  "Die kubische Funktion y = ƒ(x) =  1* x³ +-6* x² + 11x +-6 !",
+                  {{25, "   y :    -120    -60     -24     -6       0       0       0       6"},
+                   {27, "   Die Funktion hat 3 reelle Nullstellen (Casus irreducibilis) !"},
+                   {28, "   xo1=  3           xo2=  1           xo3=  2"}}},
+        PanelCase{"entries too long for their cells left blank, never cut short",
+                  "f",
+                  {"1e300", "1", "1", "1"},
+                  "",
+                  {{25, "   y :            -8E+300 -1E+300  1       1E+300  8E+300    "
+                        "      6.4E+301"}}}),
     testing_support::ByWhat{});
 
 INSTANTIATE_TEST_SUITE_P(

@@ -42,7 +42,8 @@ void PrintTo(const TableCase& c, std::ostream* os) {
 class Rows : public ValueTable, public testing::WithParamInterface<TableCase> {};
 
 // Every column of the rows: the entries 8 columns apart from column 11, a
-// longer entry covered by the next, one that does not fit its row in the next.
+// blank cell for an entry longer than it, the last entry in the next row when
+// it does not fit its own.
 TEST_P(Rows, FillTheirColumns) {
   const TableCase& c = GetParam();
   PrintValueTable(c.entry, c.rows);
@@ -68,11 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
             [](double x) -> TableEntry { return 2 * x - 3; }, TableRows::Two,
             "   y :    -9      -7      -5      -3      -1       1       3       5            ",
             kBlankRow},
-        TableCase{
-            "two rows, long entries partly covered by the next",
-            [](double x) -> TableEntry { return x == 4 ? x : x / 3; }, TableRows::Two,
-            "   y :    -1      -.666666-.333333 0 33333 .333333 .666666 1 66666 4            ",
-            kBlankRow},
+        TableCase{"two rows, entries too long for their cells left blank",
+                  [](double x) -> TableEntry { return x == 4 ? x : x / 3; }, TableRows::Two,
+                  "   y :    -1" + std::string(22, ' ') + " 0" + std::string(22, ' ') + " 1      " +
+                      " 4" + std::string(12, ' '),
+                  kBlankRow},
+        TableCase{"two rows, eight characters fill a cell and nine leave it blank",
+                  [](double x) -> TableEntry {
+                    return x == -3 ? -2.7e301 : x == -2 ? -12345.6 : x == -1 ? 12345.67 : x;
+                  },
+                  TableRows::Two,
+                  "   y :            -12345.6         0       1       2       3       4" +
+                      std::string(12, ' '),
+                  kBlankRow},
         TableCase{"two rows, the last entry too long for its row starts the next",
                   [](double x) -> TableEntry { return x == 4 ? 1.23456789012345e20 : x; },
                   TableRows::Two,
@@ -85,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
             TableRows::Three, RuleRow(),
             "   y :    --      --      --       0       1       4       9       16           "},
         TableCase{
-            "three rows, the widest text fills the row to its end",
+            "three rows, the widest texts in every second cell up to the row's end",
             [](double) -> TableEntry { return TableText(-9999999999.99); }, TableRows::Three,
             RuleRow(),
-            "   y :    -9999999-9999999-9999999-9999999-9999999-9999999-9999999-9999999999.99"}),
+            "   y :            -9999999999.99  -9999999999.99  -9999999999.99  -9999999999.99"}),
     testing_support::ByWhat{});
 
 TEST_F(ValueTable, TwoRowsHaveALineUnderXAndOneRightOfTheLabels) {

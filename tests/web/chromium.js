@@ -17,3 +17,8 @@ function chromiumPath() {
 export function launchChromium() {
   return chromium.launch({ executablePath: chromiumPath() });
 }
+
+// A browser with a profile in folder, not a private window's: one that installs apps.
+export function launchChromiumProfile(folder) {
+  return chromium.launchPersistentContext(folder, { executablePath: chromiumPath() });
+}

@@ -6,4 +6,4 @@ px10="$(realpath "$1")"
 web="$(realpath "$2")"
 cd "$(dirname "$0")"
 npm ci --no-audit --no-fund --loglevel=error
-PX10="$px10" PX10_WEB="$web" node --test page_test.js
+PX10="$px10" PX10_WEB="$web" node --test page_test.js reading_test.js offline_test.js

@@ -49,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "Durch Umstellen entsteht 0 =  1 x² + -2 x +  1 ",
                               "und weiter ...           0 = x² + -2 x +  1 ",
                               "Nur ein Schnittpunkt : S( 1 ; 1 ) !"}},
+                    RowsCase{"EquationTooLongForItsRow",
+                             {"-1.23e-9", "-1.23e-9", "-1.23e-9", "-1.23e-9", "-1.23e-9"},
+                             {"Gleichsetzen der Funktionen : -.00000000123 x +-.00000000123  = "
+                              "-.00000000123 x",
+                              "Durch Umstellen entsteht 0 = -.00000000123 x² +  0 x +  0 ",
+                              "und weiter ...           0 = x² +  0 x +  0 ",
+                              "Nur ein Schnittpunkt : S( 0 ; 0 ) !"}},
                     RowsCase{"NoPoint",
                              {"0", "-1", "1", "0", "0"},
                              {"Gleichsetzen der Funktionen :  0 x +-1  =  1 x² + 0 x +  0 ",

@@ -1,0 +1,85 @@
+// Starts PX10 on the page and keeps the page's files in the browser (the
+// service worker), so that after one visit it opens without network. The
+// page's files carry the build they belong to (?v=BUILD); a newer build on
+// the server takes over before the program starts, never while it runs.
+(function () {
+  'use strict';
+  var kCheckMs = 3000; // how long the server may take to say whether there is a newer build
+  var kNewBuildMs = 30000; // and to hand over its files
+
+  var build = new URL(document.currentScript.src).searchParams.get('v');
+  var started = false;
+  var loaded = false; // all of the program's files are in
+
+  window.Module = {
+    locateFile: function (name, prefix) {
+      return prefix + name + '?v=' + build;
+    },
+    onRuntimeInitialized: function () {
+      loaded = true;
+    },
+  };
+
+  function start() {
+    if (!started) {
+      started = true;
+      var program = document.createElement('script');
+      program.src = 'px10.js?v=' + build;
+      document.body.appendChild(program);
+    }
+  }
+
+  // The newer build's worker once it has kept all of its files, else null.
+  function newerBuild(registration) {
+    return new Promise(function (resolve) {
+      var limit = setTimeout(resolve, kCheckMs, null);
+      var settle = function (worker) {
+        clearTimeout(limit);
+        if (worker && worker.state === 'installing') {
+          limit = setTimeout(resolve, kNewBuildMs, null);
+          worker.addEventListener('statechange', function () {
+            settle(worker);
+          });
+        } else {
+          // Redundant: the new build could not be kept whole.
+          resolve(worker && worker.state === 'installed' ? worker : null);
+        }
+      };
+      registration.update().then(
+        function () {
+          settle(registration.installing || registration.waiting);
+        },
+        function () {
+          settle(registration.waiting); // no network: the build kept last time
+        });
+    });
+  }
+
+  if (!('serviceWorker' in navigator)) {
+    start(); // a page served over plain http from another machine: no offline use
+    return;
+  }
+  var workers = navigator.serviceWorker;
+  workers.addEventListener('controllerchange', function () {
+    if (!loaded) {
+      location.reload(); // another build's files now: start again with all of them
+    }
+  });
+  if (!workers.controller) {
+    start(); // the first visit: from the network, while the worker keeps the files
+    workers.register('service-worker.js').catch(function (error) {
+      console.warn('PX10 is not kept for use without network: ' + error.message);
+    });
+    return;
+  }
+  workers.getRegistration().then(function (registration) {
+    return registration ? newerBuild(registration) : null;
+  }).then(function (worker) {
+    if (worker) {
+      worker.postMessage('take over'); // the page then reloads
+      setTimeout(start, kCheckMs); // unless the worker cannot
+    } else {
+      start();
+    }
+  });
+})();
