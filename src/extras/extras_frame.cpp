@@ -1,5 +1,6 @@
 #include "extras/extras_frame.h"
 
+#include "graph/curve_pixels.h"
 #include "graph/graph_commands.h"
 #include "graph/graph_screen.h"
 #include "graph/graph_view.h"
@@ -16,6 +17,7 @@ constexpr int kOriginY = 200;
 constexpr int kExtrasScheme = 4;
 constexpr int kStatusRow = 28;
 constexpr int kStatusColumn = 63;
+constexpr Colour kCurveColour = kDarkGrey;
 
 void PrintStatus(platform::Machine& pc, std::string_view text) {
   pc.Locate(kStatusRow, kStatusColumn);
@@ -23,11 +25,11 @@ void PrintStatus(platform::Machine& pc, std::string_view text) {
   pc.NewLine();
 }
 
-void DrawExtrasGraph(Session& session, const ExtrasCurve& curve) {
+void DrawExtrasGraph(Session& session, RememberedCurve& curve) {
   DrawGraphPanel(session.graph.view, kOriginX, kOriginY, kExtrasScheme);
   session.machine.SetColours(kBlue, kGreen);
   PrintStatus(session.machine, "Bitte warten !!!"_cp);
-  PlotExtrasFunction(session.graph.view, curve);
+  curve.Plot(session.graph.view, kCurveColour);
   PrintStatus(session.machine, ">m<...zum Menü !"_cp);
 }
 
@@ -47,11 +49,12 @@ void ExtrasGraphScreen(Session& session, Colour headlineColour, std::string_view
 }
 
 void PlotExtrasFunction(const GraphView& view, const ExtrasCurve& curve) {
-  PlotCurve(view, kDarkGrey, curve.y, curve.plotStep);
+  PlotCurve(view, kCurveColour, curve.y, curve.plotStep);
 }
 
 Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart) {
-  const auto redraw = [&session, &curve] { DrawExtrasGraph(session, curve); };
+  RememberedCurve remembered(curve.y, curve.plotStep, curve.bound);
+  const auto redraw = [&session, &remembered] { DrawExtrasGraph(session, remembered); };
   redraw();
   return ExtrasCommandLoop(session, redraw, restart);
 }

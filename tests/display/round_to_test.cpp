@@ -46,4 +46,19 @@ TEST(RoundTo, TextsLoseTrailingZerosAndNegativeZero) {
   EXPECT_EQ(NumberText(RoundTo(-0.4, 0)), " 0");
 }
 
+// A value that the rounding would show as 0 keeps its digits; 0 stays 0.
+TEST(RoundToNonZero, RoundsUnlessThatGivesZero) {
+  const RoundCase cases[] = {
+      {6.283185308e-15, 6, 6.283185308e-15},
+      {-0.000004, 5, -0.000004},
+      {0.000004, 6, 0.000004},
+      {1.23456, 4, 1.2346},
+      {0.0000051, 5, 0.00001},
+      {0, 5, 0},
+  };
+  for (const RoundCase& c : cases) {
+    EXPECT_EQ(RoundToNonZero(c.value, c.decimals), c.rounded) << c.value << " to " << c.decimals;
+  }
+}
+
 } // namespace

@@ -135,7 +135,8 @@ TEST_F(ExtrasFrame, EveryOtherKeyRestartsTheTask) {
 }
 
 // The curve sees the waiting text while it is plotted, and the menu hint
-// covers it afterwards; a zoom plots again under the waiting text.
+// covers it afterwards; a zoom to a new scale plots again under the waiting
+// text.
 TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
   std::vector<std::string> seen;
   const ExtrasCurve curve{[&](double x) -> std::optional<double> {
@@ -145,14 +146,14 @@ TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
                             return 0.0;
                           },
                           0.5};
-  Press('g');
+  Press('k');
   Press('k');
   EXPECT_FALSE(Until([&] { return ExtrasGraphPart(pc.session, curve, SomeTask); }).has_value());
   EXPECT_EQ(seen, std::vector<std::string>(3, "Bitte warten !!!"));
   EXPECT_EQ(Status(), ">m<...zum Menü !");
   EXPECT_TRUE(CellHas(28, 63, kBlue));
   EXPECT_FALSE(CellHas(28, 63, kYellow));
-  EXPECT_EQ(pc.session.graph.view.scale, 20);
+  EXPECT_EQ(pc.session.graph.view.scale, 10);
   const GraphView& s = pc.session.graph.view;
   EXPECT_EQ(s.originX, 320);
   EXPECT_EQ(s.originY, 200);
