@@ -7,6 +7,7 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
+#include "support/case_name.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 #include "support/scripted_session.h"
@@ -92,7 +93,8 @@ TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedraws) {
 INSTANTIATE_TEST_SUITE_P(All, Zoom,
                          testing::Values(ZoomCase{20, 'g', 25}, ZoomCase{130, 'g', 135},
                                          ZoomCase{135, 'g', 135}, ZoomCase{20, 'k', 15},
-                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}));
+                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}),
+                         testing_support::ByField<&ZoomCase::scale>{});
 
 TEST_F(ExtrasFrame, GridKeySwitchesTheGridAndRedraws) {
   Press('r');
@@ -192,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{20, -7, 100, kLightGreen}, ClipCase{20, -6.95, -100, kDarkGrey},
                     ClipCase{5, 0, -189, kDarkGrey}, ClipCase{5, 0, 189, kDarkGrey},
                     ClipCase{135, 1.03, 135, kDarkGrey}, ClipCase{135, 1.04, 135, kLightGreen},
-                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}));
+                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}),
+    testing_support::ByField<&ClipCase::y>{});
 
 // The headline in the screen's foreground, the panel frame, the texts after it
 // in the panel colour.
