@@ -6,6 +6,15 @@
 #include <algorithm>
 #include <string_view>
 
+namespace {
+
+// The characters NumberText writes after the sign position.
+bool IsNumberChar(char c) {
+  return std::string_view("0123456789.E+-").find(c) != std::string_view::npos;
+}
+
+} // namespace
+
 void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
                  std::source_location where) {
   std::string text;
@@ -17,12 +26,20 @@ void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
     }
   }
   // The rows below hold results of their own, so the row is cut at its end
-  // rather than wrapped into them.
-  constexpr int kColumns = platform::TextScreen::kColumns;
+  // rather than wrapped into them, and before a number that would lose digits.
+  const auto room = static_cast<std::size_t>(std::max(0, platform::TextScreen::kColumns + 1 - col));
+  if (text.size() > room) {
+    std::size_t kept = room;
+    if (IsNumberChar(text[kept])) {
+      while (kept > 0 && IsNumberChar(text[kept - 1])) {
+        --kept;
+      }
+    }
+    text.resize(kept);
+  }
   auto& pc = platform::machine();
   pc.Locate(row, col);
-  pc.Print(
-      std::string_view(text).substr(0, static_cast<std::size_t>(std::max(0, kColumns + 1 - col))));
+  pc.Print(text);
   pc.NewLine();
 }
 

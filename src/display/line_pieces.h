@@ -12,9 +12,10 @@
 using LinePiece = std::variant<std::string_view, double>;
 
 // Writes the pieces from (row, col), numbers as PrintNumber shows them with
-// their sign position and trailing blank, cut at column 80 (nothing spills
-// into the next row), and ends the row. A number that cannot be shown is an
-// error at the caller's line.
+// their sign position and trailing blank, and ends the row. Nothing spills
+// into the next row: the row is cut at column 80, and where that would cut a
+// number (also one inside a fixed piece), before it. A number that cannot be
+// shown is an error at the caller's line.
 void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
                  std::source_location where = std::source_location::current());
 

@@ -191,3 +191,8 @@ double ReadNumber(std::string_view text) {
   }
   return negative ? -value : value;
 }
+
+double RoundToNonZero(double x, int n) {
+  const double rounded = RoundTo(x, n);
+  return rounded == 0 && x != 0 ? x : rounded;
+}

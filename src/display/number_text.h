@@ -16,6 +16,9 @@ void PrintNumber(double x, std::source_location where = std::source_location::cu
 
 // x rounded to n decimals (0 to 18), a tie going to the even neighbour.
 double RoundTo(double x, int n);
+// RoundTo, unless that would show a nonzero x as 0: then x itself, which
+// NumberText writes in exponent form where it is that small.
+double RoundToNonZero(double x, int n);
 
 // The value of the readable beginning of a typed text: blanks, tabs and line
 // feeds, a sign, digits with at most one point, an exponent after E, e, D or d.

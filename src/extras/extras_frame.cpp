@@ -1,5 +1,6 @@
 #include "extras/extras_frame.h"
 
+#include "graph/curve_pixels.h"
 #include "graph/graph_commands.h"
 #include "graph/graph_screen.h"
 #include "graph/graph_view.h"
@@ -16,6 +17,7 @@ constexpr int kOriginY = 200;
 constexpr int kExtrasScheme = 4;
 constexpr int kStatusRow = 28;
 constexpr int kStatusColumn = 63;
+constexpr Colour kCurveColour = kDarkGrey;
 
 void PrintStatus(std::string_view text) {
   auto& pc = platform::machine();
@@ -24,11 +26,11 @@ void PrintStatus(std::string_view text) {
   pc.NewLine();
 }
 
-void DrawExtrasGraph(const ExtrasCurve& curve) {
+void DrawExtrasGraph(RememberedCurve& curve) {
   DrawGraphPanel(kOriginX, kOriginY, kExtrasScheme);
   platform::machine().SetColours(kBlue, kGreen);
   PrintStatus("Bitte warten !!!"_cp);
-  PlotExtrasFunction(curve);
+  curve.Plot(graphState().view, kCurveColour);
   PrintStatus(">m<...zum Menü !"_cp);
 }
 
@@ -46,11 +48,12 @@ void ExtrasGraphScreen(Colour headlineColour, std::string_view headline, Colour 
 }
 
 void PlotExtrasFunction(const ExtrasCurve& curve) {
-  PlotCurve(graphState().view, kDarkGrey, curve.y, curve.plotStep);
+  PlotCurve(graphState().view, kCurveColour, curve.y, curve.plotStep);
 }
 
 Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart) {
-  const auto redraw = [&curve] { DrawExtrasGraph(curve); };
+  RememberedCurve remembered(curve.y, curve.plotStep, curve.bound);
+  const auto redraw = [&remembered] { DrawExtrasGraph(remembered); };
   redraw();
   return ExtrasCommandLoop(redraw, restart);
 }

@@ -10,6 +10,7 @@
 #include "screen/transfer.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -47,17 +48,21 @@ void ExtrasGraphScreen(Colour headlineColour, std::string_view headline, Colour 
 // The step of the power, exponential and tangent plots: the single-precision 0.005.
 inline constexpr double kFineCurveStep = static_cast<double>(0.005f);
 
-// What the graph part plots: y at x, nothing where the task leaves x out.
+// What the graph part plots: y at x, nothing where the task leaves x out;
+// bound, where known, is a value |y| never exceeds.
 struct ExtrasCurve {
   CurveFunction y;
   double plotStep = kCurveStep;
+  std::optional<double> bound = std::nullopt;
 };
 
 // The task's curve in dark grey into the panel at 320/200.
 void PlotExtrasFunction(const ExtrasCurve& curve);
 
 // The graph part: the panel, the curve with "Bitte warten !!!" while it is
-// plotted and ">m<...zum Menü !" after it; then the command keys.
+// plotted and ">m<...zum Menü !" after it; then the command keys. The curve's
+// pixels at each scale are worked out once, so a redraw at a scale seen
+// before evaluates nothing.
 Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart);
 
 // The one graph-screen loop with the view's table of commands, waiting for a

@@ -95,12 +95,14 @@ Transfer RunSineCosineTask(const Variant& variant) {
   ShowSineCosineProperties(
       JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
   PrintLineAt(27, 4,
-              {variant.zerosText, RoundTo(Divide(kPiValue, variant.zerosFactor * b), 5),
-               variant.beforeDegrees, RoundTo(Divide(variant.degrees, b), 5), "° ]"_cp});
+              {variant.zerosText, RoundToNonZero(Divide(kPiValue, variant.zerosFactor * b), 5),
+               variant.beforeDegrees, RoundToNonZero(Divide(variant.degrees, b), 5), "° ]"_cp});
 
   const auto curve = variant.curve;
-  return ExtrasGraphPart({[a, b, curve](double x) { return a * curve(b * x); }, plotStep},
-                         variant.restart);
+  // Sine and cosine never leave [-1, 1].
+  return ExtrasGraphPart(
+      {[a, b, curve](double x) { return a * curve(b * x); }, plotStep, std::fabs(a)},
+      variant.restart);
 }
 
 } // namespace
@@ -112,7 +114,7 @@ void ShowSineCosineProperties(std::string_view headline, double a, double b) {
                Direction(kXDirection, b), " !"_cp});
   PrintLineAt(25, 4, {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)});
   PrintLineAt(26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp});
-  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundTo(Divide(2 * kPiValue, b), 6)});
+  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundToNonZero(Divide(2 * kPiValue, b), 6)});
 }
 
 double SineCosineStep(double b) {

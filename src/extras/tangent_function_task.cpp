@@ -67,10 +67,10 @@ Transfer TangentFunctionTask() {
 
   ExtrasGraphScreen(kYellow, Headline(a, b), kYellow);
   const double pole = Divide(kPiValue, 2 * b);
-  const double period = RoundTo(Divide(kPiValue, b), 5);
+  const double period = RoundToNonZero(Divide(kPiValue, b), 5);
   PrintLineAt(24, 4,
               {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
-               RoundTo(pole, 5), "]"_cp});
+               RoundToNonZero(pole, 5), "]"_cp});
   PrintLineAt(25, 4, {"Wertebereich : alle reellen Zahlen"_cp});
   PrintLineAt(26, 4, {"Nullstellen  : alle Vielfachen von"_cp, period, "!"_cp});
   PrintLineAt(27, 4,

@@ -1,5 +1,6 @@
 #include "graph/coordinate_system.h"
 
+#include "graph/curve_pixels.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
@@ -96,16 +97,7 @@ Pixel PixelOf(const GraphView& view, double x, double y) {
 }
 
 void PlotCurve(const GraphView& view, int colour, const CurveFunction& f, double step) {
-  const int scale = view.scale;
-  const int n = 190 / scale;
-  for (double x = -n; x <= n; x += step) {
-    const std::optional<double> y = f(x);
-    // Comparisons with NaN fail, so values beyond any number are skipped too.
-    if (y && InsidePlotLimits(scale, x, *y)) {
-      const Pixel pixel = PixelOf(view, x, *y);
-      Graphics().SetPixel(pixel.x, pixel.y, static_cast<std::uint8_t>(colour));
-    }
-  }
+  CurvePixels(view, f, step).Draw(colour);
 }
 
 void PlotParabola(const GraphView& view, const Parabola& f) {

@@ -1,6 +1,7 @@
 #include "platform/program_main.h"
 
 #include "platform/machine.h"
+#include "platform/picture_area.h"
 #include "platform/play_backend.h"
 #include "platform/printer_port.h"
 #include "platform/window_backend.h"
@@ -31,16 +32,19 @@ struct Options {
   std::string outDir = ".";
   std::optional<std::string> printerPath;
   std::chrono::milliseconds printerLimit = PrinterWait::kDefaultLimit;
+  int windowStep = 0; // the largest that fits
   bool help = false;
   bool version = false;
 };
 
 void PrintUsage(std::ostream& out, const ProgramInfo& program) {
-  out << "Usage: " << program.name << " [--play SCRIPT [--out DIR]]"
+  out << "Usage: " << program.name << " [--scale N] [--play SCRIPT [--out DIR]]"
       << (program.prints ? " [--printer PATH] [--printer-timeout SECONDS]" : "")
       << (program.mapDrive ? " [--drive LETTER=DIR]..." : "") << "\n"
       << program.description << "\n\n"
       << "  (no options)     open the program in a window\n"
+      << "  --scale N        open the window at N times 640x480 (1 to " << kLargestStep << ";\n"
+      << "                   default: the largest that fits the desktop)\n"
       << "  --play SCRIPT    run headless, taking the input from SCRIPT\n"
       << "  --out DIR        where --play writes its snapshots (default: .)\n";
   if (program.prints) {
@@ -67,6 +71,16 @@ std::optional<std::chrono::milliseconds> ParseSeconds(std::string_view text) {
   return std::chrono::milliseconds(std::max<long long>(1, std::llround(seconds * 1000)));
 }
 
+// A whole step of the window, 1 to kLargestStep.
+std::optional<int> ParseStep(std::string_view text) {
+  int step = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), step);
+  if (ec != std::errc() || end != text.data() + text.size() || step < 1 || step > kLargestStep) {
+    return std::nullopt;
+  }
+  return step;
+}
+
 // Returns the options, or nullopt after reporting a usage error.
 std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& program) {
   Options options;
@@ -80,6 +94,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
       options.version = true;
     } else if (arg == "--play" && hasValue) {
       options.script = std::string(args[++i]);
+    } else if (arg == "--scale" && hasValue && ParseStep(args[i + 1])) {
+      options.windowStep = *ParseStep(args[++i]);
     } else if (arg == "--out" && hasValue) {
       options.outDir = std::string(args[++i]);
     } else if (arg == "--printer" && hasValue && program.prints) {
@@ -163,7 +179,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
       PlayBackend backend(std::move(script), options->outDir);
       return RunOn(backend, *options, program);
     }
-    WindowBackend backend;
+    WindowBackend backend(options->windowStep);
     return RunOn(backend, *options, program);
   } catch (const ScriptError& error) {
     std::cerr << error.what() << "\n";

@@ -17,7 +17,7 @@ constexpr int kBeepPollMs = 5;
 
 } // namespace
 
-WindowBackend::WindowBackend() : device_(OpenWindowDevice()) {}
+WindowBackend::WindowBackend(int step) : device_(OpenWindowDevice(step)) {}
 
 WindowBackend::~WindowBackend() = default;
 

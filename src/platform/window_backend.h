@@ -13,8 +13,9 @@ class WindowDevice;
 class WindowBackend : public Backend {
 public:
   // Throws std::runtime_error with a message for the user when the module
-  // or the window cannot be opened.
-  WindowBackend();
+  // or the window cannot be opened. step: a whole step of 640x480, 0 for the
+  // largest that fits the desktop.
+  explicit WindowBackend(int step);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;

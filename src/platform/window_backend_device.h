@@ -32,12 +32,14 @@ public:
   virtual bool ToneSounding() = 0;
 };
 
-// The module's one entry: opens the window or throws std::runtime_error.
-using OpenWindowFunction = WindowDevice* (*)();
+// The module's one entry: opens the window at a whole step of 640x480 (0: the
+// largest that fits the desktop) or throws std::runtime_error.
+using OpenWindowFunction = WindowDevice* (*)(int step);
 constexpr const char* kOpenWindowSymbol = "px10_OpenWindow";
 
 // The window: through the module on Linux, drawn by the program itself on
-// Windows. Throws std::runtime_error with a message for the user.
-std::unique_ptr<WindowDevice> OpenWindowDevice();
+// Windows, at a whole step of 640x480 (0: the largest that fits). Throws
+// std::runtime_error with a message for the user.
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step);
 
 } // namespace platform

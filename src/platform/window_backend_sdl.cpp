@@ -1,16 +1,16 @@
 // The window module: an SDL window whose own surface shows the picture, so
 // that no GPU context is made for a 640x480 picture of 16 colours.
+#include "platform/sharp_scaling.h"
 #include "platform/window_backend_device.h"
 #include "platform/window_backend_speaker.h"
 #include "platform/window_mapping.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +48,60 @@ private:
   std::optional<std::string> previous_;
 };
 
+// The display the pointer is on, where the user looks.
+int DisplayOfPointer() {
+  std::vector<PixelRect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds{};
+    SDL_GetDisplayBounds(i, &bounds);
+    displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  int x = 0;
+  int y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  return DisplayHolding(displays, x, y);
+}
+
+Desktop DesktopOf(int display, SDL_Window* window) {
+  Desktop desktop;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    desktop.usableWidth = usable.w;
+    desktop.usableHeight = usable.h;
+  }
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    desktop.frameWidth = left + right;
+    desktop.frameHeight = top + bottom;
+  }
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(window, &points, nullptr);
+  SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
+  if (points > 0 && pixels > 0) {
+    desktop.pixelsPerPoint = double(pixels) / points;
+  }
+  return desktop;
+}
+
+// The desktop frames a shown window a moment later, and never without a
+// window manager: waited for only where the frame decides the step.
+void AwaitFrame(SDL_Window* window) {
+  constexpr int kFrameWaitMs = 200;
+  constexpr int kFramePollMs = 5;
+  for (int waited = 0; waited < kFrameWaitMs; waited += kFramePollMs) {
+    SDL_PumpEvents();
+    int top = 0;
+    if (SDL_GetWindowBordersSize(window, &top, nullptr, nullptr, nullptr) == 0 && top > 0) {
+      return;
+    }
+    SDL_Delay(kFramePollMs);
+  }
+}
+
 bool InitVideo() {
   const CLocaleForInputMethod locale;
   return SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -55,7 +109,7 @@ bool InitVideo() {
 
 class SdlWindow : public WindowDevice {
 public:
-  SdlWindow();
+  explicit SdlWindow(int step);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -79,7 +133,7 @@ private:
   SdlSpeaker speaker_;
 };
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(int step) {
   // The window's own surface in memory, not a texture of a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!InitVideo()) {
@@ -94,18 +148,30 @@ SdlWindow::SdlWindow() {
         "cannot open the window: no display (DISPLAY or WAYLAND_DISPLAY is not "
         "set); --play runs without a window");
   }
-  int scale = 1;
-  SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-    scale =
-        std::max(1, std::min(desktop.w * 4 / 5 / kPictureWidth, desktop.h * 4 / 5 / kAspectHeight));
-  }
-  window_ = SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kPictureWidth * scale, kAspectHeight * scale, SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow("PX10", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             kPictureWidth, kAspectHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     const auto failure = SdlFailure("cannot open the window");
     SDL_Quit();
     throw failure;
+  }
+  // The frame the desktop draws around the window is known once it is shown.
+  const int display = DisplayOfPointer();
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  SDL_ShowWindow(window_);
+  Desktop desktop = DesktopOf(display, window_);
+  if (step == 0 && WindowStepFor(desktop) > 1) {
+    AwaitFrame(window_);
+    desktop = DesktopOf(display, window_);
+  }
+  const WindowSize size =
+      WindowSizeFor(step > 0 ? step : WindowStepFor(desktop), desktop.pixelsPerPoint);
+  if (size != WindowSize{kPictureWidth, kAspectHeight}) {
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
   }
   SDL_StartTextInput();
 }
@@ -151,26 +217,15 @@ void SdlWindow::Redraw() {
   SDL_UpdateWindowSurface(window_);
 }
 
-// Nearest neighbour, the same pixel for pixel as the pointer sees it.
 void SdlWindow::ScalePicture(SDL_Surface& out) const {
-  std::vector<int> columns(static_cast<std::size_t>(out.w));
-  for (int x = 0; x < out.w; ++x) {
-    columns[static_cast<std::size_t>(x)] = PicturePixelAt(x, out.w, picture_.width);
-  }
+  const Picture scaled = SharpScaled(picture_, out.w, out.h);
   auto* pixels = static_cast<Uint8*>(out.pixels);
-  int previousSource = -1;
   for (int y = 0; y < out.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(pixels + y * out.pitch);
-    const int source = PicturePixelAt(y, out.h, picture_.height);
-    if (source == previousSource) {
-      std::memcpy(row, pixels + (y - 1) * out.pitch, static_cast<std::size_t>(out.w) * 4);
-      continue;
-    }
     for (int x = 0; x < out.w; ++x) {
-      const Rgb p = picture_.At(columns[static_cast<std::size_t>(x)], source);
+      const Rgb p = scaled.At(x, y);
       row[x] = Uint32(p.r) << 16 | Uint32(p.g) << 8 | p.b;
     }
-    previousSource = source;
   }
 }
 
@@ -250,6 +305,7 @@ void SdlWindow::Handle(const SDL_Event& event, std::vector<WindowInput>& inputs)
 
 } // namespace platform
 
-extern "C" __attribute__((visibility("default"))) platform::WindowDevice* px10_OpenWindow() {
-  return new platform::SdlWindow();
+extern "C" __attribute__((visibility("default"))) platform::WindowDevice*
+px10_OpenWindow(int step) {
+  return new platform::SdlWindow(step);
 }

@@ -1,18 +1,12 @@
 #include "platform/window_mapping.h"
 
-#include "platform/font.h"
-
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace platform {
 
 namespace {
-
-// A whole multiple of 640x480 is taken when it fills this share of the fit.
-constexpr double kWholeStepShare = 0.9;
 
 constexpr std::array<std::pair<SDL_Keycode, KeyCode>, 14> kNamedKeys = {{
     {SDLK_RETURN, key::kEnter},
@@ -57,36 +51,6 @@ std::optional<KeyCode> Find(const std::array<std::pair<SDL_Keycode, KeyCode>, N>
 }
 
 } // namespace
-
-PixelRect PictureAreaIn(int outputWidth, int outputHeight) {
-  double fit = std::min(outputWidth / double(kPictureWidth), outputHeight / double(kAspectHeight));
-  if (fit >= 1.0 && std::floor(fit) / fit >= kWholeStepShare) {
-    fit = std::floor(fit);
-  }
-  const int width = std::max(1, int(kPictureWidth * fit));
-  const int height = std::max(1, int(kAspectHeight * fit));
-  return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
-}
-
-std::optional<CellPos> CellUnderPointer(const PointerSpace& space, int x, int y) {
-  if (space.windowWidth <= 0 || space.windowHeight <= 0 || space.pictureHeight <= 0) {
-    return std::nullopt;
-  }
-  const PixelRect area = PictureAreaIn(space.outputWidth, space.outputHeight);
-  const double outX = (x + 0.5) * space.outputWidth / space.windowWidth - area.x;
-  const double outY = (y + 0.5) * space.outputHeight / space.windowHeight - area.y;
-  if (outX < 0 || outY < 0 || outX >= area.width || outY >= area.height) {
-    return std::nullopt;
-  }
-  const int px = PicturePixelAt(int(outX), area.width, kPictureWidth);
-  const int py = PicturePixelAt(int(outY), area.height, space.pictureHeight);
-  return CellPos{py / kGlyphHeight + 1, px / kGlyphWidth + 1};
-}
-
-int PicturePixelAt(int offset, int areaSize, int pictureSize) {
-  const auto pixel = static_cast<int>((offset + 0.5) * pictureSize / areaSize);
-  return std::clamp(pixel, 0, pictureSize - 1);
-}
 
 std::optional<KeyCode> KeyOfSdlKey(SDL_Keycode sym, std::uint16_t mod) {
   if ((mod & KMOD_LALT) && !(mod & KMOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z) {

@@ -37,8 +37,8 @@ OpenWindowFunction LoadModule() {
 
 } // namespace
 
-std::unique_ptr<WindowDevice> OpenWindowDevice() {
-  return std::unique_ptr<WindowDevice>(LoadModule()());
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step) {
+  return std::unique_ptr<WindowDevice>(LoadModule()(step));
 }
 
 } // namespace platform

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-std::unique_ptr<WindowDevice> OpenWindowDevice() {
+std::unique_ptr<WindowDevice> OpenWindowDevice(int /*step*/) {
   throw std::runtime_error("cannot open the window: this Windows build has none yet; --play runs "
                            "without a window");
 }

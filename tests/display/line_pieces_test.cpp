@@ -44,7 +44,8 @@ TEST_F(LinePieces, FixedPiecesStandAsTheyAre) {
   EXPECT_EQ(pc.TextAt(2, 2, 3), "(x)");
 }
 
-// A row that grows past column 80 ends there: the row below keeps what it holds.
+// A row that grows past column 80 ends there, and before a number it would cut:
+// the row below keeps what it holds.
 TEST_F(LinePieces, ARowIsCutAtColumnEightyAndLeavesTheNextRowAlone) {
   const std::string fill(70, 'x');
   struct Case {
@@ -54,7 +55,9 @@ TEST_F(LinePieces, ARowIsCutAtColumnEightyAndLeavesTheNextRowAlone) {
   };
   const Case cases[] = {
       {"a text", {fill, "abcdefghijkl"}, fill + "abcdefgh"},
-      {"a number across the end", {fill, 1.0204081632653e31}, fill + " 1.02040"},
+      {"a number across the end", {fill, 1.0204081632653e31}, fill + std::string(8, ' ')},
+      {"a number inside a piece across the end", {fill, "abc -12.5678"}, fill + "abc     "},
+      {"a number that ends at the end", {fill, "abcd", 0.25, "x"}, fill + "abcd .25"},
       {"a number after the end", {fill, "abcdefgh", -2.5}, fill + "abcdefgh"},
   };
   for (const Case& c : cases) {

@@ -8,31 +8,9 @@ compare="$2"
 source "$(dirname "$0")/window_session.sh"
 
 start_display 1280x1024x24
-mkdir "$work/home"
-HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-helpers+=($!)
-# Ready once it announces what the test asks of it.
-for _ in $(seq 100); do
-  supported="$(xprop -root _NET_SUPPORTED 2>/dev/null || true)"
-  [[ "$supported" == *_NET_ACTIVE_WINDOW* && "$supported" == *_NET_WM_STATE_FULLSCREEN* ]] && break
-  sleep 0.1
-done
+start_window_manager
 start_program
 windowed="${WIDTH}x${HEIGHT}"
-
-# Alt+Enter as the user presses it, to the focused window; then the window
-# must take that size.
-toggle_full_screen_to() {
-  xdotool windowactivate --sync "$window"
-  xdotool key alt+Return
-  for _ in $(seq 50); do
-    read_geometry
-    [ "${WIDTH}x${HEIGHT}" = "$1" ] && return
-    sleep 0.1
-  done
-  echo "the window is ${WIDTH}x${HEIGHT}, not $1" >&2
-  exit 1
-}
 
 # Full screen on the text screen, "Fkt.auswerten" open, the whole screen shot.
 keys f

@@ -21,13 +21,42 @@ start_display() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# Starts px10 with these arguments and waits for its window.
+# Starts px10 with these arguments and waits for its window; its standard
+# error goes to $work/stderr as well. Sound through SDL's dummy driver unless
+# SDL_AUDIODRIVER names another.
 start_program() {
-  SDL_AUDIODRIVER=dummy "$px10" "$@" &
+  SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$px10" "$@" 2> >(tee "$work/stderr" >&2) &
   app=$!
   window="$(xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
+  sleep 1 # shown, then sized to fit the desktop
   read_geometry
-  sleep 1
+}
+
+# Starts a real window manager (openbox), which frames the window and takes
+# full screen requests; ready once it announces what the tests ask of it.
+start_window_manager() {
+  mkdir "$work/home"
+  HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helpers+=($!)
+  for _ in $(seq 100); do
+    supported="$(xprop -root _NET_SUPPORTED 2>/dev/null || true)"
+    [[ "$supported" == *_NET_ACTIVE_WINDOW* && "$supported" == *_NET_WM_STATE_FULLSCREEN* ]] && break
+    sleep 0.1
+  done
+}
+
+# Alt+Enter as the user presses it, to the focused window; then the window
+# must take that size.
+toggle_full_screen_to() {
+  xdotool windowactivate --sync "$window"
+  xdotool key alt+Return
+  for _ in $(seq 50); do
+    read_geometry
+    [ "${WIDTH}x${HEIGHT}" = "$1" ] && return
+    sleep 0.1
+  done
+  echo "the window is ${WIDTH}x${HEIGHT}, not $1" >&2
+  exit 1
 }
 
 read_geometry() {

@@ -7,6 +7,7 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
+#include "support/case_name.h"
 #include "support/fresh_state.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
@@ -89,7 +90,8 @@ TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedraws) {
 INSTANTIATE_TEST_SUITE_P(All, Zoom,
                          testing::Values(ZoomCase{20, 'g', 25}, ZoomCase{130, 'g', 135},
                                          ZoomCase{135, 'g', 135}, ZoomCase{20, 'k', 15},
-                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}));
+                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}),
+                         testing_support::ByField<&ZoomCase::scale>{});
 
 TEST_F(ExtrasFrame, GridKeySwitchesTheGridAndRedraws) {
   Press('r');
@@ -132,7 +134,8 @@ TEST_F(ExtrasFrame, EveryOtherKeyRestartsTheTask) {
 }
 
 // The curve sees the waiting text while it is plotted, and the menu hint
-// covers it afterwards; a zoom plots again under the waiting text.
+// covers it afterwards; a zoom to a new scale plots again under the waiting
+// text.
 TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
   std::vector<std::string> seen;
   const ExtrasCurve curve{[&](double x) -> std::optional<double> {
@@ -142,14 +145,14 @@ TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
                             return 0.0;
                           },
                           0.5};
-  Press('g');
+  Press('k');
   Press('k');
   EXPECT_FALSE(Until([&] { return ExtrasGraphPart(curve, SomeTask); }).has_value());
   EXPECT_EQ(seen, std::vector<std::string>(3, "Bitte warten !!!"));
   EXPECT_EQ(Status(), ">m<...zum Menü !");
   EXPECT_TRUE(CellHas(28, 63, kBlue));
   EXPECT_FALSE(CellHas(28, 63, kYellow));
-  EXPECT_EQ(graphState().view.scale, 20);
+  EXPECT_EQ(graphState().view.scale, 10);
   const GraphView& s = graphState().view;
   EXPECT_EQ(s.originX, 320);
   EXPECT_EQ(s.originY, 200);
@@ -188,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{20, -7, 100, kLightGreen}, ClipCase{20, -6.95, -100, kDarkGrey},
                     ClipCase{5, 0, -189, kDarkGrey}, ClipCase{5, 0, 189, kDarkGrey},
                     ClipCase{135, 1.03, 135, kDarkGrey}, ClipCase{135, 1.04, 135, kLightGreen},
-                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}));
+                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}),
+    testing_support::ByField<&ClipCase::y>{});
 
 // The headline in the screen's foreground, the panel frame, the texts after it
 // in the panel colour.

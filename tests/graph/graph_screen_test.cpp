@@ -2,6 +2,7 @@
 #include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
+#include "support/case_name.h"
 #include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,8 @@ TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedrawsOnce) {
 INSTANTIATE_TEST_SUITE_P(All, Zoom,
                          testing::Values(ZoomCase{20, 'g', 25}, ZoomCase{130, 'g', 135},
                                          ZoomCase{135, 'g', 135}, ZoomCase{20, 'k', 15},
-                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}));
+                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}),
+                         testing_support::ByField<&ZoomCase::scale>{});
 
 TEST_F(GraphScreenLoop, ZoomStopsAt135And5) {
   pc.Key(platform::KeyOfChar('g'), 24);

@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(All, SheetLayouts,
                                          LayoutCase{"", AnalysisBody(nullptr)},
                                          LayoutCase{"UP5", kDeterminationBody},
                                          LayoutCase{"UP6", kDeterminationBody},
-                                         LayoutCase{"UP7", kDeterminationBody}));
+                                         LayoutCase{"UP7", kDeterminationBody}),
+                         testing_support::ByField<&LayoutCase::tag>{});
 
 struct WidthCase {
   std::size_t length;
@@ -199,7 +200,8 @@ const std::string k80(80, 'x');
 INSTANTIATE_TEST_SUITE_P(All, PrinterLineWidth,
                          testing::Values(WidthCase{79, {std::string(79, 'x')}},
                                          WidthCase{80, {k80, ""}}, WidthCase{81, {k80, "x"}},
-                                         WidthCase{160, {k80, k80, ""}}, WidthCase{0, {""}}));
+                                         WidthCase{160, {k80, k80, ""}}, WidthCase{0, {""}}),
+                         testing_support::ByField<&WidthCase::length>{});
 
 TEST_F(ResultSheet, EachPressPrintsOneWholeSheet) {
   StoreFieldNames();

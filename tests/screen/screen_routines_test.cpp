@@ -55,7 +55,7 @@ TEST_P(TitleCentring, RoundsHalfUpAndFramesTheTitle) {
 INSTANTIATE_TEST_SUITE_P(All, TitleCentring,
                          testing::Values(TitleCase{35, 23}, TitleCase{34, 23}, TitleCase{36, 22},
                                          TitleCase{47, 17}, TitleCase{1, 40}),
-                         testing_support::ByIndex());
+                         testing_support::ByField<&TitleCase::length>{});
 
 TEST_F(GraphicsRoutines, TitleWiderThanTheScreenStartsInColumnOneAndWraps) {
   ShowTitle(std::string(80, 'a') + "bc");
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
                                          KeyTextCase{k::kEsc, "\x1B"}, KeyTextCase{k::kEnter, "\r"},
                                          KeyTextCase{k::kF1, std::string("\0;", 2)},
                                          KeyTextCase{k::kPgDn, std::string("\0Q", 2)}),
-                         testing_support::ByIndex());
+                         testing_support::ByField<&KeyTextCase::key>{});
 
 TEST(WaitKey, PassesOverTheMouse) {
   ScriptedMachine pc;

@@ -1,6 +1,7 @@
 #include "screen/program_state.h"
 #include "screen/task_dialog.h"
 #include "screen/window.h"
+#include "support/case_name.h"
 #include "support/scripted_machine.h"
 
 #include <array>
@@ -73,6 +74,7 @@ TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndRemembered, TaskDialog,
-                         testing::Values(RowCase{0, 4}, RowCase{9, 9}));
+                         testing::Values(RowCase{0, 4}, RowCase{9, 9}),
+                         testing_support::ByField<&RowCase::rowBefore>{});
 
 } // namespace

@@ -119,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{&R::sheetVertex, "Scheitelpunkt : S(-.1667; .0401)"},
                   {&R::sheetIntercept, "Schnittpunkt mit der y-Achse : y = .1235"},
                   {&R::sheetMonotony, "x < -.17 mon.fallend x > -.17 mon.steigend"}}},
-        // On the screen the row ends at column 80; the sheet keeps the whole line.
+        // On the screen the row ends before the number it cannot show whole; the
+        // sheet keeps the whole line.
         TaskCase{"monotonicity too long for its row",
                  {"-4.9e-32", "1", "1"},
-                 {At(25, "Monotonieverhalten: x >  1.02040816326531E+31 mon.fallend x <  "
-                         "1.0204081632653"),
+                 {At(25, "Monotonieverhalten: x >  1.02040816326531E+31 mon.fallend x <"),
                   At(26, "Die Parabel ist gestaucht und an der x-Achse gespiegelt !")},
                  {{&R::sheetMonotony, "x >  1.02040816326531E+31 mon.fallend x <  "
                                       "1.02040816326531E+31 mon.steigend"}}}),

@@ -1,0 +1,38 @@
+// The pixels a curve sets in one view, and a curve that keeps them for every
+// view it was drawn in, so that drawing it again costs no evaluation.
+#pragma once
+
+#include "graph/coordinate_system.h"
+#include "graph/graph_view.h"
+
+#include <optional>
+#include <vector>
+
+// The pixels y = f(x) sets when plotted as PlotCurve plots it. Where |f(x)|
+// never exceeds bound, a pixel column is left as soon as every row the curve
+// can reach in it is set: its later samples could set nothing new.
+class CurvePixels {
+public:
+  CurvePixels(const GraphView& view, const CurveFunction& f, double step,
+              std::optional<double> bound = std::nullopt);
+  bool SameView(const GraphView& view) const;
+  void Draw(int colour) const;
+
+private:
+  GraphView view_;
+  std::vector<bool> set_; // the plot area row by row
+};
+
+// A curve drawn again at every zoom and grid change: its pixels in each view
+// are worked out the first time only.
+class RememberedCurve {
+public:
+  RememberedCurve(CurveFunction f, double step, std::optional<double> bound = std::nullopt);
+  void Plot(const GraphView& view, int colour);
+
+private:
+  CurveFunction f_;
+  double step_;
+  std::optional<double> bound_;
+  std::vector<CurvePixels> drawn_;
+};
