@@ -4,7 +4,6 @@
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/menu_reset.h"
 #include "screen/window.h"
 
 #include <algorithm>
@@ -30,10 +29,8 @@ platform::GraphicsScreen& Graphics() {
   return platform::machine().Graphics();
 }
 
-void SetScreen(int mode, int foreground, int background) {
-  platform::machine().SetMode(mode == 12 ? platform::ScreenMode::Graphics
-                                         : platform::ScreenMode::Text,
-                              foreground, background);
+void SetScreen(platform::ScreenMode mode, int foreground, int background) {
+  platform::machine().SetMode(mode, foreground, background);
 }
 
 void DrawShadowFrame(int x, int y, int width, int height) {
@@ -76,10 +73,6 @@ std::string ContinuePrompt(int row, int col) {
 
 std::string WaitKey() {
   return KeyText(platform::machine().WaitKey());
-}
-
-void ResetInputs() {
-  RunMenuResets();
 }
 
 void RunInputDialog() {
