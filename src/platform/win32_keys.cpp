@@ -44,8 +44,9 @@ std::optional<KeyCode> KeyOfVirtualKey(unsigned virtualKey, Win32Modifiers modif
   if (virtualKey == VK_TAB) {
     return modifiers.shift ? key::kBackTab : key::kTab;
   }
-  const auto* found = std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
-                                   [virtualKey](const auto& entry) { return entry.first == virtualKey; });
+  const auto* found =
+      std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
+                   [virtualKey](const auto& entry) { return entry.first == virtualKey; });
   if (found == kNamedKeys.end()) {
     return std::nullopt;
   }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <mmsystem.h>
 #include <vector>
 #include <windows.h>
-#include <mmsystem.h>
 
 namespace platform {
 

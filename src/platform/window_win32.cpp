@@ -5,8 +5,8 @@
 #include "platform/picture_area.h"
 #include "platform/sharp_scaling.h"
 #include "platform/win32_keys.h"
-#include "platform/window_backend_device.h"
 #include "platform/win32_speaker.h"
+#include "platform/window_backend_device.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,6 +24,8 @@ constexpr wchar_t kTitle[] = L"PX10";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
+// The bit of a key message that says Alt was held as the key went down.
+constexpr LPARAM kAltDown = LPARAM(1) << 29;
 
 // Windows 10's own scaling of a window that does not say it knows the
 // density: off, where the system has the switch.
@@ -40,8 +42,8 @@ void BecomeDensityAware() {
 
 std::string Utf8Of(wchar_t character) {
   char bytes[8];
-  const int length = WideCharToMultiByte(CP_UTF8, 0, &character, 1, bytes, sizeof bytes, nullptr,
-                                         nullptr);
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, &character, 1, bytes, sizeof bytes, nullptr, nullptr);
   return std::string(bytes, static_cast<std::size_t>(std::max(0, length)));
 }
 
@@ -68,7 +70,7 @@ public:
 private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  bool HandleKey(unsigned virtualKey);
+  bool HandleKey(unsigned virtualKey, bool altDown);
   void HandleMouse(UINT message, LPARAM lParam);
   void Paint();
   void ScalePicture(const PixelRect& area);
@@ -192,7 +194,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   case WM_KEYDOWN:
   case WM_SYSKEYDOWN:
-    if (HandleKey(static_cast<unsigned>(wParam))) {
+    if (HandleKey(static_cast<unsigned>(wParam), (lParam & kAltDown) != 0)) {
       return 0;
     }
     break;
@@ -203,8 +205,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     break;
   case WM_CHAR:
     if (IsTypedCharacter(static_cast<wchar_t>(wParam))) {
-      inputs_.push_back(
-          {WindowInput::Kind::Text, {}, Utf8Of(static_cast<wchar_t>(wParam))});
+      inputs_.push_back({WindowInput::Kind::Text, {}, Utf8Of(static_cast<wchar_t>(wParam))});
     }
     return 0;
   case WM_SYSCHAR:
@@ -221,9 +222,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Whether the key is taken; Alt+F4 (close) and Alt+Space stay the system's.
-bool Win32Window::HandleKey(unsigned virtualKey) {
+bool Win32Window::HandleKey(unsigned virtualKey, bool altDown) {
   const Win32Modifiers modifiers = CurrentModifiers();
-  if (TogglesFullScreen(virtualKey, Pressed(VK_MENU))) {
+  if (TogglesFullScreen(virtualKey, altDown)) {
     ToggleFullScreen();
     return true;
   }
@@ -298,27 +299,32 @@ void Win32Window::ScalePicture(const PixelRect& area) {
   pictureScaled_ = true;
 }
 
-// Borderless over the whole monitor and back to where the window was.
+// Borderless over the whole monitor and back to where the window was. Hidden
+// meanwhile, so that the desktop's window manager (under Wine) takes the new
+// shape as the window's first, not as a change it may undo.
 void Win32Window::ToggleFullScreen() {
-  if (!fullScreen_) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    windowed_.length = sizeof windowed_;
-    if (!GetWindowPlacement(window_, &windowed_) ||
-        !GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
-      return;
-    }
-    SetWindowLongPtrW(window_, GWL_STYLE, kFullScreenStyle | WS_VISIBLE);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  windowed_.length = sizeof windowed_;
+  if (!fullScreen_ &&
+      (!GetWindowPlacement(window_, &windowed_) ||
+       !GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor))) {
+    return;
+  }
+  fullScreen_ = !fullScreen_;
+  ShowWindow(window_, SW_HIDE);
+  SetWindowLongPtrW(window_, GWL_STYLE, fullScreen_ ? kFullScreenStyle : kWindowedStyle);
+  if (fullScreen_) {
     const RECT& whole = monitor.rcMonitor;
     SetWindowPos(window_, HWND_TOP, whole.left, whole.top, whole.right - whole.left,
                  whole.bottom - whole.top, SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
   } else {
-    SetWindowLongPtrW(window_, GWL_STYLE, kWindowedStyle | WS_VISIBLE);
     SetWindowPlacement(window_, &windowed_);
     SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
   }
-  fullScreen_ = !fullScreen_;
+  ShowWindow(window_, SW_SHOW);
+  SetForegroundWindow(window_);
   InvalidateRect(window_, nullptr, FALSE);
 }
 

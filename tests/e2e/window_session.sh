@@ -50,6 +50,11 @@ start_window_manager() {
 # must take that size.
 toggle_full_screen_to() {
   xdotool windowactivate --sync "$window"
+  # Active is not yet focused: the keys must not go to the window before.
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus)" = "$window" ] && break
+    sleep 0.1
+  done
   xdotool key alt+Return
   for _ in $(seq 50); do
     read_geometry
