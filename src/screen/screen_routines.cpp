@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "screen/colours.h"
 #include "screen/menu_reset.h"
+#include "screen/screen_keys.h"
 #include "screen/window.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void ResetInputs() {
 }
 
 void RunInputDialog() {
+  const ShownKeys shown(TaskDialogKeys());
   for (;;) {
     KitDialogStep();
     const KeyCode key = KitLastKey();

@@ -4,6 +4,7 @@
 #include "graph/coordinate_system.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
+#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
 
 #include <cstdlib>
@@ -81,6 +82,7 @@ void DrawTheoryPage(const TheoryPage& page) {
 
 void ShowTheoryPage(const TheoryPage& page) {
   DrawTheoryPage(page);
+  const ShownKeys shown(AnyKeyGoesOn());
   WaitKey();
 }
 
