@@ -40,9 +40,18 @@ std::vector<platform::CommandKey> MenuKeys(const MenuBar& bar) {
   std::vector<platform::CommandKey> keys;
   for (const Pulldown& pulldown : bar.pulldowns) {
     const char letter = pulldown.title.HotKey();
-    if (const auto alt = platform::AltKeyOf(letter)) {
+    const auto alt = platform::AltKeyOf(letter);
+    if (!alt) {
+      continue;
+    }
+    // A letter two titles share opens one, then the other.
+    const auto same = std::find_if(keys.begin(), keys.end(),
+                                   [&alt](const platform::CommandKey& key) { return key.key == *alt; });
+    if (same != keys.end()) {
+      same->help += ", " + pulldown.title.text;
+    } else {
       const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-      keys.push_back({*alt, std::string("Alt+") + upper, "Menü " + pulldown.title.text});
+      keys.push_back({*alt, std::string("Alt+") + upper, std::string("Menü "_cp) + pulldown.title.text});
     }
   }
   const platform::CommandKey moves[] = {
