@@ -17,7 +17,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure -LE long "${retry[@]}"
 
 scripts/build-web.sh
-tests/web/run.sh build/src/shell/px10 build-web
+tests/web/run.sh build/src/shell/px10 build-web build/tests/e2e/picture_compare
 
 scripts/build-windows.sh
 ctest --test-dir build-windows -j "$jobs" --output-on-failure "${retry[@]}"

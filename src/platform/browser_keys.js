@@ -28,9 +28,12 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // Keys without a text (Esc beside "m") get a button only.
     legend: function (keys) {
       var items = [];
-      keys.forEach(function (key) {
+      keys.filter(function (key) {
+        return key.help !== '';
+      }).forEach(function (key) {
         var term = document.createElement('dt');
         var kbd = document.createElement('kbd');
         kbd.textContent = key.label;

@@ -47,6 +47,9 @@ mergeInto(LibraryManager.library, {
       var shownHeight = plan.area.height / ratio;
       canvas.style.width = shownWidth + 'px';
       canvas.style.height = shownHeight + 'px';
+      // On whole device pixels: half a pixel off would blur it all.
+      var left = plan.beside ? 0 : Math.floor((width * ratio - plan.area.width) / 2) / ratio;
+      canvas.style.marginLeft = left + 'px';
       below.style.width = (plan.beside ? width - shownWidth : width) + 'px';
       below.style.height = (plan.beside ? height : Math.max(0, height - shownHeight)) + 'px';
       PX10View.draw();
@@ -70,7 +73,7 @@ mergeInto(LibraryManager.library, {
       whole.drawImage(source, 0, 0, width, height);
       var shown = canvas.getContext('2d');
       shown.imageSmoothingEnabled = true;
-      shown.imageSmoothingQuality = 'low'; // linear
+      shown.imageSmoothingQuality = 'low'; // linear, as the window filters
       shown.drawImage(enlarged, 0, 0, canvas.width, canvas.height);
     },
 

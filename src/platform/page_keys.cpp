@@ -11,7 +11,8 @@ namespace {
 // A text on one line: its continuation lines joined by blanks, no tab left,
 // before the code page's glyphs stand in for the control bytes.
 std::string OneLine(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
   return ToUtf8(text);
 }
 

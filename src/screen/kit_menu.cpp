@@ -45,13 +45,15 @@ std::vector<platform::CommandKey> MenuKeys(const MenuBar& bar) {
       continue;
     }
     // A letter two titles share opens one, then the other.
-    const auto same = std::find_if(keys.begin(), keys.end(),
-                                   [&alt](const platform::CommandKey& key) { return key.key == *alt; });
+    const auto same =
+        std::find_if(keys.begin(), keys.end(),
+                     [&alt](const platform::CommandKey& key) { return key.key == *alt; });
     if (same != keys.end()) {
       same->help += ", " + pulldown.title.text;
     } else {
       const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-      keys.push_back({*alt, std::string("Alt+") + upper, std::string("Menü "_cp) + pulldown.title.text});
+      keys.push_back(
+          {*alt, std::string("Alt+") + upper, std::string("Menü "_cp) + pulldown.title.text});
     }
   }
   const platform::CommandKey moves[] = {

@@ -21,8 +21,8 @@ TEST(InstallerKeys, AreThePathDialogsAtFirst) {
 }
 
 TEST(InstallerKeys, AreTheSummarysButtonsAfterThePath) {
-  EXPECT_EXIT(ExitWhetherKeysAre([](ScriptedMachine& pc) { pc.Key(platform::key::kEsc); },
-                                 Install, {{"i", "a"}, "Installieren"}),
+  EXPECT_EXIT(ExitWhetherKeysAre([](ScriptedMachine& pc) { pc.Key(platform::key::kEsc); }, Install,
+                                 {{"i", "a"}, "Installieren"}),
               testing::ExitedWithCode(0), "");
 }
 

@@ -127,7 +127,8 @@ TEST(PageInputs, KeyNamesFillingTheirFieldAreRead) {
 TEST(PageInputs, OnScreenKeysBringTheirKeyCode) {
   PageInput input;
   input.kind = PageInput::Command;
-  for (const platform::KeyCode code : {key::kPgDn, platform::KeyOfChar('w'), *platform::AltKeyOf('f')}) {
+  for (const platform::KeyCode code :
+       {key::kPgDn, platform::KeyOfChar('w'), *platform::AltKeyOf('f')}) {
     input.keyCode = code;
     EXPECT_EQ(platform::InputsOf(input), std::vector{Key(code)}) << code;
   }

@@ -4,7 +4,6 @@
 #include "platform/page_keys.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -12,7 +11,8 @@ namespace {
 TEST(PageKeys, AreOneLineEachInUtf8) {
   const std::vector<platform::CommandKey> keys = {
       {platform::KeyOfChar('d'), "d",
-       std::string("Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp),
+       std::string(
+           "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp),
        true},
       {platform::key::kLeft, "\x1B", std::string("im Feld\tnach links"), false},
   };

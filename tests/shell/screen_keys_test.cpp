@@ -6,9 +6,8 @@
 #include "support/case_name.h"
 #include "support/keys_at_end.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,12 +26,12 @@ void PrintTo(const KeysCase& c, std::ostream* os) {
   *os << c.what;
 }
 
-const std::vector<std::string> kMenuLabels = {"Alt+F", "Alt+S", "Alt+T", "←", "→",
+const std::vector<std::string> kMenuLabels = {"Alt+F", "Alt+S", "Alt+T", "←",  "→",
                                               "↑",     "↓",     "Enter", "Esc"};
 const std::vector<std::string> kDialogLabels = {"Tab", "Shift+Tab", "Bild↓", "Esc",
                                                 "←",   "→",         "◄─",    "Entf"};
-const std::vector<std::string> kGraphLabels = {"m", "Esc", "g", "k", "d",  "r",
-                                               "s", "c",   "z", "neu"};
+const std::vector<std::string> kGraphLabels = {"m", "Esc", "g", "k", "d",
+                                               "r", "s",   "c", "z", "neu"};
 
 void VertexDialog(ScriptedMachine& pc) {
   pc.Key(k::kEnter).Key(k::kEnter);
@@ -53,31 +52,36 @@ TEST_P(Px10Screen, HandsItsKeysToTheBackend) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, Px10Screen,
-    testing::Values(
-        KeysCase{"title screen: the menu bar", [](ScriptedMachine&) {}, kMenuLabels,
-                 "Menü Fkt.auswerten, Fkt.ermitteln"},
-        KeysCase{"a task's input dialog", VertexDialog, kDialogLabels,
-                 "zum nächsten Feld (auch Enter und Pfeil ab)"},
-        KeysCase{"the graph screen", VertexGraph, kGraphLabels, "zurück zum Hauptmenü"},
-        KeysCase{"back at the menu from the graph screen",
-                 [](ScriptedMachine& pc) {
-                   VertexGraph(pc);
-                   pc.Type("m");
-                 },
-                 kMenuLabels, "Menü Fkt.auswerten, Fkt.ermitteln"},
-        KeysCase{"the error screen",
-                 [](ScriptedMachine& pc) {
-                   VertexDialog(pc);
-                   pc.Type("1E200").Key(k::kTab).Type("1").Key(k::kPgDn);
-                 },
-                 {"w"}, "weiter zum Hauptmenü"},
-        KeysCase{"a theory page", [](ScriptedMachine& pc) { pc.Click(1, 61).Click(4, 50); },
-                 {"weiter"}, "jede Taste: weiter"},
-        KeysCase{"the Extras screen: its buttons",
-                 [](ScriptedMachine& pc) { pc.Click(1, 73).Click(3, 62); },
-                 {"l", "p", "e", "f", "s", "k", "t", "m"}, "lineare Funktionen"},
-        KeysCase{"the key help", [](ScriptedMachine& pc) { pc.Click(1, 73).Click(4, 62); },
-                 {"weiter"}, "jede Taste: weiter"}),
+    testing::Values(KeysCase{"title screen: the menu bar", [](ScriptedMachine&) {}, kMenuLabels,
+                             "Menü Fkt.auswerten, Fkt.ermitteln"},
+                    KeysCase{"a task's input dialog", VertexDialog, kDialogLabels,
+                             "zum nächsten Feld (auch Enter und Pfeil ab)"},
+                    KeysCase{"the graph screen", VertexGraph, kGraphLabels, "zurück zum Hauptmenü"},
+                    KeysCase{"back at the menu from the graph screen",
+                             [](ScriptedMachine& pc) {
+                               VertexGraph(pc);
+                               pc.Type("m");
+                             },
+                             kMenuLabels, "Menü Fkt.auswerten, Fkt.ermitteln"},
+                    KeysCase{"the error screen",
+                             [](ScriptedMachine& pc) {
+                               VertexDialog(pc);
+                               pc.Type("1E200").Key(k::kTab).Type("1").Key(k::kPgDn);
+                             },
+                             {"w"},
+                             "weiter zum Hauptmenü"},
+                    KeysCase{"a theory page",
+                             [](ScriptedMachine& pc) { pc.Click(1, 61).Click(4, 50); },
+                             {"weiter"},
+                             "jede Taste: weiter"},
+                    KeysCase{"the Extras screen: its buttons",
+                             [](ScriptedMachine& pc) { pc.Click(1, 73).Click(3, 62); },
+                             {"l", "p", "e", "f", "s", "k", "t", "m"},
+                             "lineare Funktionen"},
+                    KeysCase{"the key help",
+                             [](ScriptedMachine& pc) { pc.Click(1, 73).Click(4, 62); },
+                             {"weiter"},
+                             "jede Taste: weiter"}),
     testing_support::ByWhat());
 
 // In a process of its own, as above.
