@@ -2,6 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "display/pi_value.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-TaskForm<PeriodicTexts> form;
 
 // The headline: the pieces, with a after the first and b after the second
 // where the form shows them.
@@ -51,7 +50,8 @@ std::string Headline(double a, double b) {
 
 } // namespace
 
-Transfer TangentFunctionTask() {
+Transfer TangentFunctionTask(Session& session) {
+  auto& form = session.program.forms.Of<PeriodicTexts>();
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, "Schreibweise der Tangensfunktion : y = ƒ(x) = a·tan(bx)"_cp},
       {6, 9, "Gib nun bitte a und b [ a <> 0 ; b > 0 ] ein !"_cp},
@@ -60,14 +60,14 @@ Transfer TangentFunctionTask() {
       {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
   const PeriodicFactors factors =
-      StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items},
+      StartExtrasTask(session, form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items},
                       FactorsOf(form.texts), FactorsValid);
   const double a = factors.a;
   const double b = factors.b;
 
-  ExtrasGraphScreen(kYellow, Headline(a, b), kYellow);
-  const double pole = Divide(kPiValue, 2 * b);
-  const double period = RoundToNonZero(Divide(kPiValue, b), 5);
+  ExtrasGraphScreen(session, kYellow, Headline(a, b), kYellow);
+  const double pole = Divide(piValue, 2 * b);
+  const double period = RoundToNonZero(Divide(piValue, b), 5);
   PrintLineAt(24, 4,
               {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
                RoundToNonZero(pole, 5), "]"_cp});
@@ -86,5 +86,5 @@ Transfer TangentFunctionTask() {
     }
     return a * std::tan(b * x);
   };
-  return ExtrasGraphPart({y, kFineCurveStep}, TangentFunctionTask);
+  return ExtrasGraphPart(session, {y, kFineCurveStep}, TangentFunctionTask);
 }

@@ -33,8 +33,8 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
   return keys;
 }
 
-void ZoomCommand(char key) {
-  int& scale = graphState().view.scale;
+void ZoomCommand(Session& s, char key) {
+  int& scale = s.graph.view.scale;
   if (key == 'g' && scale < kMaxScale) {
     scale += kScaleStep;
   } else if (key == 'k' && scale > kShrinkAbove) {
@@ -42,8 +42,8 @@ void ZoomCommand(char key) {
   }
 }
 
-void ToggleGrid() {
-  bool& grid = graphState().view.gridFlag;
+void ToggleGrid(GraphView& view) {
+  bool& grid = view.gridFlag;
   grid = !grid;
 }
 
@@ -51,10 +51,10 @@ std::string WaitAtContinuePrompt() {
   return ContinuePrompt(28, 50);
 }
 
-Transfer RunGraphScreen(const GraphScreen& screen) {
+Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   std::vector<platform::CommandKey> keys = CommandKeysOf(screen.commands);
   keys.push_back(RestartKey());
-  const ShownKeys shown(std::move(keys));
+  const ShownKeys shown(s.machine, std::move(keys));
   for (;;) {
     const std::string key = screen.waitKey();
     const auto command =
@@ -64,7 +64,7 @@ Transfer RunGraphScreen(const GraphScreen& screen) {
       return Transfer::To(screen.restart);
     }
     if (command->act) {
-      command->act(command->key);
+      command->act(s, command->key);
     }
     if (command->after == After::MainMenu) {
       return Transfer::ToMainMenu();

@@ -24,7 +24,7 @@ void InstallDialog(std::string& targetDir) {
   KitTextField(2, 2, "Verzeichnis :", 2, 25, kMaxFieldWidth, targetDir);
   std::vector<platform::CommandKey> keys = FieldKeys();
   keys.push_back({platform::key::kEsc, "Esc", std::string("Pfad übernehmen"_cp)});
-  const ShownKeys shown(std::move(keys));
+  const ShownKeys shown(platform::machine(), std::move(keys));
   do {
     KitDialogStep();
   } while (KitLastKey() != platform::key::kEsc);

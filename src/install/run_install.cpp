@@ -20,7 +20,7 @@ constexpr int kFailed = 1;
 // script used up) ends the wait too, without hiding a failure.
 int AfterKey(int status) {
   try {
-    const ShownKeys shown(AnyKeyGoesOn());
+    const ShownKeys shown(platform::machine(), AnyKeyGoesOn());
     platform::machine().WaitKey();
   } catch (const platform::ProgramExit& exit) {
     if (exit.status != 0) {

@@ -1,7 +1,6 @@
 #include "screen/screen_keys.h"
 
 #include "platform/codepage.h"
-#include "platform/machine.h"
 
 namespace k = platform::key;
 
@@ -26,15 +25,14 @@ const platform::CommandKey kTaskDialogKeys[] = {
 
 } // namespace
 
-ShownKeys::ShownKeys(std::vector<platform::CommandKey> keys) {
-  auto& pc = platform::machine();
-  const auto before = pc.CommandKeys();
+ShownKeys::ShownKeys(platform::Machine& pc, std::vector<platform::CommandKey> keys) : pc_(pc) {
+  const auto before = pc_.CommandKeys();
   before_.assign(before.begin(), before.end());
-  pc.SetCommandKeys(std::move(keys));
+  pc_.SetCommandKeys(std::move(keys));
 }
 
 ShownKeys::~ShownKeys() {
-  platform::machine().SetCommandKeys(std::move(before_));
+  pc_.SetCommandKeys(std::move(before_));
 }
 
 std::vector<platform::CommandKey> FieldKeys() {

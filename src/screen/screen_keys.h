@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/command_key.h"
+#include "platform/machine.h"
 
 #include <string>
 #include <vector>
@@ -18,12 +19,13 @@ inline const std::string kBackspaceArrow = "\x11\xC4";
 // The keys given while it lives; the keys before come back after it.
 class ShownKeys {
 public:
-  explicit ShownKeys(std::vector<platform::CommandKey> keys);
+  ShownKeys(platform::Machine& pc, std::vector<platform::CommandKey> keys);
   ~ShownKeys();
   ShownKeys(const ShownKeys&) = delete;
   ShownKeys& operator=(const ShownKeys&) = delete;
 
 private:
+  platform::Machine& pc_;
   std::vector<platform::CommandKey> before_;
 };
 

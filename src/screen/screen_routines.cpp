@@ -4,7 +4,6 @@
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/menu_reset.h"
 #include "screen/screen_keys.h"
 #include "screen/window.h"
 
@@ -31,10 +30,8 @@ platform::GraphicsScreen& Graphics() {
   return platform::machine().Graphics();
 }
 
-void SetScreen(int mode, int foreground, int background) {
-  platform::machine().SetMode(mode == 12 ? platform::ScreenMode::Graphics
-                                         : platform::ScreenMode::Text,
-                              foreground, background);
+void SetScreen(platform::ScreenMode mode, int foreground, int background) {
+  platform::machine().SetMode(mode, foreground, background);
 }
 
 void DrawShadowFrame(int x, int y, int width, int height) {
@@ -79,12 +76,8 @@ std::string WaitKey() {
   return KeyText(platform::machine().WaitKey());
 }
 
-void ResetInputs() {
-  RunMenuResets();
-}
-
 void RunInputDialog() {
-  const ShownKeys shown(TaskDialogKeys());
+  const ShownKeys shown(platform::machine(), TaskDialogKeys());
   for (;;) {
     KitDialogStep();
     const KeyCode key = KitLastKey();

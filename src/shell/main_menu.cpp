@@ -48,7 +48,7 @@ const std::array<Pulldown, 5> kPulldowns = {{
        {"^Programm verlassen:", Transfer::Exit(0)}}}},
 }};
 
-constexpr int kEnterChar = 13;
+constexpr int kEnterChar = platform::CharCode(platform::key::kEnter);
 
 // Counted from 1; anything off the table (an unused row) comes back to the menu.
 Transfer ChosenTransfer(const MenuChoice& choice) {
@@ -92,8 +92,8 @@ void BuildMainMenu() {
   }
 }
 
-Transfer MainMenu() {
-  ResetInputs();
+Transfer MainMenu(Session& session) {
+  ResetInputs(session);
   SetScreen(kTextMode, kBlue, kCyan);
   KitWindowOpen(18, 14, 6, 52, TextAttr(kWhite, kBlue), FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(19, 16, "            Parabolix 1.0"_cp);

@@ -10,7 +10,7 @@ namespace {
 using testing_support::ExitWhetherKeysAre;
 using testing_support::ScriptedMachine;
 
-void Install() {
+void Install(platform::Machine&) {
   RunInstall({});
 }
 

@@ -46,7 +46,8 @@ class Px10Screen : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(Px10Screen, HandsItsKeysToTheBackend) {
   const auto& c = GetParam();
-  EXPECT_EXIT(ExitWhetherKeysAre(c.inputs, RunPx10, {c.labels, c.firstHelp}),
+  EXPECT_EXIT(ExitWhetherKeysAre(
+                  c.inputs, [](platform::Machine& pc) { RunPx10(pc); }, {c.labels, c.firstHelp}),
               testing::ExitedWithCode(0), "");
 }
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
   ScriptedMachine pc;
   VertexGraph(pc);
   try {
-    RunPx10();
+    RunPx10(pc.machine());
   } catch (const platform::ProgramExit&) {
   }
   for (const auto& key : pc.KeysAtLastWait()) {

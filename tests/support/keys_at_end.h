@@ -31,12 +31,12 @@ inline std::vector<std::string> LabelsOf(const std::vector<platform::CommandKey>
 // keys are those expected, else with 1 after saying what they were. For
 // EXPECT_EXIT(..., testing::ExitedWithCode(0), "").
 [[noreturn]] inline void ExitWhetherKeysAre(const std::function<void(ScriptedMachine&)>& inputs,
-                                            const std::function<void()>& program,
+                                            const std::function<void(platform::Machine&)>& program,
                                             const KeysAtEnd& expected) {
   ScriptedMachine pc;
   inputs(pc);
   try {
-    program();
+    program(pc.machine());
   } catch (const platform::ProgramExit&) {
   }
   const auto& keys = pc.KeysAtLastWait();
