@@ -106,8 +106,7 @@ std::string SheetTitle(std::string_view tag) {
 
 } // namespace
 
-void PrintResultSheet() {
-  const ProgramState& s = state();
+void PrintResultSheet(const ProgramState& s) {
   SheetPrinter sheet(SheetTitle(s.resultTag));
   const auto print = [&](const SheetRow& row) {
     sheet.PrintLine(row.stored != nullptr ? std::string_view(s.results.*row.stored) : row.fixed,
