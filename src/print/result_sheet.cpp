@@ -99,7 +99,8 @@ constexpr std::array kTaskTitles = {
 };
 
 std::string SheetTitle(std::string_view tag) {
-  const auto task = std::ranges::find(kTaskTitles, tag, &TaggedTitle::tag);
+  const auto task = std::find_if(kTaskTitles.begin(), kTaskTitles.end(),
+                                 [&](const auto& t) { return t.tag == tag; });
   return task == kTaskTitles.end() ? std::string(kSheetTitle)
                                    : std::string(kSheetTitle) + ": " + std::string(task->task);
 }
