@@ -57,18 +57,19 @@ constexpr std::array kAnalysis = {
 };
 
 struct TaggedRow {
-  std::string_view tag;
+  ResultTag tag;
   SheetRow row;
 };
 
 // The analysis sheet's last line belongs to the form the task started from.
 constexpr std::array kAnalysisLastLine = {
-    TaggedRow{"UP1", Stored(&R::sheetToNormalForm)},
-    TaggedRow{"UP2", Stored(&R::sheetToVertexForm)},
-    TaggedRow{"UP3", Stored(&R::sheetShape)},
+    TaggedRow{ResultTag::VertexForm, Stored(&R::sheetToNormalForm)},
+    TaggedRow{ResultTag::NormalForm, Stored(&R::sheetToVertexForm)},
+    TaggedRow{ResultTag::GeneralForm, Stored(&R::sheetShape)},
 };
 
-constexpr std::array<std::string_view, 3> kDeterminationTags = {"UP5", "UP6", "UP7"};
+constexpr std::array kDeterminationTags = {ResultTag::FromZeros, ResultTag::FromVertex,
+                                           ResultTag::FromTwoPoints};
 
 constexpr std::array kDetermination = {
     Fixed("Aufgabenstellung :"_cp),
