@@ -84,10 +84,31 @@ constexpr std::array kDetermination = {
 
 constexpr SheetRow kClosingLine = Empty();
 
+// The sheet's name in a print queue (UTF-8), after the task it comes from.
+constexpr std::string_view kSheetTitle = "Ergebnisausdruck";
+
+struct TaggedTitle {
+  std::string_view tag;
+  std::string_view task;
+};
+
+constexpr std::array kTaskTitles = {
+    TaggedTitle{"UP1", "Scheitelpunktsform"},       TaggedTitle{"UP2", "Normalform"},
+    TaggedTitle{"UP3", "allgemeine Form"},          TaggedTitle{"UP5", "Nullstellen vorgegeben"},
+    TaggedTitle{"UP6", "Scheitelpunkt vorgegeben"}, TaggedTitle{"UP7", "zwei Punkte vorgegeben"},
+};
+
+std::string SheetTitle(std::string_view tag) {
+  const auto task = std::find_if(kTaskTitles.begin(), kTaskTitles.end(),
+                                 [&](const auto& t) { return t.tag == tag; });
+  return task == kTaskTitles.end() ? std::string(kSheetTitle)
+                                   : std::string(kSheetTitle) + ": " + std::string(task->task);
+}
+
 } // namespace
 
 void PrintResultSheet(const ProgramState& s) {
-  SheetPrinter sheet("Ergebnisausdruck");
+  SheetPrinter sheet(SheetTitle(s.resultTag));
   const auto print = [&](const SheetRow& row) {
     sheet.PrintLine(row.stored != nullptr ? std::string_view(s.results.*row.stored) : row.fixed,
                     row.where);
