@@ -84,10 +84,34 @@ constexpr std::array kDetermination = {
 
 constexpr SheetRow kClosingLine = Empty();
 
+// The sheet's name in a print queue (UTF-8), after the task it comes from.
+constexpr std::string_view kSheetTitle = "Ergebnisausdruck";
+
+struct TaggedTitle {
+  ResultTag tag;
+  std::string_view task;
+};
+
+constexpr std::array kTaskTitles = {
+    TaggedTitle{ResultTag::VertexForm, "Scheitelpunktsform"},
+    TaggedTitle{ResultTag::NormalForm, "Normalform"},
+    TaggedTitle{ResultTag::GeneralForm, "allgemeine Form"},
+    TaggedTitle{ResultTag::FromZeros, "Nullstellen vorgegeben"},
+    TaggedTitle{ResultTag::FromVertex, "Scheitelpunkt vorgegeben"},
+    TaggedTitle{ResultTag::FromTwoPoints, "zwei Punkte vorgegeben"},
+};
+
+std::string SheetTitle(ResultTag tag) {
+  const auto task = std::find_if(kTaskTitles.begin(), kTaskTitles.end(),
+                                 [&](const auto& t) { return t.tag == tag; });
+  return task == kTaskTitles.end() ? std::string(kSheetTitle)
+                                   : std::string(kSheetTitle) + ": " + std::string(task->task);
+}
+
 } // namespace
 
 void PrintResultSheet(const ProgramState& s) {
-  SheetPrinter sheet("Ergebnisausdruck");
+  SheetPrinter sheet(SheetTitle(s.resultTag));
   const auto print = [&](const SheetRow& row) {
     sheet.PrintLine(row.stored != nullptr ? std::string_view(s.results.*row.stored) : row.fixed,
                     row.where);
