@@ -10,7 +10,7 @@
 #include "graph/graph_view.h"
 #include "platform/keys.h"
 #include "screen/screen_routines.h"
-#include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -36,11 +36,11 @@ GraphView ExtrasView() {
 void SinePlotEverySample(benchmark::State& run) {
   testing_support::ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Graphics, 14, 2);
-  graphState().view = ExtrasView();
+  const GraphView view = ExtrasView();
   const double b = BOf(run);
   const ExtrasCurve curve{Sine(static_cast<double>(run.range(0)), b), SineCosineStep(b)};
   for (auto _ : run) {
-    PlotExtrasFunction(curve);
+    PlotExtrasFunction(view, curve);
   }
 }
 BENCHMARK(SinePlotEverySample)
@@ -74,17 +74,17 @@ BENCHMARK(SineFirstPlotAtAScale)
 // and the curve drawn again, the waiting text and the menu hint; 100 keys
 // per iteration after the first plot.
 void SineKeyAtZoomLimit(benchmark::State& run) {
-  testing_support::ScriptedMachine pc;
+  testing_support::ScriptedSession pc;
   pc.machine().SetMode(platform::ScreenMode::Graphics, 14, 2);
   const double a = static_cast<double>(run.range(0));
   const double b = BOf(run);
   constexpr int kKeys = 100;
   for (auto _ : run) {
-    graphState().view = ExtrasView();
+    pc.session.graph.view = ExtrasView();
     pc.Key(platform::KeyOfChar('k'), kKeys);
     try {
-      ExtrasGraphPart({Sine(a, b), SineCosineStep(b), std::fabs(a)},
-                      [] { return Transfer::ToMainMenu(); });
+      ExtrasGraphPart(pc.session, {Sine(a, b), SineCosineStep(b), std::fabs(a)},
+                      [](Session&) { return Transfer::ToMainMenu(); });
     } catch (const platform::ProgramExit&) {
     }
   }

@@ -3,7 +3,7 @@
 #include "platform/keys.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
-#include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 #include "tasks/analysis/analysis_tasks.h"
 
 #include <benchmark/benchmark.h>
@@ -11,12 +11,12 @@
 namespace {
 
 void VertexFormFromDialogToGraph(benchmark::State& run) {
-  testing_support::ScriptedMachine pc;
+  testing_support::ScriptedSession pc;
   KitInit();
   for (auto _ : run) {
-    ResetInputs();
+    ResetInputs(pc.session);
     pc.Type("1").Key(platform::key::kTab).Type("-2").Key(platform::key::kPgDn).Type("m");
-    benchmark::DoNotOptimize(VertexFormTask());
+    benchmark::DoNotOptimize(VertexFormTask(pc.session));
   }
 }
 BENCHMARK(VertexFormFromDialogToGraph)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,8 @@ import { servePage } from '../tests/web/page_server.js';
 const kIdleSeconds = 10;
 const kOpenings = 5;
 const kSettleSeconds = 2;
+// Right after it kept the files the browser is still busy with them for a while.
+const kKeptSeconds = 5;
 
 const folder = process.argv[2];
 const files = fs.readdirSync(folder);
@@ -17,19 +19,36 @@ console.log(`page files: ${files.sort().join(', ')}: ${megabytes} MB together`);
 
 const server = await servePage(folder);
 try {
-  console.log(`title screen drawn after ${await titleTimes()}`);
+  for (const visit of ['first', 'later', 'offline']) {
+    console.log(`title screen drawn after, ${visit} visits: ${await titleTimes(visit)}`);
+  }
   console.log(await idleCpu());
 } finally {
   await server.close();
 }
 
-// From the start of the navigation to the title screen drawn and the program waiting.
-async function titleTimes() {
+// From the start of the navigation to the title screen drawn and the program
+// waiting: on first visits (a browser that never saw the page), on later
+// visits (the service worker answers, and asks the server for a newer
+// build) and on later visits without network.
+async function titleTimes(visit) {
   const browser = await launchChromium();
   const times = [];
   try {
+    const context = await browser.newContext();
+    if (visit !== 'first') {
+      const page = await context.newPage();
+      await page.goto(server.url);
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+      });
+      await page.close();
+      await new Promise((resolve) => setTimeout(resolve, kKeptSeconds * 1000));
+      await context.setOffline(visit === 'offline');
+      server.down = visit === 'offline';
+    }
     for (let i = 0; i < kOpenings; ++i) {
-      const page = await browser.newPage();
+      const page = await (visit === 'first' ? browser : context).newPage();
       await page.addInitScript(() => {
         new MutationObserver((changes, observer) => {
           if (document.documentElement.dataset.px10 === 'waiting') {
@@ -44,6 +63,7 @@ async function titleTimes() {
       await page.close();
     }
   } finally {
+    server.down = false;
     await browser.close();
   }
   times.sort((a, b) => a - b);

@@ -105,7 +105,7 @@ printf '#include <stdio.h>\nint main(void) { puts("hello"); return 0; }\n' >"$wo
 cc -O2 -static -o "$work/hello" "$work/hello.c"
 hello_ms=$(ms_per_start "$work/hello")
 px10_ms=$(ms_per_start "$px10" --version)
-install_ms=$(ms_per_start "$build/src/install/install" --version)
+install_ms=$(ms_per_start "$build/src/install/px10_install" --version)
 ratio() { awk -v a="$1" -v b="$hello_ms" 'BEGIN { printf "%.1f", a / b }'; }
 echo "| headless start ($starts starts) | ms a start | x static hello |"
 echo "|---|---|---|"

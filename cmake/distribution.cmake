@@ -7,13 +7,19 @@ set(PX10_INSTALL_DIR lib/px10)
 set(stampDir ${PROJECT_BINARY_DIR}/dist-stamps)
 add_custom_target(px10_distribution ALL)
 
-# px10_add_to_distribution(TARGET): the file an executable or library target
-# builds, copied into the distribution folder and installed beside the programs.
-# On Windows the distribution's names are the DOS ones, in capitals.
+# px10_add_to_distribution(TARGET [NAME]): the file an executable or library
+# target builds, copied into the distribution folder and installed beside the
+# programs, under the program name NAME if given. On Windows the
+# distribution's names are the DOS ones, in capitals.
 function(px10_add_to_distribution target)
   set(stamp ${stampDir}/${target}.stamp)
   set(name $<TARGET_FILE_NAME:${target}>)
-  if(WIN32)
+  if(ARGV1)
+    set(name ${ARGV1}${CMAKE_EXECUTABLE_SUFFIX})
+    if(WIN32)
+      string(TOUPPER ${name} name)
+    endif()
+  elseif(WIN32)
     set(name $<UPPER_CASE:${name}>)
   endif()
   add_custom_command(
@@ -26,8 +32,12 @@ function(px10_add_to_distribution target)
   set_property(GLOBAL APPEND PROPERTY PX10_DIST_NAMES ${name})
   add_custom_target(px10_distribution_${target} DEPENDS ${stamp})
   add_dependencies(px10_distribution px10_distribution_${target})
-  install(TARGETS ${target} RUNTIME DESTINATION ${PX10_INSTALL_DIR}
-          LIBRARY DESTINATION ${PX10_INSTALL_DIR})
+  if(ARGV1)
+    install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION ${PX10_INSTALL_DIR} RENAME ${name})
+  else()
+    install(TARGETS ${target} RUNTIME DESTINATION ${PX10_INSTALL_DIR}
+            LIBRARY DESTINATION ${PX10_INSTALL_DIR})
+  endif()
 endfunction()
 
 # px10_add_file_to_distribution(FILE [NAME]): a source file, under NAME if

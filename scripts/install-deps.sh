@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libpng-dev console-data
   libcups2-dev cups-daemon cups-client
   libgtest-dev libbenchmark-dev

@@ -19,7 +19,6 @@ namespace {
 struct CubicTexts {
   std::string a, b, c, d;
 };
-TaskForm<CubicTexts> form;
 
 struct Cubic {
   double a = 0;
@@ -33,7 +32,8 @@ struct Cubic {
 
 } // namespace
 
-Transfer CubicFunctionTask() {
+Transfer CubicFunctionTask(Session& session) {
+  auto& form = session.program.forms.Of<CubicTexts>();
   const std::array<TaskDialogItem, 6> items = {{
       {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x) = ax³ + bx² + cx + d"_cp},
       {7, 9, "Gib nun bitte a,b,c und d ein (a <> 0) !"_cp},
@@ -43,19 +43,19 @@ Transfer CubicFunctionTask() {
       {8, 20, "d = "_cp, 8, 26, &form.texts.d},
   }};
   const Cubic f = StartExtrasTask(
-      form.dialogRow, {11, "Unterprogramm >Kubische Funktion<"_cp, items},
-      [] {
+      session, form.dialogRow, {11, "Unterprogramm >Kubische Funktion<"_cp, items},
+      [&] {
         return Cubic{ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c),
                      ReadNumber(form.texts.d)};
       },
       [](const Cubic& f) { return f.a != 0; });
 
-  ExtrasGraphScreen(kRed,
+  ExtrasGraphScreen(session, kRed,
                     JoinLine({"Die kubische Funktion y = ƒ(x) = "_cp, f.a, "* x³ +"_cp, f.b,
                               "* x² +"_cp, f.c, "x +"_cp, f.d, " !"_cp}),
                     kWhite);
   PrintValueTable([&f](double x) { return RoundTo(Checked(f.At(x)), 2); }, TableRows::Two);
   SolveCubic(f.a, f.b, f.c, f.d);
 
-  return ExtrasGraphPart({[f](double x) { return f.At(x); }}, CubicFunctionTask);
+  return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }}, CubicFunctionTask);
 }

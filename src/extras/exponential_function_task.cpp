@@ -18,7 +18,6 @@ namespace {
 struct ExponentialTexts {
   std::string c, a;
 };
-TaskForm<ExponentialTexts> form;
 
 struct Exponential {
   double c = 0;
@@ -42,7 +41,8 @@ std::string_view Course(const Exponential& f) {
 
 } // namespace
 
-Transfer ExponentialFunctionTask() {
+Transfer ExponentialFunctionTask(Session& session) {
+  auto& form = session.program.forms.Of<ExponentialTexts>();
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, "Schreibweise der Exponentialfkt.: y = ƒ(x) = c * a^x"_cp},
       {7, 9, "(c <> 0 ; a > 0 ; a <> 1)"_cp},
@@ -51,18 +51,18 @@ Transfer ExponentialFunctionTask() {
       {8, 20, "a = "_cp, 8, 26, &form.texts.a},
   }};
   const Exponential f = StartExtrasTask(
-      form.dialogRow, {11, "Unterprogramm >Exponentialfunktionen<"_cp, items},
-      [] {
+      session, form.dialogRow, {11, "Unterprogramm >Exponentialfunktionen<"_cp, items},
+      [&] {
         return Exponential{ReadNumber(form.texts.c), ReadNumber(form.texts.a)};
       },
       [](const Exponential& f) { return f.c != 0 && f.a > 0 && f.a != 1; });
 
   ExtrasGraphScreen(
-      kYellow, JoinLine({"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp}),
-      kWhite);
+      session, kYellow,
+      JoinLine({"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp}), kWhite);
   PrintValueTable([&f](double x) -> TableEntry { return TableText(f.At(x)); }, TableRows::Three);
   PrintLineAt(28, 4, {Course(f)});
 
-  return ExtrasGraphPart({[f](double x) { return f.At(x); }, kFineCurveStep},
+  return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }, kFineCurveStep},
                          ExponentialFunctionTask);
 }

@@ -19,45 +19,46 @@ constexpr int kStatusRow = 28;
 constexpr int kStatusColumn = 63;
 constexpr Colour kCurveColour = kDarkGrey;
 
-void PrintStatus(std::string_view text) {
-  auto& pc = platform::machine();
+void PrintStatus(platform::Machine& pc, std::string_view text) {
   pc.Locate(kStatusRow, kStatusColumn);
   pc.Print(text);
   pc.NewLine();
 }
 
-void DrawExtrasGraph(RememberedCurve& curve) {
-  DrawGraphPanel(kOriginX, kOriginY, kExtrasScheme);
-  platform::machine().SetColours(kBlue, kGreen);
-  PrintStatus("Bitte warten !!!"_cp);
-  curve.Plot(graphState().view, kCurveColour);
-  PrintStatus(">m<...zum Menü !"_cp);
+void DrawExtrasGraph(Session& session, RememberedCurve& curve) {
+  DrawGraphPanel(session.graph.view, kOriginX, kOriginY, kExtrasScheme);
+  session.machine.SetColours(kBlue, kGreen);
+  PrintStatus(session.machine, "Bitte warten !!!"_cp);
+  curve.Plot(session.graph.view, kCurveColour);
+  PrintStatus(session.machine, ">m<...zum Menü !"_cp);
 }
 
 } // namespace
 
-void ExtrasInputForm(int& dialogRow, const ExtrasDialog& dialog) {
-  RunTaskDialog(dialogRow, kFirstDialogRow, dialog.height, dialog.title, dialog.items);
+void ExtrasInputForm(Session& session, int& dialogRow, const ExtrasDialog& dialog) {
+  RunTaskDialog(dialogRow, session.program.dialogColumn,
+                {kFirstDialogRow, dialog.height, dialog.title, dialog.items});
 }
 
-void ExtrasGraphScreen(Colour headlineColour, std::string_view headline, Colour panelColour) {
+void ExtrasGraphScreen(Session& session, Colour headlineColour, std::string_view headline,
+                       Colour panelColour) {
   SetScreen(kGraphicsMode, headlineColour, kGreen);
   ShowTitle(headline);
-  platform::machine().SetColours(panelColour, kGreen);
+  session.machine.SetColours(panelColour, kGreen);
   DrawShadowFrame(12, 364, 616, 88);
 }
 
-void PlotExtrasFunction(const ExtrasCurve& curve) {
-  PlotCurve(graphState().view, kCurveColour, curve.y, curve.plotStep);
+void PlotExtrasFunction(const GraphView& view, const ExtrasCurve& curve) {
+  PlotCurve(view, kCurveColour, curve.y, curve.plotStep);
 }
 
-Transfer ExtrasGraphPart(const ExtrasCurve& curve, Entry restart) {
+Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart) {
   RememberedCurve remembered(curve.y, curve.plotStep, curve.bound);
-  const auto redraw = [&remembered] { DrawExtrasGraph(remembered); };
+  const auto redraw = [&session, &remembered] { DrawExtrasGraph(session, remembered); };
   redraw();
-  return ExtrasCommandLoop(redraw, restart);
+  return ExtrasCommandLoop(session, redraw, restart);
 }
 
-Transfer ExtrasCommandLoop(const std::function<void()>& redraw, Entry restart) {
-  return RunGraphScreen({WaitKey, redraw, restart, kViewCommands});
+Transfer ExtrasCommandLoop(Session& session, const std::function<void()>& redraw, Entry restart) {
+  return RunGraphScreen(session, {WaitKey, redraw, restart, kViewCommands});
 }

@@ -3,18 +3,19 @@
 // graph commands; "m" and Esc lead to the main menu.
 #pragma once
 
+#include "graph/session.h"
 #include "screen/transfer.h"
 
 // y = mx + n.
-Transfer LinearFunctionTask();
+Transfer LinearFunctionTask(Session& session);
 // y = a·x^n with n < 100.
-Transfer PowerFunctionTask();
+Transfer PowerFunctionTask(Session& session);
 // y = c·a^x with c ≠ 0, a > 0 and a ≠ 1.
-Transfer ExponentialFunctionTask();
+Transfer ExponentialFunctionTask(Session& session);
 // y = ax³ + bx² + cx + d with a ≠ 0, and its real zeros.
-Transfer CubicFunctionTask();
+Transfer CubicFunctionTask(Session& session);
 // y = a·sin(bx) and y = a·cos(bx) with a ≠ 0 and b > 0.
-Transfer SineFunctionTask();
-Transfer CosineFunctionTask();
+Transfer SineFunctionTask(Session& session);
+Transfer CosineFunctionTask(Session& session);
 // y = a·tan(bx) with a ≠ 0 and b > 0.
-Transfer TangentFunctionTask();
+Transfer TangentFunctionTask(Session& session);

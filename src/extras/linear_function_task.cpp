@@ -17,7 +17,6 @@ namespace {
 struct LinearTexts {
   std::string m, n;
 };
-TaskForm<LinearTexts> form;
 
 struct Line {
   double m = 0;
@@ -36,7 +35,8 @@ std::string_view Course(double m) {
 
 } // namespace
 
-Transfer LinearFunctionTask() {
+Transfer LinearFunctionTask(Session& session) {
+  auto& form = session.program.forms.Of<LinearTexts>();
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
       {7, 9, "Gib nun bitte m und n ein !"_cp},
@@ -44,16 +44,17 @@ Transfer LinearFunctionTask() {
       {6, 20, "n = "_cp, 6, 26, &form.texts.n},
   }};
   const Line line = StartExtrasTask(
-      form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items},
-      [] {
+      session, form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items},
+      [&] {
         return Line{ReadNumber(form.texts.m), ReadNumber(form.texts.n)};
       },
       kAnyEntries);
   const double m = line.m;
   const double n = line.n;
 
-  ExtrasGraphScreen(
-      kYellow, JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}), kWhite);
+  ExtrasGraphScreen(session, kYellow,
+                    JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}),
+                    kWhite);
   if (m != 0) {
     PrintLineAt(27, 4, {"Nullstelle : "_cp, RoundTo(Divide(-n, m), 3)});
   } else {
@@ -63,5 +64,5 @@ Transfer LinearFunctionTask() {
   PrintLineAt(28, 4, {interceptText, Course(m)});
   PrintValueTable([m, n](double x) { return RoundTo(Checked(m * x + n), 2); }, TableRows::Two);
 
-  return ExtrasGraphPart({[m, n](double x) { return x * m + n; }}, LinearFunctionTask);
+  return ExtrasGraphPart(session, {[m, n](double x) { return x * m + n; }}, LinearFunctionTask);
 }

@@ -22,7 +22,6 @@ constexpr double kExponentBelow = 100;
 struct PowerTexts {
   std::string a, n;
 };
-TaskForm<PowerTexts> form;
 
 bool IsWhole(double v) {
   return std::trunc(v) == v;
@@ -82,7 +81,8 @@ void Classify(double a, double n) {
 
 } // namespace
 
-Transfer PowerFunctionTask() {
+Transfer PowerFunctionTask(Session& session) {
+  auto& form = session.program.forms.Of<PowerTexts>();
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp},
       {7, 9, "Gib nun bitte a und n ein (n < 100) !"_cp},
@@ -90,18 +90,19 @@ Transfer PowerFunctionTask() {
       {6, 20, "n = "_cp, 6, 26, &form.texts.n},
   }};
   const PowerFunction f = StartExtrasTask(
-      form.dialogRow, {9, "Unterprogramm >Potenzfunktionen<"_cp, items},
-      [] {
+      session, form.dialogRow, {9, "Unterprogramm >Potenzfunktionen<"_cp, items},
+      [&] {
         return PowerFunction{ReadNumber(form.texts.a), ReadNumber(form.texts.n)};
       },
       [](const PowerFunction& f) { return f.n < kExponentBelow; });
 
-  ExtrasGraphScreen(kYellow, JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}),
-                    kWhite);
+  ExtrasGraphScreen(session, kYellow,
+                    JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}), kWhite);
   PrintValueTable(
       [&f](double x) -> TableEntry { return f.UndefinedAt(x) ? "--" : TableText(f.At(x)); },
       TableRows::Three);
   Classify(f.a, f.n);
 
-  return ExtrasGraphPart({[f](double x) { return f.At(x); }, kFineCurveStep}, PowerFunctionTask);
+  return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }, kFineCurveStep},
+                         PowerFunctionTask);
 }

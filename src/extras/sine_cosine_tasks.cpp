@@ -31,11 +31,12 @@ struct Variant {
   double degrees; // ... and of degrees/b
   double (*curve)(double);
   Entry restart;
-  TaskForm<PeriodicTexts>* form;
+  TaskForm<PeriodicTexts>& (*form)(TaskForms& forms);
 };
 
-TaskForm<PeriodicTexts> sineForm;
-TaskForm<PeriodicTexts> cosineForm;
+// The two tasks' forms, told apart by these.
+struct SineForm {};
+struct CosineForm {};
 
 const Variant kSine = {
     "Unterprogramm >Sinusfunktion<"_cp,
@@ -48,7 +49,9 @@ const Variant kSine = {
     180,
     [](double v) { return std::sin(v); },
     SineFunctionTask,
-    &sineForm,
+    [](TaskForms& forms) -> TaskForm<PeriodicTexts>& {
+      return forms.Of<PeriodicTexts, SineForm>();
+    },
 };
 
 const Variant kCosine = {
@@ -62,7 +65,9 @@ const Variant kCosine = {
     90,
     [](double v) { return std::cos(v); },
     CosineFunctionTask,
-    &cosineForm,
+    [](TaskForms& forms) -> TaskForm<PeriodicTexts>& {
+      return forms.Of<PeriodicTexts, CosineForm>();
+    },
 };
 
 // By how abs(v) compares with 1: above, equal, below.
@@ -77,8 +82,8 @@ std::string_view Direction(const DirectionTexts& texts, double v) {
   return texts[size > 1 ? 0 : size == 1 ? 1 : 2];
 }
 
-Transfer RunSineCosineTask(const Variant& variant) {
-  TaskForm<PeriodicTexts>& form = *variant.form;
+Transfer RunSineCosineTask(Session& session, const Variant& variant) {
+  TaskForm<PeriodicTexts>& form = variant.form(session.program.forms);
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, variant.notation},
       {6, 9, "Gib nun bitte a und b [ a <> 0 und b > 0 ] ein !"_cp},
@@ -86,14 +91,14 @@ Transfer RunSineCosineTask(const Variant& variant) {
       {6, 2, "a = "_cp, 6, 8, &form.texts.a},
       {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
-  const PeriodicFactors factors = StartExtrasTask(form.dialogRow, {9, variant.title, items},
-                                                  FactorsOf(form.texts), FactorsValid);
+  const PeriodicFactors factors = StartExtrasTask(
+      session, form.dialogRow, {9, variant.title, items}, FactorsOf(form.texts), FactorsValid);
   const double a = factors.a;
   const double b = factors.b;
   const double plotStep = SineCosineStep(b);
 
   ShowSineCosineProperties(
-      JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
+      session, JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
   PrintLineAt(27, 4,
               {variant.zerosText, RoundToNonZero(Divide(kPiValue, variant.zerosFactor * b), 5),
                variant.beforeDegrees, RoundToNonZero(Divide(variant.degrees, b), 5), "° ]"_cp});
@@ -101,14 +106,14 @@ Transfer RunSineCosineTask(const Variant& variant) {
   const auto curve = variant.curve;
   // Sine and cosine never leave [-1, 1].
   return ExtrasGraphPart(
-      {[a, b, curve](double x) { return a * curve(b * x); }, plotStep, std::fabs(a)},
+      session, {[a, b, curve](double x) { return a * curve(b * x); }, plotStep, std::fabs(a)},
       variant.restart);
 }
 
 } // namespace
 
-void ShowSineCosineProperties(std::string_view headline, double a, double b) {
-  ExtrasGraphScreen(kYellow, headline, kWhite);
+void ShowSineCosineProperties(Session& session, std::string_view headline, double a, double b) {
+  ExtrasGraphScreen(session, kYellow, headline, kWhite);
   PrintLineAt(24, 4,
               {"Die Funktion ist "_cp, Direction(kYDirection, a), " und "_cp,
                Direction(kXDirection, b), " !"_cp});
@@ -121,10 +126,10 @@ double SineCosineStep(double b) {
   return std::max(RoundTo(Divide(1, b * 100), 4), kSmallestStep);
 }
 
-Transfer SineFunctionTask() {
-  return RunSineCosineTask(kSine);
+Transfer SineFunctionTask(Session& session) {
+  return RunSineCosineTask(session, kSine);
 }
 
-Transfer CosineFunctionTask() {
-  return RunSineCosineTask(kCosine);
+Transfer CosineFunctionTask(Session& session) {
+  return RunSineCosineTask(session, kCosine);
 }

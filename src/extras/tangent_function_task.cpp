@@ -16,8 +16,6 @@
 
 namespace {
 
-TaskForm<PeriodicTexts> form;
-
 // The headline: the pieces, with a after the first and b after the second
 // where the form shows them.
 struct HeadlineForm {
@@ -51,7 +49,8 @@ std::string Headline(double a, double b) {
 
 } // namespace
 
-Transfer TangentFunctionTask() {
+Transfer TangentFunctionTask(Session& session) {
+  auto& form = session.program.forms.Of<PeriodicTexts>();
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, "Schreibweise der Tangensfunktion : y = ƒ(x) = a·tan(bx)"_cp},
       {6, 9, "Gib nun bitte a und b [ a <> 0 ; b > 0 ] ein !"_cp},
@@ -60,12 +59,12 @@ Transfer TangentFunctionTask() {
       {6, 20, "b = "_cp, 6, 26, &form.texts.b},
   }};
   const PeriodicFactors factors =
-      StartExtrasTask(form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items},
+      StartExtrasTask(session, form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items},
                       FactorsOf(form.texts), FactorsValid);
   const double a = factors.a;
   const double b = factors.b;
 
-  ExtrasGraphScreen(kYellow, Headline(a, b), kYellow);
+  ExtrasGraphScreen(session, kYellow, Headline(a, b), kYellow);
   const double pole = Divide(kPiValue, 2 * b);
   const double period = RoundToNonZero(Divide(kPiValue, b), 5);
   PrintLineAt(24, 4,
@@ -86,5 +85,5 @@ Transfer TangentFunctionTask() {
     }
     return a * std::tan(b * x);
   };
-  return ExtrasGraphPart({y, kFineCurveStep}, TangentFunctionTask);
+  return ExtrasGraphPart(session, {y, kFineCurveStep}, TangentFunctionTask);
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-void RecallCommand(char /*key*/) {
-  const GraphState& g = graphState();
+void RecallCommand(Session& s, char /*key*/) {
+  const GraphState& g = s.graph;
   if (g.stored) {
     PlotParabola(g.view, *g.stored);
   } else {
-    platform::machine().Beep();
-    StoreCommand('z');
+    s.machine.Beep();
+    StoreCommand(s, 'z');
   }
 }
 
@@ -27,7 +27,7 @@ constexpr GraphCommand kQuadraticCommands[] = {
     kZoomInCommand,
     kZoomOutCommand,
     {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
-     [](char) { PrintResultSheet(); }, After::Wait},
+     [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait},
     kGridCommand,
     {'s', "s", "Speichern der aktuellen Funktion"_cp, StoreCommand, After::Wait},
     {'c', "c", "Speicher wieder löschen"_cp, StoreCommand, After::Wait},
@@ -36,23 +36,21 @@ constexpr GraphCommand kQuadraticCommands[] = {
 
 } // namespace
 
-void DrawGraphPanel(int originX, int originY, int colourScheme) {
-  GraphView& view = graphState().view;
+void DrawGraphPanel(GraphView& view, int originX, int originY, int colourScheme) {
   view.originX = originX;
   view.originY = originY;
   view.colourScheme = colourScheme;
   DrawCoordinateSystem(view);
 }
 
-void RedrawGraph() {
-  const GraphState& g = graphState();
+void RedrawGraph(const GraphState& g) {
   DrawCoordinateSystem(g.view);
   PlotParabola(g.view, g.cur);
 }
 
-void StoreCommand(char key) {
-  GraphState& g = graphState();
-  auto& pc = platform::machine();
+void StoreCommand(Session& s, char key) {
+  GraphState& g = s.graph;
+  auto& pc = s.machine;
   pc.Locate(28, 7);
   DrawShadowFrame(42, 430, 218, 20);
   if (key == 'c') {
@@ -71,6 +69,7 @@ std::span<const GraphCommand> QuadraticCommands() {
   return kQuadraticCommands;
 }
 
-Transfer GraphCommandLoop(Entry restart) {
-  return RunGraphScreen({WaitAtContinuePrompt, RedrawGraph, restart, kQuadraticCommands});
+Transfer GraphCommandLoop(Session& s, Entry restart) {
+  return RunGraphScreen(
+      s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s.graph); }, restart, kQuadraticCommands});
 }

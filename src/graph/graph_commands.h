@@ -8,14 +8,14 @@
 
 // Makes the origin and colour scheme those of the graph view, where the
 // commands redraw, and draws the panel there at the current scale and grid.
-void DrawGraphPanel(int originX, int originY, int colourScheme);
+void DrawGraphPanel(GraphView& view, int originX, int originY, int colourScheme);
 // The panel and the current function in it.
-void RedrawGraph();
+void RedrawGraph(const GraphState& g);
 // The command loop of the quadratic tasks' graph screen: m, Esc, d, g, k, r,
 // s, c, z; every other key leads to restart.
-Transfer GraphCommandLoop(Entry restart);
+Transfer GraphCommandLoop(Session& s, Entry restart);
 // The rows of that loop, every command of a graph screen among them, in the
 // order of the key help.
 std::span<const GraphCommand> QuadraticCommands();
 // "s" stores the current function, "c" empties the store, "z" says nothing is stored.
-void StoreCommand(char key);
+void StoreCommand(Session& s, char key);

@@ -16,12 +16,15 @@ constexpr int kShrinkAbove = 6;
 // The screen's command keys on the machine for as long as the loop runs.
 class CommandKeysShown {
 public:
-  explicit CommandKeysShown(std::span<const GraphCommand> commands) {
-    platform::machine().SetCommandKeys(CommandKeysOf(commands));
+  CommandKeysShown(platform::Machine& pc, std::span<const GraphCommand> commands) : pc_(pc) {
+    pc_.SetCommandKeys(CommandKeysOf(commands));
   }
-  ~CommandKeysShown() { platform::machine().SetCommandKeys({}); }
+  ~CommandKeysShown() { pc_.SetCommandKeys({}); }
   CommandKeysShown(const CommandKeysShown&) = delete;
   CommandKeysShown& operator=(const CommandKeysShown&) = delete;
+
+private:
+  platform::Machine& pc_;
 };
 
 } // namespace
@@ -38,8 +41,8 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
   return keys;
 }
 
-void ZoomCommand(char key) {
-  int& scale = graphState().view.scale;
+void ZoomCommand(Session& s, char key) {
+  int& scale = s.graph.view.scale;
   if (key == 'g' && scale < kMaxScale) {
     scale += kScaleStep;
   } else if (key == 'k' && scale > kShrinkAbove) {
@@ -47,8 +50,8 @@ void ZoomCommand(char key) {
   }
 }
 
-void ToggleGrid() {
-  bool& grid = graphState().view.gridFlag;
+void ToggleGrid(GraphView& view) {
+  bool& grid = view.gridFlag;
   grid = !grid;
 }
 
@@ -56,8 +59,8 @@ std::string WaitAtContinuePrompt() {
   return ContinuePrompt(28, 50);
 }
 
-Transfer RunGraphScreen(const GraphScreen& screen) {
-  const CommandKeysShown shown(screen.commands);
+Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
+  const CommandKeysShown shown(s.machine, screen.commands);
   for (;;) {
     const std::string key = screen.waitKey();
     const auto command =
@@ -67,7 +70,7 @@ Transfer RunGraphScreen(const GraphScreen& screen) {
       return Transfer::To(screen.restart);
     }
     if (command->act) {
-      command->act(command->key);
+      command->act(s, command->key);
     }
     if (command->after == After::MainMenu) {
       return Transfer::ToMainMenu();

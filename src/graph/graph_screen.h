@@ -2,6 +2,7 @@
 // command keys, how it waits for a key, its redraw and its restart entry.
 #pragma once
 
+#include "graph/session.h"
 #include "platform/codepage.h"
 #include "platform/command_key.h"
 #include "screen/transfer.h"
@@ -27,7 +28,7 @@ struct GraphCommand {
   // The key help's text after ">key<..."; a '\n' starts a line that continues
   // it. Empty: the command is not listed.
   std::string_view help;
-  void (*act)(char key); // nothing to do before what follows when null
+  void (*act)(Session& s, char key); // nothing to do before what follows when null
   After after;
 };
 
@@ -41,15 +42,15 @@ struct GraphScreen {
 // Waits for keys and acts on them until a command leaves or a key that is no
 // command restarts the task. While it runs, the machine's command keys are
 // the screen's rows.
-Transfer RunGraphScreen(const GraphScreen& screen);
+Transfer RunGraphScreen(Session& s, const GraphScreen& screen);
 // The rows as the machine hands them to its backend.
 std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);
 
 // "g" one step larger up to 135, "k" one step smaller down to 5; at either
 // limit the scale stays and the screen is still redrawn.
-void ZoomCommand(char key);
+void ZoomCommand(Session& s, char key);
 // Grid on if off, else off.
-void ToggleGrid();
+void ToggleGrid(GraphView& view);
 
 inline constexpr char kEscChar = '\x1B';
 
@@ -63,7 +64,7 @@ inline constexpr GraphCommand kZoomOutCommand{
     'k', "k", "Verkleinern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};
 inline constexpr GraphCommand kGridCommand{
     'r', "r", "Raster über Koordinatensystem legen,bzw.wieder\nwegnehmen"_cp,
-    [](char) { ToggleGrid(); }, After::Redraw};
+    [](Session& s, char) { ToggleGrid(s.graph.view); }, After::Redraw};
 
 // The screens with nothing but these: the intersections and the Extras.
 inline constexpr GraphCommand kViewCommands[] = {kMenuCommand, kEscCommand, kZoomInCommand,

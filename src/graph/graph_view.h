@@ -1,5 +1,5 @@
 // The graph view the graph screens draw into and their commands act on, the
-// function on screen and the store; all of it lives for the whole run.
+// function on screen and the store; the session holds it for the whole run.
 #pragma once
 
 #include "graph/parabola.h"
@@ -21,5 +21,3 @@ struct GraphState {
   Parabola cur;                   // the function of the quadratic task on screen
   std::optional<Parabola> stored; // the store of the commands "s", "c" and "z"
 };
-
-GraphState& graphState();

@@ -17,7 +17,7 @@ int RunProgram(int, char**, const ProgramInfo& program) {
     const auto port = MakeBrowserPrinter(BrowserBackend::PrintSheet);
     PrinterScope printerScope(*port);
     try {
-      status = program.run();
+      status = program.run(machine);
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }

@@ -10,6 +10,7 @@
   var build = new URL(document.currentScript.src).searchParams.get('v');
   var started = false;
   var loaded = false; // all of the program's files are in
+  var firstVisit = false;
 
   window.Module = {
     locateFile: function (name, prefix) {
@@ -17,8 +18,18 @@
     },
     onRuntimeInitialized: function () {
       loaded = true;
+      if (firstVisit) {
+        keepFiles();
+      }
     },
   };
+
+  // Once the program is in, so that the worker's fetching does not delay it.
+  function keepFiles() {
+    navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+      console.warn('PX10 is not kept for use without network: ' + error.message);
+    });
+  }
 
   function start() {
     if (!started) {
@@ -66,10 +77,8 @@
     }
   });
   if (!workers.controller) {
-    start(); // the first visit: from the network, while the worker keeps the files
-    workers.register('service-worker.js').catch(function (error) {
-      console.warn('PX10 is not kept for use without network: ' + error.message);
-    });
+    firstVisit = true; // from the network; the worker keeps the files afterwards
+    start();
     return;
   }
   workers.getRegistration().then(function (registration) {

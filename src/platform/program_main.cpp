@@ -122,7 +122,7 @@ int RunOn(Backend& backend, const Options& options, const ProgramInfo& program) 
                                         : MakeQueuePrinter(std::move(wait));
   PrinterScope printerScope(*port);
   try {
-    return program.run();
+    return program.run(machine);
   } catch (const ProgramExit& exit) {
     return exit.status;
   }

@@ -9,11 +9,13 @@
 
 namespace platform {
 
+class Machine;
+
 struct ProgramInfo {
-  std::string name;         // as typed on the command line
-  std::string description;  // one line for --help
-  std::function<int()> run; // the program; returns its exit status
-  bool prints = false;      // takes --printer; prints on the default queue without it
+  std::string name;                 // as typed on the command line
+  std::string description;          // one line for --help
+  std::function<int(Machine&)> run; // the program on the machine; returns its exit status
+  bool prints = false;              // takes --printer; prints on the default queue without it
   // Set for a program that takes --drive LETTER=DIR (repeatable): called with
   // each value in order before the run; false rejects it as a usage error.
   std::function<bool(std::string_view)> mapDrive = {};

@@ -37,18 +37,19 @@ std::string Spoken(std::string_view text) {
   return ToUtf8(words);
 }
 
+std::string RowText(const TextScreen& screen, int row, int from, int to) {
+  std::string text;
+  for (int col = from; col <= to; ++col) {
+    text += static_cast<char>(screen.At(row, col).ch);
+  }
+  return text;
+}
+
 // The input field under the cursor is the run of cells in the cursor's
 // colours; its label is the run before it in the colours next to it.
 std::string FieldAt(const TextScreen& screen, CellPos cursor) {
   const int row = cursor.row;
   const auto attrAt = [&](int col) { return screen.At(row, col).attr; };
-  const auto textOf = [&](int from, int to) {
-    std::string text;
-    for (int col = from; col <= to; ++col) {
-      text += static_cast<char>(screen.At(row, col).ch);
-    }
-    return text;
-  };
   const std::uint8_t fieldAttr = attrAt(cursor.col);
   int start = cursor.col;
   while (start > 1 && attrAt(start - 1) == fieldAttr) {
@@ -62,8 +63,8 @@ std::string FieldAt(const TextScreen& screen, CellPos cursor) {
   while (labelStart > 1 && attrAt(labelStart - 1) == attrAt(start - 1)) {
     --labelStart;
   }
-  const std::string label = start > 1 ? Spoken(textOf(labelStart, start - 1)) : "";
-  const std::string text = Spoken(textOf(start, end));
+  const std::string label = start > 1 ? Spoken(RowText(screen, row, labelStart, start - 1)) : "";
+  const std::string text = Spoken(RowText(screen, row, start, end));
   std::string field = "Eingabe";
   for (const std::string& part : {label, text.empty() ? std::string("leer") : text}) {
     if (!part.empty()) {
@@ -71,6 +72,33 @@ std::string FieldAt(const TextScreen& screen, CellPos cursor) {
     }
   }
   return field;
+}
+
+int BackgroundOf(std::uint8_t attr) {
+  return attr >> 4;
+}
+
+// In a row whose characters stayed, the cells whose colours changed: their
+// text if they now stand out from the cells beside them by their background,
+// as the bar on a menu's chosen item does.
+std::string MovedBar(const TextScreen& before, const TextScreen& now, int row) {
+  int first = 0;
+  int last = 0;
+  for (int col = 1; col <= TextScreen::kColumns; ++col) {
+    if (before.At(row, col).attr != now.At(row, col).attr) {
+      first = first == 0 ? col : first;
+      last = col;
+    }
+  }
+  if (first == 0) {
+    return "";
+  }
+  const int beside = first > 1 ? first - 1 : last + 1;
+  if (beside > TextScreen::kColumns ||
+      BackgroundOf(now.At(row, first).attr) == BackgroundOf(now.At(row, beside).attr)) {
+    return "";
+  }
+  return Spoken(RowText(now, row, first, last));
 }
 
 std::string LabelOf(ScreenMode mode, const std::vector<std::string>& rows) {
@@ -90,23 +118,28 @@ std::string LabelOf(ScreenMode mode, const std::vector<std::string>& rows) {
 ScreenReading ScreenReader::Read(const Machine& machine) {
   std::vector<std::string> rows = ScreenRows(machine);
   const bool newScreen = machine.Mode() != mode_ || rows.size() != rows_.size();
+  const bool text = machine.Mode() == ScreenMode::Text;
   std::optional<CellPos> cursor;
-  if (machine.Mode() == ScreenMode::Text) {
+  if (text) {
     cursor = machine.Text().Cursor();
   }
 
   ScreenReading reading;
   bool elsewhere = false; // a change outside the cursor's row
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!newScreen && rows[i] == rows_[i]) {
-      continue;
+    const int row = static_cast<int>(i) + 1;
+    std::string line;
+    if (newScreen || rows[i] != rows_[i]) {
+      elsewhere = elsewhere || !cursor || row != cursor->row;
+      line = Spoken(rows[i]);
+    } else if (text && !cursor) {
+      line = MovedBar(text_, machine.Text(), row);
     }
-    elsewhere = elsewhere || !cursor || static_cast<int>(i) + 1 != cursor->row;
-    if (std::string line = Spoken(rows[i]); !line.empty()) {
+    if (!line.empty()) {
       reading.news.push_back(std::move(line));
     }
   }
-  if (!elsewhere) {
+  if (cursor && !elsewhere) {
     reading.news.clear(); // typing in a field: the field alone says it
   }
   const std::string field = cursor ? FieldAt(machine.Text(), *cursor) : "";
@@ -122,6 +155,7 @@ ScreenReading ScreenReader::Read(const Machine& machine) {
   }
   mode_ = machine.Mode();
   rows_ = std::move(rows);
+  text_ = machine.Text();
   return reading;
 }
 

@@ -1,7 +1,8 @@
 // What a screen reader is told about the screen: its rows as text, a label
 // for the picture, and what is new since it last looked: the rows that
-// changed (a dialog's title in its frame, result lines, the error line) and
-// the input field that has the cursor, with its text.
+// changed (a dialog's title in its frame, result lines, the error line), the
+// input field that has the cursor, with its text, and the text a bar of
+// another background moved onto (the chosen item of a menu).
 #pragma once
 
 #include "platform/machine.h"
@@ -26,6 +27,7 @@ public:
 private:
   ScreenMode mode_ = ScreenMode::Text;
   std::vector<std::string> rows_; // code page, as read last time
+  TextScreen text_;               // the text screen as read last time
   std::string field_;             // the field last announced
 };
 

@@ -85,8 +85,7 @@ constexpr SheetRow kClosingLine = Empty();
 
 } // namespace
 
-void PrintResultSheet() {
-  const ProgramState& s = state();
+void PrintResultSheet(const ProgramState& s) {
   SheetPrinter sheet("Ergebnisausdruck");
   const auto print = [&](const SheetRow& row) {
     sheet.PrintLine(row.stored != nullptr ? std::string_view(s.results.*row.stored) : row.fixed,

@@ -1,9 +1,10 @@
-// What every screen and task shares besides the graph view: the result lines
-// for the result sheet and the column all input dialogs open at. A task's
-// own input texts and dialog row live in its form (task_form.h).
+// What every screen and task of px10 shares besides the graph view: the
+// result lines for the result sheet, the column all input dialogs open at
+// and each task's form. It is part of the session (graph/session.h).
 #pragma once
 
 #include "display/result_texts.h"
+#include "screen/task_form.h"
 
 #include <string>
 
@@ -13,6 +14,12 @@ struct ProgramState {
   ResultTexts results;
   // Where every input dialog opens; 0 is centred, the kit writes a moved column back.
   int dialogColumn = 0;
-};
+  TaskForms forms;
 
-ProgramState& state();
+  // What a menu empties of it: the tag, some result lines, every form's texts.
+  void EmptyForMenu() {
+    resultTag.clear();
+    results.EmptyForMenu();
+    forms.EmptyTexts();
+  }
+};

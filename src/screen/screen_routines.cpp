@@ -4,7 +4,6 @@
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/menu_reset.h"
 #include "screen/window.h"
 
 #include <algorithm>
@@ -76,10 +75,6 @@ std::string ContinuePrompt(int row, int col) {
 
 std::string WaitKey() {
   return KeyText(platform::machine().WaitKey());
-}
-
-void ResetInputs() {
-  RunMenuResets();
 }
 
 void RunInputDialog() {

@@ -22,9 +22,5 @@ void ShowTitle(std::string_view title);
 std::string ContinuePrompt(int row, int col);
 // Waits for a key and returns it: one character, or a zero character and the scan code.
 std::string WaitKey();
-// Whenever a menu is shown: every task form's texts, resultTag and some
-// result lines emptied, the scale back to 20 (each owner registers its part
-// with MenuReset).
-void ResetInputs();
 // Runs the open dialog until Esc or PgDn, then closes it.
 void RunInputDialog();

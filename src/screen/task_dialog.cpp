@@ -1,6 +1,5 @@
 #include "screen/task_dialog.h"
 
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
@@ -12,14 +11,13 @@ constexpr int kFieldLength = 8;
 
 } // namespace
 
-void RunTaskDialog(int& dialogRow, int firstRow, int height, std::string_view title,
-                   std::span<const TaskDialogItem> items) {
+void RunTaskDialog(int& dialogRow, int& dialogColumn, const TaskDialog& dialog) {
   if (dialogRow == 0) {
-    dialogRow = firstRow;
+    dialogRow = dialog.firstRow;
   }
   KitSetMaxFieldWidth(kMaxFieldWidth);
-  KitDialogOpen(dialogRow, state().dialogColumn, height, kWidth, title);
-  for (const TaskDialogItem& item : items) {
+  KitDialogOpen(dialogRow, dialogColumn, dialog.height, kWidth, dialog.title);
+  for (const TaskDialogItem& item : dialog.items) {
     if (item.field == nullptr) {
       KitPrintAt(item.row, item.col, item.text);
     } else {

@@ -1,6 +1,7 @@
 // The input dialog a task opens to read its numbers, built from its table of items.
 #pragma once
 
+#include "platform/codepage.h"
 #include "platform/machine.h"
 
 #include <span>
@@ -19,21 +20,28 @@ struct TaskDialogItem {
   std::string* field = nullptr;
 };
 
-// Opens the 68 columns wide dialog at dialogRow (firstRow the first time) and
-// the shared column, puts the items on it and runs it until Esc or PgDn.
-void RunTaskDialog(int& dialogRow, int firstRow, int height, std::string_view title,
-                   std::span<const TaskDialogItem> items);
+// A task's dialog: 68 columns wide, its items in table order.
+struct TaskDialog {
+  int firstRow = 0; // where it opens the first time
+  int height = 0;
+  std::string_view title;
+  std::span<const TaskDialogItem> items;
+};
+
+// Opens the dialog at dialogRow (firstRow the first time) and the shared
+// dialogColumn, puts the items on it and runs it until Esc or PgDn.
+void RunTaskDialog(int& dialogRow, int& dialogColumn, const TaskDialog& dialog);
 
 // Runs the dialog and reads its values until valid accepts them; each
 // rejection beeps and brings the dialog back with the entries as typed.
 template <typename RunDialog, typename Read, typename Valid>
-auto AskUntilValid(RunDialog runDialog, Read read, Valid valid) {
+auto AskUntilValid(platform::Machine& pc, RunDialog runDialog, Read read, Valid valid) {
   for (;;) {
     runDialog();
     auto values = read();
     if (valid(values)) {
       return values;
     }
-    platform::machine().Beep();
+    pc.Beep();
   }
 }

@@ -2,8 +2,9 @@
 // where the program goes next, and one loop runs it.
 #pragma once
 
+struct Session;
 struct Transfer;
-using Entry = Transfer (*)();
+using Entry = Transfer (*)(Session&);
 
 struct Transfer {
   enum class Kind { Entry, MainMenu, Exit };

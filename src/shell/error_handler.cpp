@@ -10,8 +10,8 @@ constexpr int kGraphicsErrorRow = 28;
 constexpr int kErrorCol = 4;
 } // namespace
 
-Transfer ErrorHandler(int number, int line) {
-  auto& pc = platform::machine();
+Transfer ErrorHandler(Session& session, int number, int line) {
+  auto& pc = session.machine;
   // Row 28 exists only on the graphics screen; a dialog's text screen gets its last row.
   const int row = pc.Mode() == platform::ScreenMode::Graphics ? kGraphicsErrorRow : pc.Rows();
   pc.Locate(row, kErrorCol);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "graph/session.h"
 #include "screen/transfer.h"
 
 // The error line with the error number and the failing line; waits for "w",
 // then the main menu.
-Transfer ErrorHandler(int number, int line);
+Transfer ErrorHandler(Session& session, int number, int line);

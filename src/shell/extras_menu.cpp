@@ -32,8 +32,8 @@ const std::array<ExtrasButton, 8> kButtons = {{
 
 } // namespace
 
-Transfer ExtrasMenu() {
-  ResetInputs();
+Transfer ExtrasMenu(Session& session) {
+  ResetInputs(session);
   SetScreen(kTextMode, kBlue, kCyan);
   KitWindowOpen(4, 38, 13, 37, TextAttr(kWhite, kGreen), FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(6, 40, "Im Unterprogramm >Extras< kannst"_cp);

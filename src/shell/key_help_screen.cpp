@@ -41,7 +41,7 @@ std::vector<std::string> HelpLines() {
 
 } // namespace
 
-Transfer KeyHelpScreen() {
+Transfer KeyHelpScreen(Session& /*session*/) {
   const std::vector<std::string> lines = HelpLines();
   const int height = static_cast<int>(lines.size()) + kAroundText;
   KitPopupOpen(kRow, kCol, height, kWidth, TextAttr(kWhite, kGreen), FrameStyle::Double,

@@ -92,8 +92,8 @@ void BuildMainMenu() {
   }
 }
 
-Transfer MainMenu() {
-  ResetInputs();
+Transfer MainMenu(Session& session) {
+  ResetInputs(session);
   SetScreen(kTextMode, kBlue, kCyan);
   KitWindowOpen(18, 14, 6, 52, TextAttr(kWhite, kBlue), FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(19, 16, "            Parabolix 1.0"_cp);

@@ -1,9 +1,11 @@
 #include "shell/run_px10.h"
 
+#include "graph/session.h"
 #include "screen/window.h"
 #include "shell/screen_loop.h"
 
-int RunPx10() {
+int RunPx10(platform::Machine& machine) {
   KitInit();
-  return RunScreens(Transfer::ToMainMenu());
+  Session session(machine);
+  return RunScreens(session, Transfer::ToMainMenu());
 }

@@ -1,4 +1,8 @@
 #pragma once
 
+namespace platform {
+class Machine;
+}
+
 // The whole program: start-up, then screen after screen until "Programm verlassen".
-int RunPx10();
+int RunPx10(platform::Machine& machine);

@@ -13,28 +13,28 @@ namespace {
 // Reported for a fault that is no arithmetic or printer error.
 constexpr int kInternalError = 51;
 
-Transfer Run(const Transfer& next) {
+Transfer Run(Session& session, const Transfer& next) {
   if (next.kind == Transfer::Kind::Entry) {
-    return next.entry();
+    return next.entry(session);
   }
-  return MainMenu();
+  return MainMenu(session);
 }
 
 } // namespace
 
-int RunScreens(Transfer next) {
+int RunScreens(Session& session, Transfer next) {
   while (next.kind != Transfer::Kind::Exit) {
     try {
-      next = Run(next);
+      next = Run(session, next);
     } catch (const platform::ProgramExit&) {
       throw;
     } catch (const RunTimeError& error) {
-      next = ErrorHandler(error.number, error.line);
+      next = ErrorHandler(session, error.number, error.line);
     } catch (const std::exception& error) {
       std::cerr << "px10: " << error.what() << "\n";
-      next = ErrorHandler(kInternalError, 0);
+      next = ErrorHandler(session, kInternalError, 0);
     } catch (...) {
-      next = ErrorHandler(kInternalError, 0);
+      next = ErrorHandler(session, kInternalError, 0);
     }
   }
   return next.status;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "graph/session.h"
 #include "screen/transfer.h"
 
 // Runs screen after screen from first until one transfers to the exit; a
 // run-time error anywhere ends on the error screen, which leads to the menu.
-int RunScreens(Transfer first);
+int RunScreens(Session& session, Transfer first);

@@ -91,6 +91,6 @@ constexpr std::array<TheoryPage, 3> kBasicsPages = {{
 
 } // namespace
 
-Transfer ShowBasicsTheory() {
-  return ShowTheoryPages(kBasicsPages);
+Transfer ShowBasicsTheory(Session& session) {
+  return ShowTheoryPages(session, kBasicsPages);
 }

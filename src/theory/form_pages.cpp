@@ -112,14 +112,14 @@ constexpr std::array<TheoryPage, 1> kVertexFormPage = {{
 
 } // namespace
 
-Transfer ShowNormalFormTheory() {
-  return ShowTheoryPages(kNormalFormPage);
+Transfer ShowNormalFormTheory(Session& session) {
+  return ShowTheoryPages(session, kNormalFormPage);
 }
 
-Transfer ShowGeneralFormTheory() {
-  return ShowTheoryPages(kGeneralFormPage);
+Transfer ShowGeneralFormTheory(Session& session) {
+  return ShowTheoryPages(session, kGeneralFormPage);
 }
 
-Transfer ShowVertexFormTheory() {
-  return ShowTheoryPages(kVertexFormPage);
+Transfer ShowVertexFormTheory(Session& session) {
+  return ShowTheoryPages(session, kVertexFormPage);
 }

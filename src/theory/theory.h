@@ -1,10 +1,11 @@
 // The items of the pull-down "Theorie": each shows its pages, then the main menu.
 #pragma once
 
+#include "graph/session.h"
 #include "screen/transfer.h"
 
 // The term quadratic function, on three pages.
-Transfer ShowBasicsTheory();
-Transfer ShowNormalFormTheory();
-Transfer ShowGeneralFormTheory();
-Transfer ShowVertexFormTheory();
+Transfer ShowBasicsTheory(Session& session);
+Transfer ShowNormalFormTheory(Session& session);
+Transfer ShowGeneralFormTheory(Session& session);
+Transfer ShowVertexFormTheory(Session& session);

@@ -22,9 +22,7 @@ int StepToward(int from, int to, int step) {
   return from < to ? step : from > to ? -step : 0;
 }
 
-void DrawDots(const GuideDots& dots) {
-  const GraphView& view = graphState().view;
-  auto& pc = platform::machine();
+void DrawDots(platform::Machine& pc, const GraphView& view, const GuideDots& dots) {
   const int stepRight = StepToward(dots.from.right, dots.to.right, dots.step);
   const int stepDown = StepToward(dots.from.down, dots.to.down, dots.step);
   const int length =
@@ -36,13 +34,13 @@ void DrawDots(const GuideDots& dots) {
   }
 }
 
-void DrawExampleText(const ExampleText& line) {
-  platform::machine().SetColours(line.colour, kCyan);
+void DrawExampleText(platform::Machine& pc, const ExampleText& line) {
+  pc.SetColours(line.colour, kCyan);
   PrintLineAt(line.row, kTextColumn, {line.text});
 }
 
-void DrawTheoryPage(const TheoryPage& page) {
-  auto& pc = platform::machine();
+void DrawTheoryPage(Session& session, const TheoryPage& page) {
+  auto& pc = session.machine;
   SetScreen(kGraphicsMode, kRed, kCyan);
   ShowTitle(page.title);
 
@@ -52,7 +50,8 @@ void DrawTheoryPage(const TheoryPage& page) {
     PrintLineAt(kFirstExplanationRow + static_cast<int>(i), kTextColumn, {page.explanation[i]});
   }
 
-  GraphView& view = graphState().view;
+  // The page's own origin and scheme at the scale and grid the commands left.
+  GraphView view = session.graph.view;
   view.originX = kOriginX;
   view.originY = kOriginY;
   view.colourScheme = kColourScheme;
@@ -69,9 +68,9 @@ void DrawTheoryPage(const TheoryPage& page) {
   DrawShadowFrame(10, page.panelTop, 200, page.panelHeight);
   for (const ExampleStep& step : page.example) {
     if (const auto* dots = std::get_if<GuideDots>(&step)) {
-      DrawDots(*dots);
+      DrawDots(pc, view, *dots);
     } else {
-      DrawExampleText(std::get<ExampleText>(step));
+      DrawExampleText(pc, std::get<ExampleText>(step));
     }
   }
   PlotParabola(view, {page.a, page.b, page.c});
@@ -79,14 +78,14 @@ void DrawTheoryPage(const TheoryPage& page) {
 
 } // namespace
 
-void ShowTheoryPage(const TheoryPage& page) {
-  DrawTheoryPage(page);
+void ShowTheoryPage(Session& session, const TheoryPage& page) {
+  DrawTheoryPage(session, page);
   WaitKey();
 }
 
-Transfer ShowTheoryPages(std::span<const TheoryPage> pages) {
+Transfer ShowTheoryPages(Session& session, std::span<const TheoryPage> pages) {
   for (const TheoryPage& page : pages) {
-    ShowTheoryPage(page);
+    ShowTheoryPage(session, page);
   }
   return Transfer::ToMainMenu();
 }

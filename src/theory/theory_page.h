@@ -1,6 +1,7 @@
 // The one layout all theory pages share, and what tells one page from another.
 #pragma once
 
+#include "graph/session.h"
 #include "screen/colours.h"
 #include "screen/transfer.h"
 
@@ -49,6 +50,6 @@ struct TheoryPage {
 };
 
 // Draws the page, then waits for any key.
-void ShowTheoryPage(const TheoryPage& page);
+void ShowTheoryPage(Session& session, const TheoryPage& page);
 // The pages one after the other; the last key leads to the main menu.
-Transfer ShowTheoryPages(std::span<const TheoryPage> pages);
+Transfer ShowTheoryPages(Session& session, std::span<const TheoryPage> pages);

@@ -38,7 +38,7 @@ for script in "$corpus"/*/*.play; do
   family="$(basename "$(dirname "$script")")"
   name="$(basename "$script" .play)"
   program="$build/src/shell/px10$suffix"
-  [ "$family" = install ] && program="$build/src/install/install$suffix"
+  [ "$family" = install ] && program="$build/src/install/px10_install$suffix"
   out="$work/$family/$name"
   mkdir -p "$out"
   args="--printer $out/printer.bin"

@@ -1,5 +1,6 @@
 #include "display/equation_text.h"
 #include "platform/codepage.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -34,7 +35,8 @@ TEST_P(SignVariantCases, PicksTheRowOfTheTable) {
 INSTANTIATE_TEST_SUITE_P(AllSigns, SignVariantCases,
                          testing::Values(VariantCase{3, 2, 0}, VariantCase{0, -0.0, 0},
                                          VariantCase{3, -1, 1}, VariantCase{-0.5, 0, 2},
-                                         VariantCase{-1, -1e-300, 3}));
+                                         VariantCase{-1, -1e-300, 3}),
+                         testing_support::ByField<&VariantCase::first>{});
 
 TEST(SignVariantLine, TheVariantsRowFramesTheTwoNumbers) {
   constexpr SignVariantTable kTable = {{{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}};

@@ -1,6 +1,7 @@
 #include "display/equation_text.h"
 #include "display/number_text.h"
 #include "display/run_time_error.h"
+#include "support/case_name.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,7 +32,8 @@ TEST_P(NumberTextCases, GivesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Zeros, NumberTextCases,
                          testing::Values(TextCase{0.0, " 0"}, TextCase{-0.0, " 0"},
-                                         TextCase{-1.0 * 0.0, " 0"}));
+                                         TextCase{-1.0 * 0.0, " 0"}),
+                         testing_support::ByField<&TextCase::value>{});
 
 INSTANTIATE_TEST_SUITE_P(PlainWholeNumbers, NumberTextCases,
                          testing::Values(TextCase{2, " 2"}, TextCase{-3, "-3"},
@@ -39,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(PlainWholeNumbers, NumberTextCases,
                                          TextCase{1e14, " 100000000000000"},
                                          TextCase{123456789012345, " 123456789012345"},
                                          TextCase{-999999999999999, "-999999999999999"},
-                                         TextCase{2.0000000000000004, " 2"}));
+                                         TextCase{2.0000000000000004, " 2"}),
+                         testing_support::ByField<&TextCase::value>{});
 
 INSTANTIATE_TEST_SUITE_P(
     PlainFractions, NumberTextCases,
@@ -48,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{1.0 / 3, " .333333333333333"}, TextCase{-2.0 / 3, "-.666666666666667"},
                     TextCase{12345.678901234567, " 12345.6789012346"},
                     TextCase{0.000123, " .000123"}, TextCase{1e-15, " .000000000000001"},
-                    TextCase{-1e-15, "-.000000000000001"}));
+                    TextCase{-1e-15, "-.000000000000001"}),
+    testing_support::ByField<&TextCase::value>{});
 
 INSTANTIATE_TEST_SUITE_P(
     ExponentForm, NumberTextCases,
@@ -59,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{1.23456789012345e-5, " 1.23456789012345E-5"},
                     TextCase{std::numeric_limits<double>::max(), " 1.79769313486232E+308"},
                     TextCase{-std::numeric_limits<double>::max(), "-1.79769313486232E+308"},
-                    TextCase{std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-324"}));
+                    TextCase{std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-324"}),
+    testing_support::ByField<&TextCase::value>{});
 
 // These values are exact, so their 16th digit is an exact tie or just below one.
 INSTANTIATE_TEST_SUITE_P(SixteenthDigit, NumberTextCases,
@@ -68,12 +73,14 @@ INSTANTIATE_TEST_SUITE_P(SixteenthDigit, NumberTextCases,
                                          TextCase{1000000000000005, " 1.00000000000001E+15"},
                                          TextCase{123456789012344.5, " 123456789012345"},
                                          TextCase{999999999999999.375, " 999999999999999"},
-                                         TextCase{9.999999999999995, " 9.99999999999999"}));
+                                         TextCase{9.999999999999995, " 9.99999999999999"}),
+                         testing_support::ByField<&TextCase::value>{});
 
 INSTANTIATE_TEST_SUITE_P(CarryOutOfTheFirstDigit, NumberTextCases,
                          testing::Values(TextCase{999999999999999.5, " 1E+15"},
                                          TextCase{0.9999999999999999, " 1"},
-                                         TextCase{-99999999999999.99, "-100000000000000"}));
+                                         TextCase{-99999999999999.99, "-100000000000000"}),
+                         testing_support::ByField<&TextCase::value>{});
 
 // Whether the exact expansion ends with a 5 as its 16th significant digit.
 bool IsExactTie(double x) {

@@ -1,5 +1,6 @@
 #include "display/number_text.h"
 #include "platform/machine.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -96,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(RowEnd, PrintNumberWrap,
                                          WrapCase{77, 12, true}, WrapCase{78, 12, true},
                                          WrapCase{80, 2, true},
                                          WrapCase{60, 1234567890123456, true},
-                                         WrapCase{0, 1234567890123456, false}));
+                                         WrapCase{0, 1234567890123456, false}),
+                         testing_support::ByField<&WrapCase::value>{});
 
 } // namespace

@@ -7,9 +7,10 @@
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
-#include "support/fresh_state.h"
+#include "support/case_name.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 
 #include <array>
 #include <cmath>
@@ -22,16 +23,16 @@ namespace {
 
 using testing_support::RecordedText;
 using testing_support::ScriptedMachine;
+using testing_support::ScriptedSession;
 namespace k = platform::key;
 
-Transfer SomeTask() {
+Transfer SomeTask(Session& /*session*/) {
   return Transfer::ToMainMenu();
 }
 
 class ExtrasFrame : public testing::Test {
 protected:
   void SetUp() override {
-    testing_support::FreshProgramState();
     KitInit();
     SetScreen(kGraphicsMode, kYellow, kGreen);
   }
@@ -44,7 +45,10 @@ protected:
     }
   }
   std::optional<Transfer> Loop() {
-    return Until([this] { return ExtrasCommandLoop([this] { ++redraws; }, SomeTask); });
+    return Until([this] {
+      return ExtrasCommandLoop(
+          pc.session, [this] { ++redraws; }, SomeTask);
+    });
   }
   void Press(char key) { pc.Key(platform::KeyOfChar(static_cast<unsigned char>(key))); }
   std::string Status() const { return RecordedText(pc.machine(), 28, 63, 16); }
@@ -61,7 +65,7 @@ protected:
     return false;
   }
 
-  ScriptedMachine pc;
+  ScriptedSession pc;
   int redraws = 0;
 };
 
@@ -79,27 +83,28 @@ class Zoom : public ExtrasFrame, public testing::WithParamInterface<ZoomCase> {}
 
 // At the limits the key still redraws.
 TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedraws) {
-  graphState().view.scale = GetParam().scale;
+  pc.session.graph.view.scale = GetParam().scale;
   Press(GetParam().key);
   EXPECT_FALSE(Loop().has_value()); // waiting for the next key
-  EXPECT_EQ(graphState().view.scale, GetParam().newScale);
+  EXPECT_EQ(pc.session.graph.view.scale, GetParam().newScale);
   EXPECT_EQ(redraws, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Zoom,
                          testing::Values(ZoomCase{20, 'g', 25}, ZoomCase{130, 'g', 135},
                                          ZoomCase{135, 'g', 135}, ZoomCase{20, 'k', 15},
-                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}));
+                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}),
+                         testing_support::ByField<&ZoomCase::scale>{});
 
 TEST_F(ExtrasFrame, GridKeySwitchesTheGridAndRedraws) {
   Press('r');
   Loop();
-  EXPECT_TRUE(graphState().view.gridFlag);
+  EXPECT_TRUE(pc.session.graph.view.gridFlag);
   Press('r');
   Loop();
-  EXPECT_FALSE(graphState().view.gridFlag);
+  EXPECT_FALSE(pc.session.graph.view.gridFlag);
   EXPECT_EQ(redraws, 2);
-  EXPECT_EQ(graphState().view.scale, 20);
+  EXPECT_EQ(pc.session.graph.view.scale, 20);
 }
 
 TEST_F(ExtrasFrame, MenuKeysLeaveToTheMainMenu) {
@@ -118,16 +123,16 @@ TEST_F(ExtrasFrame, EveryOtherKeyRestartsTheTask) {
        {platform::KeyOfChar('d'), platform::KeyOfChar('s'), platform::KeyOfChar('c'),
         platform::KeyOfChar('z'), platform::KeyOfChar('G'), platform::KeyOfChar('K'),
         platform::KeyOfChar('M'), platform::KeyOfChar('R'), k::kEnter, k::kF1, k::kUp}) {
-    graphState().view.scale = 40;
+    pc.session.graph.view.scale = 40;
     pc.Key(key);
     const auto next = Loop();
     ASSERT_TRUE(next.has_value()) << std::hex << key;
     EXPECT_EQ(next->kind, Transfer::Kind::Entry);
     EXPECT_EQ(next->entry, &SomeTask);
-    EXPECT_EQ(graphState().view.scale, 40);
+    EXPECT_EQ(pc.session.graph.view.scale, 40);
   }
   EXPECT_EQ(redraws, 0);
-  EXPECT_FALSE(graphState().stored.has_value());
+  EXPECT_FALSE(pc.session.graph.stored.has_value());
   EXPECT_EQ(pc.machine().BeepCount(), 0);
 }
 
@@ -145,13 +150,13 @@ TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
                           0.5};
   Press('k');
   Press('k');
-  EXPECT_FALSE(Until([&] { return ExtrasGraphPart(curve, SomeTask); }).has_value());
+  EXPECT_FALSE(Until([&] { return ExtrasGraphPart(pc.session, curve, SomeTask); }).has_value());
   EXPECT_EQ(seen, std::vector<std::string>(3, "Bitte warten !!!"));
   EXPECT_EQ(Status(), ">m<...zum Menü !");
   EXPECT_TRUE(CellHas(28, 63, kBlue));
   EXPECT_FALSE(CellHas(28, 63, kYellow));
-  EXPECT_EQ(graphState().view.scale, 10);
-  const GraphView& s = graphState().view;
+  EXPECT_EQ(pc.session.graph.view.scale, 10);
+  const GraphView& s = pc.session.graph.view;
   EXPECT_EQ(s.originX, 320);
   EXPECT_EQ(s.originY, 200);
   EXPECT_EQ(s.colourScheme, 4);
@@ -176,10 +181,10 @@ class Clip : public ExtrasFrame, public testing::WithParamInterface<ClipCase> {}
 // A point is drawn only strictly inside 190 pixels sideways and 140 up or down.
 TEST_P(Clip, DrawsOnlyStrictlyInsideThePanel) {
   const ClipCase& c = GetParam();
-  graphState().view.scale = c.scale;
-  DrawGraphPanel(320, 200, 4);
+  pc.session.graph.view.scale = c.scale;
+  DrawGraphPanel(pc.session.graph.view, 320, 200, 4);
   const double y = c.y;
-  PlotExtrasFunction({[y](double) { return y; }});
+  PlotExtrasFunction(pc.session.graph.view, {[y](double) { return y; }});
   EXPECT_EQ(Pixel(320 + c.x, static_cast<int>(std::lround(200 - c.scale * c.y))), c.colour);
 }
 
@@ -189,12 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{20, -7, 100, kLightGreen}, ClipCase{20, -6.95, -100, kDarkGrey},
                     ClipCase{5, 0, -189, kDarkGrey}, ClipCase{5, 0, 189, kDarkGrey},
                     ClipCase{135, 1.03, 135, kDarkGrey}, ClipCase{135, 1.04, 135, kLightGreen},
-                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}));
+                    ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}),
+    testing_support::ByField<&ClipCase::y>{});
 
 // The headline in the screen's foreground, the panel frame, the texts after it
 // in the panel colour.
 TEST_F(ExtrasFrame, TheGraphScreenHasItsHeadlineAndPanel) {
-  ExtrasGraphScreen(kYellow, "Die Funktion", kBlue);
+  ExtrasGraphScreen(pc.session, kYellow, "Die Funktion", kBlue);
   platform::machine().Locate(24, 4);
   platform::machine().Print("x");
   EXPECT_EQ(RecordedText(pc.machine(), 2, 34, 12), "Die Funktion");
@@ -218,7 +224,7 @@ TEST_F(ExtrasFrame, TheTaskStartAsksAgainUntilTheEntriesAreAccepted) {
   std::vector<std::string> asked;
   pc.Type("100").Key(k::kPgDn).Key(k::kEsc).Key(k::kBackspace, 3).Type("7").Key(k::kPgDn);
   const std::string accepted = StartExtrasTask(
-      dialogRow, {9, "Unterprogramm >Test<", items},
+      pc.session, dialogRow, {9, "Unterprogramm >Test<", items},
       [&] {
         asked.push_back(text);
         return text;
@@ -229,8 +235,8 @@ TEST_F(ExtrasFrame, TheTaskStartAsksAgainUntilTheEntriesAreAccepted) {
   EXPECT_EQ(pc.machine().BeepCount(), 2);
   EXPECT_EQ(dialogRow, 3);
   EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
-  EXPECT_EQ(state().dialogColumn, 7); // centred, and written back
-  EXPECT_EQ(pc.AttrAt(3, 7), 0x2F);   // closed: white on green behind it
+  EXPECT_EQ(pc.session.program.dialogColumn, 7); // centred, and written back
+  EXPECT_EQ(pc.AttrAt(3, 7), 0x2F);              // closed: white on green behind it
 }
 
 } // namespace

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "platform/codepage.h"
+#include "support/dialog_keys.h"
 #include "support/play_run.h"
-#include "tasks/intersect/play_rows.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace extras_test {
 
-using intersect_test::FieldKeys;
+using testing_support::FieldKeys;
 
 inline const std::string kToExtras = "key s\nkey s\nkey e\n";
 

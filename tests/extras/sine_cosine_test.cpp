@@ -5,7 +5,7 @@
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
-#include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -28,13 +28,13 @@ void PrintTo(const PropertiesCase& c, std::ostream* os) {
 class Properties : public testing::TestWithParam<PropertiesCase> {
 protected:
   void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
-  testing_support::ScriptedMachine pc;
+  testing_support::ScriptedSession pc;
 };
 
 // Stretching by a and b compared with 1 exactly; the range through abs(a).
 TEST_P(Properties, FillRows24To26And28) {
   const PropertiesCase& c = GetParam();
-  ShowSineCosineProperties("Die Funktion"_cp, c.a, c.b);
+  ShowSineCosineProperties(pc.session, "Die Funktion"_cp, c.a, c.b);
   EXPECT_EQ(RecordedRow(pc.machine(), 2), std::string(33, ' ') + "Die Funktion");
   EXPECT_EQ(RecordedRow(pc.machine(), 24), "   Die Funktion ist " + c.row24 + " !");
   EXPECT_EQ(RecordedRow(pc.machine(), 25), "   Wertebereich : " + c.row25);

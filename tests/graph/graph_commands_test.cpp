@@ -6,7 +6,7 @@
 #include "support/case_name.h"
 #include "support/recorded_text.h"
 #include "support/recording_printer.h"
-#include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ namespace {
 
 using testing_support::RecordedText;
 using testing_support::ScriptedMachine;
+using testing_support::ScriptedSession;
 namespace k = platform::key;
 
 constexpr int kOx = 420;
@@ -29,8 +30,7 @@ constexpr int kRed = 4;
 class Commands : public testing::Test {
 protected:
   void SetUp() override {
-    graphState() = GraphState{};
-    GraphState& g = graphState();
+    GraphState& g = pc.session.graph;
     g.view.originX = kOx;
     g.view.originY = kOy;
     g.view.colourScheme = 1;
@@ -62,14 +62,14 @@ protected:
   // Runs the loop on the keys; a trailing "x" (no command) ends it.
   Transfer::Kind Run(std::string_view keys) {
     pc.Type(keys);
-    const Transfer next = GraphCommandLoop(SomeTask);
+    const Transfer next = GraphCommandLoop(pc.session, SomeTask);
     EXPECT_FALSE(pc.InputsLeft()) << "the loop ended before the last key";
     return next.kind;
   }
-  static Transfer SomeTask() { return Transfer::ToMainMenu(); }
-  int& Scale() { return graphState().view.scale; }
+  static Transfer SomeTask(Session& /*session*/) { return Transfer::ToMainMenu(); }
+  int& Scale() { return pc.session.graph.view.scale; }
   std::string Message() const { return RecordedText(pc.machine(), 28, 7, 26); }
-  ScriptedMachine pc;
+  ScriptedSession pc;
   testing_support::RecordingPrinter printer;
   platform::PrinterScope printerScope{printer};
 };
@@ -86,7 +86,7 @@ TEST_P(Outcomes, OnlyLowerMAndEscLeaveForTheMenu) {
   for (const platform::KeyCode key : GetParam().keys) {
     pc.Key(key);
   }
-  EXPECT_EQ(GraphCommandLoop(SomeTask).kind, GetParam().outcome);
+  EXPECT_EQ(GraphCommandLoop(pc.session, SomeTask).kind, GetParam().outcome);
   EXPECT_FALSE(pc.InputsLeft());
   const auto prints =
       std::count(GetParam().keys.begin(), GetParam().keys.end(), platform::KeyOfChar('d'));
@@ -150,17 +150,17 @@ TEST_F(Commands, AtEitherLimitTheKeysStillRedraw) {
 
 TEST_F(Commands, RSwitchesTheGridOnAndOff) {
   Run("rx");
-  EXPECT_TRUE(graphState().view.gridFlag);
+  EXPECT_TRUE(pc.session.graph.view.gridFlag);
   EXPECT_EQ(At(40, -20), kRed);
   EXPECT_EQ(At(20, -20), kGrey); // the curve is drawn again over the grid
   Run("rx");
-  EXPECT_FALSE(graphState().view.gridFlag);
+  EXPECT_FALSE(pc.session.graph.view.gridFlag);
   EXPECT_EQ(CountInPanel(kRed), 0);
   EXPECT_EQ(At(40, -20), 15);
 }
 
 TEST_F(Commands, SStoresTheCurrentFunction) {
-  GraphState& s = graphState();
+  GraphState& s = pc.session.graph;
   s.stored = Parabola{5, 0, 0};
   s.cur.b = -2;
   s.cur.c = 0.5;
@@ -179,7 +179,7 @@ TEST_F(Commands, SStoresTheCurrentFunction) {
 
 TEST_F(Commands, CEmptiesTheStore) {
   Run("scx");
-  EXPECT_FALSE(graphState().stored.has_value());
+  EXPECT_FALSE(pc.session.graph.stored.has_value());
   EXPECT_EQ(Message(), "Speicher ist wieder leer !");
 }
 
@@ -195,7 +195,7 @@ TEST_F(Commands, ZWithAnEmptyStoreBeepsAndDrawsNothing) {
 }
 
 TEST_F(Commands, ZDrawsTheStoredFunctionIntoThePictureUntilARedraw) {
-  graphState().stored = Parabola{0, 0, 2};
+  pc.session.graph.stored = Parabola{0, 0, 2};
   Stray();
   Run("zx");
   EXPECT_EQ(pc.machine().BeepCount(), 0);
@@ -209,20 +209,20 @@ TEST_F(Commands, ZDrawsTheStoredFunctionIntoThePictureUntilARedraw) {
 }
 
 TEST(GridSwitch, OffAtStartSoTheFirstSwitchTurnsItOn) {
-  graphState() = GraphState{};
+  GraphView view;
   for (const bool on : {true, false, true}) {
-    ToggleGrid();
-    EXPECT_EQ(graphState().view.gridFlag, on);
+    ToggleGrid(view);
+    EXPECT_EQ(view.gridFlag, on);
   }
 }
 
 // Showing a menu sets the scale back; grid, store, origin and scheme stay.
 TEST(GraphView, AMenuResetsOnlyTheScale) {
-  graphState() = GraphState{};
-  GraphState& g = graphState();
+  ScriptedSession pc;
+  GraphState& g = pc.session.graph;
   g.view = {320, 200, 4, 135, true};
   g.stored = Parabola{3, 0, 0};
-  ResetInputs();
+  ResetInputs(pc.session);
   EXPECT_EQ(g.view.scale, 20);
   EXPECT_TRUE(g.view.gridFlag);
   EXPECT_EQ(g.view.colourScheme, 4);

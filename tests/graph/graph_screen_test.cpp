@@ -2,7 +2,8 @@
 #include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
-#include "support/scripted_machine.h"
+#include "support/case_name.h"
+#include "support/scripted_session.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -12,14 +13,15 @@
 namespace {
 
 using testing_support::ScriptedMachine;
+using testing_support::ScriptedSession;
 namespace k = platform::key;
 
-Transfer SomeTask() {
+Transfer SomeTask(Session& /*session*/) {
   return Transfer::ToMainMenu();
 }
 
 std::vector<char> acted;
-void Note(char key) {
+void Note(Session& /*session*/, char key) {
   acted.push_back(key);
 }
 
@@ -31,7 +33,6 @@ constexpr GraphCommand kWithOwnCommand[] = {kMenuCommand,   kEscCommand,
 class GraphScreenLoop : public testing::Test {
 protected:
   void SetUp() override {
-    graphState() = GraphState{};
     acted.clear();
     pc.machine().SetMode(platform::ScreenMode::Graphics, 15, 11);
   }
@@ -39,14 +40,14 @@ protected:
   std::optional<Transfer> Run(std::span<const GraphCommand> commands = kViewCommands,
                               std::function<std::string()> waitKey = WaitAtContinuePrompt) {
     try {
-      return RunGraphScreen({waitKey, [this] { ++redraws; }, SomeTask, commands});
+      return RunGraphScreen(pc.session, {waitKey, [this] { ++redraws; }, SomeTask, commands});
     } catch (const platform::ProgramExit&) {
       return std::nullopt;
     }
   }
-  int& Scale() { return graphState().view.scale; }
+  int& Scale() { return pc.session.graph.view.scale; }
 
-  ScriptedMachine pc;
+  ScriptedSession pc;
   int redraws = 0;
 };
 
@@ -73,7 +74,8 @@ TEST_P(Zoom, ChangesTheScaleWithinItsLimitsAndRedrawsOnce) {
 INSTANTIATE_TEST_SUITE_P(All, Zoom,
                          testing::Values(ZoomCase{20, 'g', 25}, ZoomCase{130, 'g', 135},
                                          ZoomCase{135, 'g', 135}, ZoomCase{20, 'k', 15},
-                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}));
+                                         ZoomCase{10, 'k', 5}, ZoomCase{5, 'k', 5}),
+                         testing_support::ByField<&ZoomCase::scale>{});
 
 TEST_F(GraphScreenLoop, ZoomStopsAt135And5) {
   pc.Key(platform::KeyOfChar('g'), 24);
@@ -88,10 +90,10 @@ TEST_F(GraphScreenLoop, ZoomStopsAt135And5) {
 TEST_F(GraphScreenLoop, GridKeySwitchesTheGridAndRedraws) {
   pc.Key(platform::KeyOfChar('r'));
   Run();
-  EXPECT_TRUE(graphState().view.gridFlag);
+  EXPECT_TRUE(pc.session.graph.view.gridFlag);
   pc.Key(platform::KeyOfChar('r'));
   Run();
-  EXPECT_FALSE(graphState().view.gridFlag);
+  EXPECT_FALSE(pc.session.graph.view.gridFlag);
   EXPECT_EQ(redraws, 2);
   EXPECT_EQ(Scale(), 20);
 }
@@ -121,7 +123,7 @@ TEST_F(GraphScreenLoop, EveryKeyOutsideTheTableRestartsTheTask) {
     EXPECT_EQ(Scale(), 40);
   }
   EXPECT_EQ(redraws, 0);
-  EXPECT_FALSE(graphState().stored.has_value());
+  EXPECT_FALSE(pc.session.graph.stored.has_value());
 }
 
 TEST_F(GraphScreenLoop, AScreensOwnCommandActsWithItsKeyAndWaitsAgain) {

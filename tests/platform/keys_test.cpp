@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedKey{"m", 0x326D}, NamedKey{"i", 0x1769}, NamedKey{"a", 0x1E61},
                     NamedKey{"L", 0x264C}, NamedKey{"5", 0x0635}, NamedKey{"-", 0x0C2D},
                     NamedKey{",", 0x332C}, NamedKey{".", 0x342E}, NamedKey{"#", 0x0423}),
-    testing_support::ByIndex());
+    testing_support::ByField<&NamedKey::name>{});
 
 TEST(KeyNames, UnknownNamesHaveNoCode) {
   for (const char* name : {"", "Return", "F11", "F0", "Alt+1", "Alt+", "ab", "enter", " "}) {

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"snap " + std::string(101, 'n') + "\n",
                 "play.txt:1: " + SnapRule(std::string(101, 'n'))},
         BadLine{"\xEF\xBB\xBFkey Foo\n", "play.txt:1: unknown key name 'Foo'"}),
-    testing_support::ByIndex());
+    testing_support::ByField<&BadLine::script>{});
 
 } // namespace
 

@@ -112,6 +112,31 @@ TEST_F(ScreenReading, TypingAndMovingBetweenFieldsAnnounceTheFieldAlone) {
   }
 }
 
+TEST_F(ScreenReading, BarMovedInAMenuAnnouncesTheItemItIsOn) {
+  constexpr std::uint8_t kFrame = 0x1E;
+  constexpr std::uint8_t kItem = 0x1B;
+  constexpr std::uint8_t kBar = 0x0B;
+  machine.SetMode(ScreenMode::Text, 1, 3);
+  const std::string_view items[] = {"Scheitelpunktsform", "Normalform        "};
+  Write(2, 12, "┌──────────────────┐"_cp, kFrame);
+  for (int i = 0; i < 2; ++i) {
+    Write(3 + i, 12, "│"_cp, kFrame);
+    Write(3 + i, 13, items[i], i == 0 ? kBar : kItem);
+    Write(3 + i, 31, "│"_cp, kFrame);
+  }
+  EXPECT_EQ(reader.Read(machine).news, (Lines{"Scheitelpunktsform", "Normalform"}));
+
+  Write(3, 13, items[0], kItem);
+  Write(4, 13, items[1], kBar);
+  EXPECT_EQ(reader.Read(machine).news, Lines{"Normalform"});
+  Write(4, 13, items[1], kItem);
+  Write(3, 13, items[0], kBar);
+  EXPECT_EQ(reader.Read(machine).news, Lines{"Scheitelpunktsform"});
+
+  Write(4, 13, "N", 0x1C); // another colour on the same background: no bar
+  EXPECT_EQ(reader.Read(machine).news, Lines{});
+}
+
 TEST_F(ScreenReading, GraphScreenIsLabelledByItsHeadlineAndAnnouncesItsResultLines) {
   OpenDialog();
   reader.Read(machine);

@@ -4,7 +4,7 @@
 #include "screen/program_state.h"
 #include "support/case_name.h"
 #include "support/recording_printer.h"
-#include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,36 +25,37 @@ std::string SheetBytes(const Lines& lines) {
   return platform::FromUtf8(utf8).value();
 }
 
-void Store(std::string ResultTexts::*field, const std::string& utf8) {
-  state().results.*field = platform::FromUtf8(utf8).value();
+void Store(ProgramState& program, std::string ResultTexts::*field, const std::string& utf8) {
+  program.results.*field = platform::FromUtf8(utf8).value();
 }
 
 class ResultSheet : public testing::Test {
 protected:
-  void SetUp() override { state() = ProgramState{}; }
+  ProgramState program;
 
   RecordingPrinter printer;
   platform::PrinterScope scope{printer};
 };
 
 // The vertex form with d = 2 and e = 3, as its task leaves it.
-void StoreVertexFormExample() {
+void StoreVertexFormExample(ProgramState& program) {
   using R = ResultTexts;
-  Store(&R::sheetTitle, "Die Scheitelpunktsform y = ƒ(x) = (x +  2)² + 3");
-  Store(&R::sheetVertex, "Scheitelpunkt : S(-2; 3)");
-  Store(&R::sheetDiscriminant, "Diskriminante : D = -3");
-  Store(&R::sheetZeros, "keine Nullstellen,da D < 0 !");
-  Store(&R::sheetIntercept, "Schnittpunkt mit der y-Achse : y =  7");
-  Store(&R::sheetMonotony, "Monotonie : für x < -2 mon.fallend und für x > -2 mon.steigend");
-  Store(&R::sheetDomain, "Definitionsbereich : alle reellen Zahlen");
-  Store(&R::sheetRange, "Wertebereich : y >=  3");
-  Store(&R::sheetToNormalForm, "umgewandelt in Normalform : y = ƒ(x) = x² +  4x +  7");
-  state().resultTag = "UP1";
+  Store(program, &R::sheetTitle, "Die Scheitelpunktsform y = ƒ(x) = (x +  2)² + 3");
+  Store(program, &R::sheetVertex, "Scheitelpunkt : S(-2; 3)");
+  Store(program, &R::sheetDiscriminant, "Diskriminante : D = -3");
+  Store(program, &R::sheetZeros, "keine Nullstellen,da D < 0 !");
+  Store(program, &R::sheetIntercept, "Schnittpunkt mit der y-Achse : y =  7");
+  Store(program, &R::sheetMonotony,
+        "Monotonie : für x < -2 mon.fallend und für x > -2 mon.steigend");
+  Store(program, &R::sheetDomain, "Definitionsbereich : alle reellen Zahlen");
+  Store(program, &R::sheetRange, "Wertebereich : y >=  3");
+  Store(program, &R::sheetToNormalForm, "umgewandelt in Normalform : y = ƒ(x) = x² +  4x +  7");
+  program.resultTag = "UP1";
 }
 
 TEST_F(ResultSheet, VertexFormExampleLineByLine) {
-  StoreVertexFormExample();
-  PrintResultSheet();
+  StoreVertexFormExample(program);
+  PrintResultSheet(program);
   EXPECT_EQ(printer.bytes,
             SheetBytes({"Ergebnisausdruck !",
                         "------------------",
@@ -85,7 +86,7 @@ TEST_F(ResultSheet, VertexFormExampleLineByLine) {
 }
 
 // Every result line holds its own name, so that the sheet shows which it printed.
-void StoreFieldNames() {
+void StoreFieldNames(ProgramState& program) {
   using R = ResultTexts;
   const std::pair<std::string R::*, const char*> fields[] = {
       {&R::sheetTitle, "title"},         {&R::sheetVertex, "vertex"},
@@ -97,7 +98,7 @@ void StoreFieldNames() {
       {&R::sheetLine1, "line1"},         {&R::sheetLine2, "line2"},
   };
   for (const auto& [field, name] : fields) {
-    state().results.*field = name;
+    program.results.*field = name;
   }
 }
 
@@ -115,9 +116,9 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
 class SheetLayouts : public ResultSheet, public testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(SheetLayouts, FollowTheResultTag) {
-  StoreFieldNames();
-  state().resultTag = GetParam().tag;
-  PrintResultSheet();
+  StoreFieldNames(program);
+  program.resultTag = GetParam().tag;
+  PrintResultSheet(program);
   Lines lines = kHead;
   lines.insert(lines.end(), GetParam().body.begin(), GetParam().body.end());
   lines.push_back("");
@@ -164,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(All, SheetLayouts,
                                          LayoutCase{"", AnalysisBody(nullptr)},
                                          LayoutCase{"UP5", kDeterminationBody},
                                          LayoutCase{"UP6", kDeterminationBody},
-                                         LayoutCase{"UP7", kDeterminationBody}));
+                                         LayoutCase{"UP7", kDeterminationBody}),
+                         testing_support::ByField<&LayoutCase::tag>{});
 
 struct WidthCase {
   std::size_t length;
@@ -178,10 +180,10 @@ void PrintTo(const WidthCase& c, std::ostream* out) {
 class PrinterLineWidth : public ResultSheet, public testing::WithParamInterface<WidthCase> {};
 
 TEST_P(PrinterLineWidth, BreaksAfterThe80thCharacter) {
-  StoreFieldNames();
-  state().results.sheetStatement.assign(GetParam().length, 'x');
-  state().resultTag = "UP5";
-  PrintResultSheet();
+  StoreFieldNames(program);
+  program.results.sheetStatement.assign(GetParam().length, 'x');
+  program.resultTag = "UP5";
+  PrintResultSheet(program);
   Lines lines = kHead;
   for (const auto& line : kDeterminationBody) {
     if (line == "statement") {
@@ -199,27 +201,28 @@ const std::string k80(80, 'x');
 INSTANTIATE_TEST_SUITE_P(All, PrinterLineWidth,
                          testing::Values(WidthCase{79, {std::string(79, 'x')}},
                                          WidthCase{80, {k80, ""}}, WidthCase{81, {k80, "x"}},
-                                         WidthCase{160, {k80, k80, ""}}, WidthCase{0, {""}}));
+                                         WidthCase{160, {k80, k80, ""}}, WidthCase{0, {""}}),
+                         testing_support::ByField<&WidthCase::length>{});
 
 TEST_F(ResultSheet, EachPressPrintsOneWholeSheet) {
-  StoreFieldNames();
-  state().resultTag = "UP6";
-  PrintResultSheet();
+  StoreFieldNames(program);
+  program.resultTag = "UP6";
+  PrintResultSheet(program);
   const std::string once = printer.bytes;
-  PrintResultSheet();
+  PrintResultSheet(program);
   EXPECT_EQ(printer.bytes, once + once);
   EXPECT_EQ(printer.documentsBegun, 2);
   EXPECT_EQ(printer.documentsEnded, 2);
 }
 
 TEST_F(ResultSheet, LeavesTheGraphScreenAsItWas) {
-  testing_support::ScriptedMachine pc;
+  testing_support::ScriptedSession pc;
   pc.machine().SetMode(platform::ScreenMode::Graphics, 15, 10);
   pc.machine().Graphics().Circle(100, 100, 20, 4);
   pc.machine().Locate(5, 5);
   const platform::GraphicsScreen before = pc.machine().Graphics();
-  StoreVertexFormExample();
-  PrintResultSheet();
+  StoreVertexFormExample(program);
+  PrintResultSheet(program);
   EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{5, 5}));
   for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y) {
     for (int x = 0; x < platform::GraphicsScreen::kWidth; ++x) {
@@ -245,9 +248,9 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 class PrinterFaults : public ResultSheet, public testing::WithParamInterface<FaultCase> {};
 
 // The fault as the run-time error it raises.
-RunTimeError PrintUntilFault() {
+RunTimeError PrintUntilFault(const ProgramState& program) {
   try {
-    PrintResultSheet();
+    PrintResultSheet(program);
   } catch (const RunTimeError& error) {
     return error;
   }
@@ -257,15 +260,15 @@ RunTimeError PrintUntilFault() {
 
 TEST_P(PrinterFaults, AreRunTimeErrorsAndKeepWhatWasSent) {
   const FaultCase& c = GetParam();
-  StoreVertexFormExample();
-  PrintResultSheet();
+  StoreVertexFormExample(program);
+  PrintResultSheet(program);
   const std::string whole = printer.bytes;
   printer.bytes.clear();
   printer.faultAtBegin = c.atBegin;
   printer.faultAtByte = c.atByte;
   printer.byteFault = c.byteFault;
   printer.faultAtEnd = c.atEnd;
-  const RunTimeError error = PrintUntilFault();
+  const RunTimeError error = PrintUntilFault(program);
   EXPECT_EQ(error.number, c.error);
   EXPECT_GT(error.line, 0);
   EXPECT_EQ(printer.bytes, whole.substr(0, c.bytesKept));
@@ -287,14 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ByWhat());
 
 TEST_F(ResultSheet, FaultsReportTheLineOfTheirPrintStatement) {
-  StoreVertexFormExample();
-  PrintResultSheet();
+  StoreVertexFormExample(program);
+  PrintResultSheet(program);
   const std::string whole = printer.bytes;
   const auto lineOfFaultAt = [&](std::size_t byte) {
     printer.bytes.clear();
     printer.faultAtByte = byte;
     printer.byteFault = Fault::OutOfPaper;
-    return PrintUntilFault().line;
+    return PrintUntilFault(program).line;
   };
   const std::size_t title = whole.find("Die Scheitel");
   const std::size_t vertex = whole.find("Scheitelpunkt :");

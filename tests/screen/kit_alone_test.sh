@@ -1,19 +1,17 @@
 #!/bin/bash
-# The installer links the window kit without the state of the quadratic
-# program: px10 holds all three, install only the kit's memory.
+# The installer links the window kit without what only the quadratic
+# program shares: px10 holds the kit and the task dialog, install the kit only.
 set -euo pipefail
 px10="$1"
 install="$2"
-has() { nm -C "$1" | grep -cE " T $2\(\)$" >/dev/null; }
+has() { nm -C "$1" | grep -cE " T $2\(" >/dev/null; }
 status=0
-for name in state graphState kit::memory; do
-  has "$px10" "$name" || { echo "px10 lacks $name()" >&2; status=1; }
+for name in KitInit RunTaskDialog; do
+  has "$px10" "$name" || { echo "px10 lacks $name" >&2; status=1; }
 done
-has "$install" kit::memory || { echo "install lacks kit::memory()" >&2; status=1; }
-for name in state graphState; do
-  if has "$install" "$name"; then
-    echo "install holds $name()" >&2
-    status=1
-  fi
-done
+has "$install" KitInit || { echo "install lacks KitInit" >&2; status=1; }
+if has "$install" RunTaskDialog; then
+  echo "install holds RunTaskDialog" >&2
+  status=1
+fi
 exit "$status"

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(All, MalformedLists,
                                          "{dh[]^A}", "{dh[]}", "{dh[]::}", "{d3h[]^A:^B:}",
                                          "{dh5[]^A:}", "{d1h[]^A:}",
                                          "{dh[]A:B:C:D:E:F:G:H:I:J:K:L:M:N:O:P:Q:}"),
-                         testing_support::ByIndex());
+                         testing_support::ByText{});
 
 TEST(ItemList, ReadsHeaderSeparatorsAndHotKeys) {
   const kit::ItemList list = kit::ParseItemList("{d1h3[Title]^One:-:Tw^o:Three:}");

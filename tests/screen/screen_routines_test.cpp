@@ -1,10 +1,9 @@
-#include "screen/menu_reset.h"
 #include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/task_form.h"
 #include "screen/window.h"
 #include "support/case_name.h"
-#include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,6 +11,7 @@
 namespace {
 
 using testing_support::ScriptedMachine;
+using testing_support::ScriptedSession;
 namespace k = platform::key;
 
 constexpr int kWhite = 15;
@@ -21,7 +21,7 @@ class GraphicsRoutines : public testing::Test {
 protected:
   void SetUp() override { SetScreen(12, 4, 3); }
   int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
-  ScriptedMachine pc;
+  ScriptedSession pc;
 };
 
 struct TitleCase {
@@ -32,7 +32,7 @@ struct TitleCase {
 class TitleCentring : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleCentring, RoundsHalfUpAndFramesTheTitle) {
-  ScriptedMachine pc;
+  ScriptedSession pc;
   SetScreen(12, 4, 3);
   const auto [length, col] = GetParam();
   ShowTitle(std::string(static_cast<std::size_t>(length), 'T'));
@@ -55,7 +55,7 @@ TEST_P(TitleCentring, RoundsHalfUpAndFramesTheTitle) {
 INSTANTIATE_TEST_SUITE_P(All, TitleCentring,
                          testing::Values(TitleCase{35, 23}, TitleCase{34, 23}, TitleCase{36, 22},
                                          TitleCase{47, 17}, TitleCase{1, 40}),
-                         testing_support::ByIndex());
+                         testing_support::ByField<&TitleCase::length>{});
 
 TEST_F(GraphicsRoutines, TitleWiderThanTheScreenStartsInColumnOneAndWraps) {
   ShowTitle(std::string(80, 'a') + "bc");
@@ -110,7 +110,7 @@ struct KeyTextCase {
 class WaitKeyTexts : public testing::TestWithParam<KeyTextCase> {};
 
 TEST_P(WaitKeyTexts, HoldOneCharacterOrZeroAndScanCode) {
-  ScriptedMachine pc;
+  ScriptedSession pc;
   pc.Key(GetParam().key);
   EXPECT_EQ(WaitKey(), GetParam().text);
 }
@@ -120,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
                                          KeyTextCase{k::kEsc, "\x1B"}, KeyTextCase{k::kEnter, "\r"},
                                          KeyTextCase{k::kF1, std::string("\0;", 2)},
                                          KeyTextCase{k::kPgDn, std::string("\0Q", 2)}),
-                         testing_support::ByIndex());
+                         testing_support::ByField<&KeyTextCase::key>{});
 
 TEST(WaitKey, PassesOverTheMouse) {
-  ScriptedMachine pc;
+  ScriptedSession pc;
   pc.Click(3, 3).Key(0x1E61);
   EXPECT_EQ(WaitKey(), "a");
   EXPECT_FALSE(pc.InputsLeft());
@@ -132,12 +132,13 @@ TEST(WaitKey, PassesOverTheMouse) {
 struct TwoTexts {
   std::string first, second;
 };
-TaskForm<TwoTexts> someForm;
-TaskForm<TwoTexts> otherForm;
+struct OtherTask {};
 
 TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
-  ProgramState& s = state();
-  s = ProgramState{};
+  ScriptedSession pc;
+  ProgramState& s = pc.session.program;
+  TaskForm<TwoTexts>& someForm = s.forms.Of<TwoTexts>();
+  TaskForm<TwoTexts>& otherForm = s.forms.Of<TwoTexts, OtherTask>();
   someForm.texts = {"2", "3"};
   otherForm.texts.second = "4";
   s.resultTag = "UP1";
@@ -147,7 +148,7 @@ TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
   s.results.sheetLine1 = "normal form";
   s.dialogColumn = 7;
   someForm.dialogRow = 5;
-  ResetInputs();
+  ResetInputs(pc.session);
   EXPECT_EQ(someForm.texts.first, "");
   EXPECT_EQ(someForm.texts.second, "");
   EXPECT_EQ(otherForm.texts.second, "");
@@ -158,23 +159,22 @@ TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
   EXPECT_EQ(s.results.sheetLine1, "normal form");
   EXPECT_EQ(s.dialogColumn, 7);
   EXPECT_EQ(someForm.dialogRow, 5);
-  s = ProgramState{};
+  EXPECT_TRUE(&s.forms.Of<TwoTexts>() == &someForm) << "a form lasts the session";
 }
 
-int resetsRun = 0;
-const MenuReset kCountingReset{[] { ++resetsRun; }};
-
-TEST(ResetInputs, RunsWhatEachOwnerRegisteredOncePerMenu) {
-  const int before = resetsRun;
-  ResetInputs();
-  EXPECT_EQ(resetsRun, before + 1);
-  ResetInputs();
-  EXPECT_EQ(resetsRun, before + 2);
+// Two tasks whose texts are of one type keep forms of their own.
+TEST(TaskForms, AreToldApartByTheirKey) {
+  TaskForms forms;
+  forms.Of<TwoTexts>().texts.first = "1";
+  forms.Of<TwoTexts, OtherTask>().dialogRow = 4;
+  EXPECT_EQ((forms.Of<TwoTexts, OtherTask>().texts.first), "");
+  EXPECT_EQ(forms.Of<TwoTexts>().dialogRow, 0);
+  EXPECT_EQ(forms.Of<TwoTexts>().texts.first, "1");
 }
 
 TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
   for (const platform::KeyCode last : {k::kEsc, k::kPgDn}) {
-    ScriptedMachine pc;
+    ScriptedSession pc;
     SetScreen(0, 15, 3);
     KitInit();
     const platform::TextScreen before = pc.machine().Text();

@@ -1,7 +1,8 @@
 #include "screen/program_state.h"
 #include "screen/task_dialog.h"
 #include "screen/window.h"
-#include "support/scripted_machine.h"
+#include "support/case_name.h"
+#include "support/scripted_session.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -34,7 +35,6 @@ protected:
   void SetUp() override {
     machine_.SetMode(platform::ScreenMode::Text, 15, 3);
     KitInit();
-    state().dialogColumn = 0;
   }
   std::string ShownAt(int row, int col, int count) const {
     std::string text;
@@ -47,6 +47,7 @@ protected:
   ShownDialogBackend backend_;
   platform::Machine machine_{backend_};
   platform::MachineScope scope_{machine_};
+  int dialogColumn_ = 0;
 };
 
 TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
@@ -58,12 +59,12 @@ TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
   backend_.inputs = {platform::InputEvent::Key(platform::KeyOfChar('1')),
                      platform::InputEvent::Key(k::kPgDn)};
   int row = GetParam().rowBefore;
-  RunTaskDialog(row, 4, 6, "Titel", items);
+  RunTaskDialog(row, dialogColumn_, {4, 6, "Titel", items});
 
   const int top = GetParam().rowOpened;
   const int left = 7; // column 0 centres the 68 columns
   EXPECT_EQ(row, top);
-  EXPECT_EQ(state().dialogColumn, left);
+  EXPECT_EQ(dialogColumn_, left);
   EXPECT_EQ(x, "71");
   ASSERT_TRUE(backend_.shown.has_value());
   EXPECT_EQ(ShownAt(top, 37, 7), " Titel ");
@@ -73,6 +74,7 @@ TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndRemembered, TaskDialog,
-                         testing::Values(RowCase{0, 4}, RowCase{9, 9}));
+                         testing::Values(RowCase{0, 4}, RowCase{9, 9}),
+                         testing_support::ByField<&RowCase::rowBefore>{});
 
 } // namespace

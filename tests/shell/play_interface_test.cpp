@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScriptErrorCase{"key Enter\nsnap ../escaped\n",
                                     "2: bad snapshot name '../escaped': letters, digits, '-', '_' "
                                     "and '.' (not first), at most 100 characters"}),
-    testing_support::ByIndex());
+    testing_support::ByField<&ScriptErrorCase::script>{});
 
 // Runs a program with arguments in a shell; its status and standard error.
 struct Outcome {

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Begriff >Quadratische Funktion<", "Normalform", "allgemeine Form",
                       "Scheitelpunktsform"}},
         PulldownCase{"key Alt+S\nkey Alt+S\n", 71, {"Extras", "Hilfe", "Programm verlassen"}}),
-    testing_support::ByIndex());
+    testing_support::ByField<&PulldownCase::keys>{});
 
 TEST(MainMenu, EscOnTheBarStaysInTheMenu) {
   const auto run = Play("px10", "key Esc\nkey Esc\nsnap still\n");

@@ -98,7 +98,7 @@ const platform::Picture& PlayResult::PictureOf(const std::string& name) const {
 std::string ProgramPath(const std::string& program) {
   const char* build = std::getenv("PX10_BUILD_DIR");
   const std::string dir = build ? build : ".";
-  return dir + (program == "install" ? "/src/install/install" : "/src/shell/px10");
+  return dir + (program == "install" ? "/src/install/px10_install" : "/src/shell/px10");
 }
 
 PlayResult Play(const std::string& program, const std::string& script, const std::string& extraArgs,

@@ -111,7 +111,7 @@ class GuideDots : public testing::TestWithParam<DotsCase> {
 protected:
   void ShowPage() {
     pc.Key(k::kEnter, GetParam().pagesBefore);
-    EXPECT_THROW(GetParam().routine(), platform::ProgramExit);
+    EXPECT_THROW(GetParam().routine(pc.session), platform::ProgramExit);
   }
   PageMachine pc;
 };
@@ -196,7 +196,7 @@ TEST_P(TypeAhead, KeysTypedDuringTheDotsEndThePageWhenItIsComplete) {
   PageMachine pc;
   pc.Key(k::kEnter, c.keysWaiting);
   pc.backend().keysAtBeep = c.typedAtBeep;
-  EXPECT_EQ(c.routine().kind, Transfer::Kind::MainMenu);
+  EXPECT_EQ(c.routine(pc.session).kind, Transfer::Kind::MainMenu);
   EXPECT_EQ(pc.machine().BeepCount(), c.beeps);
   EXPECT_EQ(pc.backend().waits, c.waits);
   EXPECT_EQ(pc.machine().InputWaiting(), c.keyLeft);

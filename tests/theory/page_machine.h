@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph/graph_view.h"
+#include "graph/session.h"
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "support/recorded_text.h"
@@ -62,10 +63,7 @@ public:
 
 class PageMachine {
 public:
-  PageMachine() : machine_(backend_), scope_(machine_) {
-    state() = ProgramState{};
-    graphState() = GraphState{};
-  }
+  PageMachine() : machine_(backend_), scope_(machine_), session(machine_) {}
 
   PageBackend& backend() { return backend_; }
   platform::Machine& machine() { return machine_; }
@@ -91,6 +89,9 @@ private:
   PageBackend backend_;
   platform::Machine machine_;
   platform::MachineScope scope_;
+
+public:
+  Session session; // fresh for each page machine
 };
 
 } // namespace theory_test

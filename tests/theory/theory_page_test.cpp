@@ -47,7 +47,7 @@ protected:
   // Runs the routine up to the page, which then waits for a key that never comes.
   void ShowPage() {
     pc.Key(k::kEnter, GetParam().pagesBefore);
-    EXPECT_THROW(GetParam().routine(), platform::ProgramExit);
+    EXPECT_THROW(GetParam().routine(pc.session), platform::ProgramExit);
     ASSERT_EQ(pc.machine().Mode(), platform::ScreenMode::Graphics);
   }
   // Every cell of the text shows its glyph in colour on cyan.
@@ -98,24 +98,25 @@ TEST_P(Pages, FramesPanelAndParabola) {
   EXPECT_EQ(pc.Pixel(422 - 199, 190), kRed);       // the red panel of scheme 3 around (422, 190)
   EXPECT_EQ(pc.Pixel(422 + 200, 190 + 150), kWhite);
   EXPECT_EQ(pc.Pixel(c.onParabola.x, c.onParabola.y), kWhite);
-  EXPECT_EQ(graphState().view.originX, 422);
-  EXPECT_EQ(graphState().view.originY, 190);
-  EXPECT_EQ(graphState().view.colourScheme, 3);
+  // The page draws at its own origin and scheme and leaves the session's view as it was.
+  EXPECT_EQ(pc.session.graph.view.originX, 0);
+  EXPECT_EQ(pc.session.graph.view.originY, 0);
+  EXPECT_EQ(pc.session.graph.view.colourScheme, 1);
 }
 
 // Basics page 1 draws its panel at the current scale and grid, the others at
 // scale 20 without grid; none changes either.
 TEST_P(Pages, ScaleAndGridOfThePanel) {
-  graphState().view.scale = 30;
-  graphState().view.gridFlag = true;
+  pc.session.graph.view.scale = 30;
+  pc.session.graph.view.gridFlag = true;
   ShowPage();
   const bool current = std::string(GetParam().what) == "basics 1";
   // Grid dots show where they fall on the white y axis, here 120 pixels up.
   EXPECT_EQ(pc.Pixel(422, 70), current ? kRed : kWhite);
   EXPECT_EQ(pc.Pixel(422 + 30, 188), current ? kWhite : kRed); // a tick at scale 30
   EXPECT_EQ(pc.Pixel(422 + 20, 188), current ? kRed : kWhite); // a tick at scale 20
-  EXPECT_EQ(graphState().view.scale, 30);
-  EXPECT_EQ(graphState().view.gridFlag, true);
+  EXPECT_EQ(pc.session.graph.view.scale, 30);
+  EXPECT_EQ(pc.session.graph.view.gridFlag, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Pages, testing::ValuesIn(kPages), testing_support::ByWhat());
@@ -141,7 +142,7 @@ TEST_P(Sequences, PagesInOrderThenTheMainMenu) {
     pc.Key(k::kEsc);
   }
   pc.backend().onWait = [&] { titles.push_back(testing_support::RecordedRow(pc.machine(), 2)); };
-  const Transfer next = c.routine();
+  const Transfer next = c.routine(pc.session);
   EXPECT_EQ(next.kind, Transfer::Kind::MainMenu);
   std::vector<std::string> expected;
   for (const PageTexts* page : c.pages) {
@@ -168,9 +169,9 @@ TEST(LeavingAPage, AnyKeyGoesOnAndTheMouseDoesNot) {
     pc.backend().inputs.push_back(platform::InputEvent::Mouse(Kind::MousePress, 10, 10));
     pc.backend().inputs.push_back(platform::InputEvent::Mouse(Kind::MouseRelease, 10, 10));
     pc.Key(key).Key(k::kEnter);
-    EXPECT_EQ(ShowVertexFormTheory().kind, Transfer::Kind::MainMenu) << key;
+    EXPECT_EQ(ShowVertexFormTheory(pc.session).kind, Transfer::Kind::MainMenu) << key;
     EXPECT_EQ(pc.backend().inputs.size(), 1u) << key; // the Enter after it is left
-    EXPECT_EQ(graphState().view.scale, 20) << key;
+    EXPECT_EQ(pc.session.graph.view.scale, 20) << key;
   }
 }
 

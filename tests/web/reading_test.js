@@ -1,6 +1,7 @@
 // The page for screen readers, read from Chromium's accessibility tree: the
 // text mirror holds exactly the characters of the headless player's
-// snapshots, the live region announces what is new, the picture is labelled
+// snapshots, the live region announces what is new (a pull-down's items and
+// the one its bar moves to included), the picture is labelled
 // with what it shows, and keys still reach the program.
 // Run by run.sh: PX10 names the native program, PX10_WEB the web folder.
 import assert from 'node:assert/strict';
@@ -21,7 +22,9 @@ const webFolder = process.env.PX10_WEB;
 // region announces, the picture's label.
 const kSteps = [
   { line: 'snap title', mirror: 'title', label: 'Textbildschirm von PX10' },
-  { line: 'key Enter', key: 'Enter' },
+  { line: 'key Enter', key: 'Enter', news: ['Scheitelpunktsform', 'Normalform', 'allgemeine Form'] },
+  { line: 'key Down', key: 'ArrowDown', news: ['Normalform'] },
+  { line: 'key Up', key: 'ArrowUp', news: ['Scheitelpunktsform'] },
   { line: 'key Enter', key: 'Enter' },
   {
     line: 'snap dialog',

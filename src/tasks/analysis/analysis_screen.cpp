@@ -9,21 +9,20 @@
 #include "platform/codepage.h"
 #include "screen/program_state.h"
 
-void WriteDiscriminant(int row, double value) {
+void WriteDiscriminant(ResultTexts& sheet, int row, double value) {
   PrintLineAt(row, kResultColumn, {"Diskriminante : "_cp});
   PrintLineAt(row + 1, kResultColumn, {"D = "_cp, value});
-  state().results.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, value});
+  sheet.sheetDiscriminant = JoinLine({"Diskriminante : D = "_cp, value});
 }
 
-void WriteDomain(int row) {
+void WriteDomain(ResultTexts& sheet, int row) {
   PrintLineAt(row, kResultColumn, {"Definitionsbereich :"_cp});
   PrintLineAt(row + 1, kResultColumn, {"alle reellen Zahlen"_cp});
-  state().results.sheetDomain = "Definitionsbereich : alle reellen Zahlen"_cp;
+  sheet.sheetDomain = "Definitionsbereich : alle reellen Zahlen"_cp;
 }
 
-void WriteZeros(const ZerosRows& rows, double centre, double discriminant, int digits,
-                std::optional<int> shownDigits) {
-  ResultTexts& sheet = state().results;
+void WriteZeros(ResultTexts& sheet, const ZerosRows& rows, double centre, double discriminant,
+                int digits, std::optional<int> shownDigits) {
   PrintLineAt(rows.head, kResultColumn, {"Nullstellen :"_cp});
   if (discriminant < 0) {
     PrintLineAt(rows.noneRow, kResultColumn, {"keine , da D < 0 !"_cp});
@@ -39,7 +38,7 @@ void WriteZeros(const ZerosRows& rows, double centre, double discriminant, int d
   sheet.sheetZeros = JoinLine({"Nullstellen : x = "_cp, x01, " und x = "_cp, x02});
 }
 
-void DrawAnalysisGraph(int originY) {
-  DrawGraphPanel(420, originY, 1);
-  PlotParabola(graphState().view, graphState().cur);
+void DrawAnalysisGraph(GraphState& g, int originY) {
+  DrawGraphPanel(g.view, 420, originY, 1);
+  PlotParabola(g.view, g.cur);
 }

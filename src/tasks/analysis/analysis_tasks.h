@@ -2,8 +2,9 @@
 // or general form, analysed beside its graph.
 #pragma once
 
+#include "graph/session.h"
 #include "screen/transfer.h"
 
-Transfer VertexFormTask();
-Transfer NormalFormTask();
-Transfer GeneralFormTask();
+Transfer VertexFormTask(Session& session);
+Transfer NormalFormTask(Session& session);
+Transfer GeneralFormTask(Session& session);

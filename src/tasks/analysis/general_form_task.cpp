@@ -24,7 +24,6 @@ namespace {
 struct GeneralFormTexts {
   std::string a, b, c;
 };
-TaskForm<GeneralFormTexts> form;
 
 struct ShapeSentences {
   std::string_view upwards; // a > 0
@@ -46,7 +45,8 @@ std::string_view ShapeSentence(double a) {
   return a > 0 ? row.upwards : row.reflected;
 }
 
-void GeneralFormInput() {
+void GeneralFormInput(Session& session) {
+  auto& form = session.program.forms.Of<GeneralFormTexts>();
   GeneralFormTexts& in = form.texts;
   const std::array<TaskDialogItem, 5> items = {{
       {5, 9, "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp},
@@ -55,14 +55,16 @@ void GeneralFormInput() {
       {6, 20, "b = "_cp, 6, 26, &in.b},
       {6, 38, "c = "_cp, 6, 44, &in.c},
   }};
-  RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >allgemeine Form<"_cp, items);
+  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                {3, 9, "Unterprogramm >allgemeine Form<"_cp, items});
 }
 
 // Until a is not 0.
-void ReadCoefficients() {
-  graphState().cur = AskUntilValid(
-      GeneralFormInput,
-      [] {
+void ReadCoefficients(Session& session) {
+  auto& form = session.program.forms.Of<GeneralFormTexts>();
+  session.graph.cur = AskUntilValid(
+      session.machine, [&session] { GeneralFormInput(session); },
+      [&] {
         return Parabola{ReadNumber(form.texts.a), ReadNumber(form.texts.b),
                         ReadNumber(form.texts.c)};
       },
@@ -70,8 +72,7 @@ void ReadCoefficients() {
 }
 
 // The reflected parabola has its greatest value at the vertex and rises before it.
-void WriteRangeAndMonotony(double a, double xs, double ys) {
-  ResultTexts& sheet = state().results;
+void WriteRangeAndMonotony(ResultTexts& sheet, double a, double xs, double ys) {
   const bool upwards = a > 0;
   const std::string_view bound = upwards ? "y >= "_cp : "y <= "_cp;
   const double r = RoundTo(ys, 4);
@@ -87,17 +88,17 @@ void WriteRangeAndMonotony(double a, double xs, double ys) {
 
 } // namespace
 
-Transfer GeneralFormTask() {
-  ProgramState& s = state();
+Transfer GeneralFormTask(Session& session) {
+  ProgramState& s = session.program;
   ResultTexts& sheet = s.results;
   SetScreen(kTextMode, kBlue, kYellow);
-  ReadCoefficients();
-  const auto [a, b, c] = graphState().cur;
+  ReadCoefficients(session);
+  const auto [a, b, c] = session.graph.cur;
   SetScreen(kGraphicsMode, kRed, kYellow);
   sheet.sheetTitle =
       JoinLine({"Die allgemeine Form y = ƒ(x)= "_cp, a, "x² + "_cp, b, "x + "_cp, c});
   ShowTitle(sheet.sheetTitle);
-  platform::machine().SetColours(kBlue, kYellow);
+  session.machine.SetColours(kBlue, kYellow);
   DrawShadowFrame(10, 55, 620, 365);
 
   // The zeros and the vertex come from the normalised form x² + px + q.
@@ -112,22 +113,22 @@ Transfer GeneralFormTask() {
   sheet.sheetVertex =
       JoinLine({"Scheitelpunkt : S("_cp, RoundTo(xs, 4), ";"_cp, RoundTo(ys, 4), ")"_cp});
 
-  WriteDiscriminant(9, RoundTo(discriminant, 4));
+  WriteDiscriminant(sheet, 9, RoundTo(discriminant, 4));
 
-  WriteZeros({12, 13}, -p / 2, discriminant, 4);
+  WriteZeros(sheet, {12, 13}, -p / 2, discriminant, 4);
 
   PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
   PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(c, 4)});
   sheet.sheetIntercept = JoinLine({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(c, 4)});
 
-  WriteDomain(19);
+  WriteDomain(sheet, 19);
 
-  WriteRangeAndMonotony(a, xs, ys);
+  WriteRangeAndMonotony(sheet, a, xs, ys);
 
   sheet.sheetShape = ShapeSentence(a);
   PrintLineAt(26, kResultColumn, {sheet.sheetShape});
 
-  DrawAnalysisGraph(220);
+  DrawAnalysisGraph(session.graph, 220);
   s.resultTag = "UP3";
-  return GraphCommandLoop(GeneralFormTask);
+  return GraphCommandLoop(session, GeneralFormTask);
 }

@@ -23,7 +23,6 @@ namespace {
 struct NormalFormTexts {
   std::string p, q;
 };
-TaskForm<NormalFormTexts> form;
 
 constexpr SignVariantTable kHeadline = {{
     {"Die Normalform y = ƒ (x) = x² + "_cp, "x +"_cp},
@@ -32,7 +31,8 @@ constexpr SignVariantTable kHeadline = {{
     {"Die Normalform y = ƒ (x) = x²"_cp, "x "_cp},
 }};
 
-void NormalFormInput() {
+void NormalFormInput(Session& session) {
+  auto& form = session.program.forms.Of<NormalFormTexts>();
   NormalFormTexts& in = form.texts;
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp},
@@ -40,22 +40,24 @@ void NormalFormInput() {
       {6, 2, "p = "_cp, 6, 8, &in.p},
       {6, 20, "q = "_cp, 6, 26, &in.q},
   }};
-  RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >Normalform<"_cp, items);
+  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                {3, 9, "Unterprogramm >Normalform<"_cp, items});
 }
 
 } // namespace
 
-Transfer NormalFormTask() {
-  ProgramState& s = state();
+Transfer NormalFormTask(Session& session) {
+  auto& form = session.program.forms.Of<NormalFormTexts>();
+  ProgramState& s = session.program;
   ResultTexts& sheet = s.results;
   SetScreen(kTextMode, kWhite, kLightMagenta);
-  NormalFormInput();
+  NormalFormInput(session);
   const double p = ReadNumber(form.texts.p);
   const double q = ReadNumber(form.texts.q);
   SetScreen(kGraphicsMode, kYellow, kLightMagenta);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(p, q), p, q);
   ShowTitle(sheet.sheetTitle);
-  platform::machine().SetColours(kWhite, kLightMagenta);
+  session.machine.SetColours(kWhite, kLightMagenta);
   DrawShadowFrame(10, 55, 620, 365);
 
   const double discriminant = Checked(p * p / 4 - q);
@@ -73,15 +75,15 @@ Transfer NormalFormTask() {
       SignVariantLine(kToVertexFormPieces, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3));
   PrintLineAt(26, kResultColumn, {sheet.sheetToVertexForm});
 
-  WriteDiscriminant(8, RoundTo(discriminant, 4));
+  WriteDiscriminant(sheet, 8, RoundTo(discriminant, 4));
 
-  WriteZeros({11, 13}, -p / 2, discriminant, 3, 4);
+  WriteZeros(sheet, {11, 13}, -p / 2, discriminant, 3, 4);
 
   PrintLineAt(15, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
   PrintLineAt(16, kResultColumn, {"y = "_cp, RoundTo(q, 3)});
   sheet.sheetIntercept = JoinLine({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(q, 3)});
 
-  WriteDomain(18);
+  WriteDomain(sheet, 18);
 
   PrintLineAt(21, kResultColumn, {"Wertebereich :"_cp});
   PrintLineAt(22, kResultColumn, {"y >= "_cp, -RoundTo(discriminant, 3)});
@@ -93,8 +95,8 @@ Transfer NormalFormTask() {
   sheet.sheetMonotony =
       JoinLine({"Monotonie : für x <"_cp, m, " mon.fallend und für x >"_cp, m, " mon.steigend"_cp});
 
-  graphState().cur = {1, p, q};
-  DrawAnalysisGraph(210);
+  session.graph.cur = {1, p, q};
+  DrawAnalysisGraph(session.graph, 210);
   s.resultTag = "UP2";
-  return GraphCommandLoop(NormalFormTask);
+  return GraphCommandLoop(session, NormalFormTask);
 }

@@ -23,7 +23,6 @@ namespace {
 struct VertexFormTexts {
   std::string d, e;
 };
-TaskForm<VertexFormTexts> form;
 
 constexpr SignVariantTable kHeadline = {{
     {"Die Scheitelpunktsform y = ƒ(x) = (x + "_cp, ")² +"_cp},
@@ -39,7 +38,8 @@ constexpr SignVariantTable kToNormalForm = {{
     {"umgewandelt in Normalform : y = ƒ(x) = x² "_cp, "x "_cp},
 }};
 
-void VertexFormInput() {
+void VertexFormInput(Session& session) {
+  auto& form = session.program.forms.Of<VertexFormTexts>();
   VertexFormTexts& in = form.texts;
   const std::array<TaskDialogItem, 4> items = {{
       {5, 9, "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp},
@@ -47,22 +47,24 @@ void VertexFormInput() {
       {6, 2, "d = "_cp, 6, 8, &in.d},
       {6, 20, "e = "_cp, 6, 26, &in.e},
   }};
-  RunTaskDialog(form.dialogRow, 3, 9, "Unterprogramm >Scheitelpunktsform<"_cp, items);
+  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                {3, 9, "Unterprogramm >Scheitelpunktsform<"_cp, items});
 }
 
 } // namespace
 
-Transfer VertexFormTask() {
-  ProgramState& s = state();
+Transfer VertexFormTask(Session& session) {
+  auto& form = session.program.forms.Of<VertexFormTexts>();
+  ProgramState& s = session.program;
   ResultTexts& sheet = s.results;
   SetScreen(kTextMode, kWhite, kCyan);
-  VertexFormInput();
+  VertexFormInput(session);
   const double d = ReadNumber(form.texts.d);
   const double e = ReadNumber(form.texts.e);
   SetScreen(kGraphicsMode, kRed, kCyan);
   sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(d, e), d, e);
   ShowTitle(sheet.sheetTitle);
-  platform::machine().SetColours(kBlue, kCyan);
+  session.machine.SetColours(kBlue, kCyan);
   DrawShadowFrame(10, 60, 620, 360);
 
   PrintLineAt(6, kResultColumn, {"Scheitelpunkt :"_cp});
@@ -75,16 +77,16 @@ Transfer VertexFormTask() {
   sheet.sheetToNormalForm = SignVariantLine(kToNormalForm, SignVariant(p, q), p, q);
   PrintLineAt(26, kResultColumn, {sheet.sheetToNormalForm});
 
-  WriteDiscriminant(9, -e);
+  WriteDiscriminant(sheet, 9, -e);
 
-  WriteZeros({12, 14}, -d, -e, 3); // the discriminant of the form is -e
+  WriteZeros(sheet, {12, 14}, -d, -e, 3); // the discriminant of the form is -e
 
   PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
   PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(intercept, 3)});
   sheet.sheetIntercept =
       JoinLine({"Schnittpunkt mit der y-Achse : y = "_cp, RoundTo(intercept, 3)});
 
-  WriteDomain(19);
+  WriteDomain(sheet, 19);
 
   PrintLineAt(22, kResultColumn, {"Wertebereich :"_cp});
   PrintLineAt(23, kResultColumn, {"y >= "_cp, e});
@@ -95,8 +97,8 @@ Transfer VertexFormTask() {
   PrintLineAt(25, kResultColumn, {monotony});
   sheet.sheetMonotony = JoinLine({"Monotonie : "_cp, monotony});
 
-  graphState().cur = {1, p, q};
-  DrawAnalysisGraph(220);
+  session.graph.cur = {1, p, q};
+  DrawAnalysisGraph(session.graph, 220);
   s.resultTag = "UP1";
-  return GraphCommandLoop(VertexFormTask);
+  return GraphCommandLoop(session, VertexFormTask);
 }

@@ -4,9 +4,8 @@
 #include "graph/graph_commands.h"
 #include "graph/graph_view.h"
 
-void DrawDeterminedParabola(double p, double q) {
-  DrawGraphPanel(320, 200, 2);
-  GraphState& g = graphState();
+void DrawDeterminedParabola(GraphState& g, double p, double q) {
+  DrawGraphPanel(g.view, 320, 200, 2);
   g.cur = {1, p, q};
   PlotParabola(g.view, g.cur);
 }

@@ -2,8 +2,9 @@
 // zeros, from its vertex or through two points.
 #pragma once
 
+#include "graph/session.h"
 #include "screen/transfer.h"
 
-Transfer FromZerosTask();
-Transfer FromVertexTask();
-Transfer FromTwoPointsTask();
+Transfer FromZerosTask(Session& session);
+Transfer FromVertexTask(Session& session);
+Transfer FromTwoPointsTask(Session& session);

@@ -24,9 +24,9 @@ namespace {
 struct FromTwoPointsTexts {
   std::string x1, y1, x2, y2;
 };
-TaskForm<FromTwoPointsTexts> form;
 
-void FromTwoPointsInput() {
+void FromTwoPointsInput(Session& session) {
+  auto& form = session.program.forms.Of<FromTwoPointsTexts>();
   FromTwoPointsTexts& in = form.texts;
   const std::array<TaskDialogItem, 9> items = {{
       {6, 9, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp},
@@ -39,7 +39,8 @@ void FromTwoPointsInput() {
       {11, 2, "x2 = "_cp, 11, 8, &in.x2},
       {11, 20, "y2 = "_cp, 11, 26, &in.y2},
   }};
-  RunTaskDialog(form.dialogRow, 4, 14, "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp, items);
+  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                {4, 14, "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp, items});
 }
 
 constexpr int kMarkRadius = 3;
@@ -55,24 +56,25 @@ Point ReadPoint(const std::string& x, const std::string& y) {
 }
 
 // Only inside the plot's clip limits; a redraw of the panel wipes the marks.
-void MarkPoint(const Point& point) {
-  const GraphView& view = graphState().view;
+void MarkPoint(Session& session, const Point& point) {
+  const GraphView& view = session.graph.view;
   if (!InsidePlotLimits(view.scale, point.x, point.y)) {
     return;
   }
   const Pixel centre = PixelOf(view, point.x, point.y);
-  platform::machine().Graphics().Circle(centre.x, centre.y, kMarkRadius, kMarkColour);
+  session.machine.Graphics().Circle(centre.x, centre.y, kMarkRadius, kMarkColour);
 }
 
 } // namespace
 
-Transfer FromTwoPointsTask() {
-  ProgramState& s = state();
+Transfer FromTwoPointsTask(Session& session) {
+  auto& form = session.program.forms.Of<FromTwoPointsTexts>();
+  ProgramState& s = session.program;
   SetScreen(kTextMode, kDarkGrey, kBrown);
   // No parabola y = x² + px + q has two values at one x.
   const auto [first, second] = AskUntilValid(
-      FromTwoPointsInput,
-      [] {
+      session.machine, [&session] { FromTwoPointsInput(session); },
+      [&] {
         return std::pair{ReadPoint(form.texts.x1, form.texts.y1),
                          ReadPoint(form.texts.x2, form.texts.y2)};
       },
@@ -81,15 +83,15 @@ Transfer FromTwoPointsTask() {
   s.results.sheetStatement = JoinLine({"vorgegebene Zahlenpaare : ["_cp, first.x, ";"_cp, first.y,
                                        " ] und ["_cp, second.x, ";"_cp, second.y, " ]"_cp});
   ShowTitle(s.results.sheetStatement);
-  platform::machine().SetColours(kDarkGrey, kBrown);
+  session.machine.SetColours(kDarkGrey, kBrown);
   // y = x² + px + q at both points.
   const double p =
       Divide((second.y - Power(second.x, 2)) - first.y + Power(first.x, 2), second.x - first.x);
   const double q = (first.y - Power(first.x, 2)) - first.x * p;
-  ShowNormalAndVertexForm(p, q);
-  DrawDeterminedParabola(p, q);
-  MarkPoint(first);
-  MarkPoint(second);
+  ShowNormalAndVertexForm(s.results, p, q);
+  DrawDeterminedParabola(session.graph, p, q);
+  MarkPoint(session, first);
+  MarkPoint(session, second);
   s.resultTag = "UP7";
-  return GraphCommandLoop(FromTwoPointsTask);
+  return GraphCommandLoop(session, FromTwoPointsTask);
 }

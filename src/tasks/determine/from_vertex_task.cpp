@@ -20,9 +20,9 @@ namespace {
 struct FromVertexTexts {
   std::string x, y;
 };
-TaskForm<FromVertexTexts> form;
 
-void FromVertexInput() {
+void FromVertexInput(Session& session) {
+  auto& form = session.program.forms.Of<FromVertexTexts>();
   FromVertexTexts& in = form.texts;
   const std::array<TaskDialogItem, 6> items = {{
       {6, 9, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp},
@@ -32,27 +32,29 @@ void FromVertexInput() {
       {7, 2, "x = "_cp, 7, 8, &in.x},
       {7, 20, "y = "_cp, 7, 26, &in.y},
   }};
-  RunTaskDialog(form.dialogRow, 4, 10, "Unterprogramm >Scheitelpunkt vorgeben<"_cp, items);
+  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                {4, 10, "Unterprogramm >Scheitelpunkt vorgeben<"_cp, items});
 }
 
 } // namespace
 
-Transfer FromVertexTask() {
-  ProgramState& s = state();
+Transfer FromVertexTask(Session& session) {
+  auto& form = session.program.forms.Of<FromVertexTexts>();
+  ProgramState& s = session.program;
   SetScreen(kTextMode, kWhite, kBlue);
-  FromVertexInput();
+  FromVertexInput(session);
   const double xs = ReadNumber(form.texts.x);
   const double ys = ReadNumber(form.texts.y);
   SetScreen(kGraphicsMode, kYellow, kBlue);
   ShowTitle(JoinLine({"Vorgegebene Koordinaten : x = "_cp, xs, " und y = "_cp, ys}));
   s.results.sheetStatement =
       JoinLine({"Koordinaten des Scheitelpunktes S("_cp, xs, ";"_cp, ys, ") !"_cp});
-  platform::machine().SetColours(kWhite, kBlue);
+  session.machine.SetColours(kWhite, kBlue);
   // Chosen so that -p/2 = xs and q - p²/4 = ys.
   const double p = -2 * xs;
   const double q = p * p / 4 + ys;
-  ShowNormalAndVertexForm(p, q);
-  DrawDeterminedParabola(p, q);
+  ShowNormalAndVertexForm(s.results, p, q);
+  DrawDeterminedParabola(session.graph, p, q);
   s.resultTag = "UP6";
-  return GraphCommandLoop(FromVertexTask);
+  return GraphCommandLoop(session, FromVertexTask);
 }

@@ -20,9 +20,9 @@ namespace {
 struct FromZerosTexts {
   std::string xo1, xo2;
 };
-TaskForm<FromZerosTexts> form;
 
-void FromZerosInput() {
+void FromZerosInput(Session& session) {
+  auto& form = session.program.forms.Of<FromZerosTexts>();
   FromZerosTexts& in = form.texts;
   const std::array<TaskDialogItem, 6> items = {{
       {6, 9, "In diesem Programmteil werden erst zwei Nullstellen vorgegeben."_cp},
@@ -32,26 +32,28 @@ void FromZerosInput() {
       {7, 2, "xo1 = "_cp, 7, 8, &in.xo1},
       {7, 20, "xo2 = "_cp, 7, 26, &in.xo2},
   }};
-  RunTaskDialog(form.dialogRow, 4, 10, "Unterprogramm >Nullstellen vorgeben<"_cp, items);
+  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                {4, 10, "Unterprogramm >Nullstellen vorgeben<"_cp, items});
 }
 
 } // namespace
 
-Transfer FromZerosTask() {
-  ProgramState& s = state();
+Transfer FromZerosTask(Session& session) {
+  auto& form = session.program.forms.Of<FromZerosTexts>();
+  ProgramState& s = session.program;
   SetScreen(kTextMode, kWhite, kLightGreen);
-  FromZerosInput();
+  FromZerosInput(session);
   const double xo1 = ReadNumber(form.texts.xo1);
   const double xo2 = ReadNumber(form.texts.xo2);
   SetScreen(kGraphicsMode, kBlue, kLightGreen);
   s.results.sheetStatement =
       JoinLine({"vorgegebene Nullstellen : xo1 ="_cp, xo1, " und xo2 ="_cp, xo2});
   ShowTitle(s.results.sheetStatement);
-  platform::machine().SetColours(kWhite, kLightGreen);
+  session.machine.SetColours(kWhite, kLightGreen);
   const double p = -1 * (xo2 + xo1);
   const double q = xo2 * xo1;
-  ShowNormalAndVertexForm(p, q);
-  DrawDeterminedParabola(p, q);
+  ShowNormalAndVertexForm(s.results, p, q);
+  DrawDeterminedParabola(session.graph, p, q);
   s.resultTag = "UP5";
-  return GraphCommandLoop(FromZerosTask);
+  return GraphCommandLoop(session, FromZerosTask);
 }

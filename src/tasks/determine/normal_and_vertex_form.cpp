@@ -15,8 +15,7 @@ constexpr int kCol = 5;
 } // namespace
 
 // The screen shows the stored lines, so a number has no blank after it here.
-void ShowNormalAndVertexForm(double p, double q) {
-  ResultTexts& results = state().results;
+void ShowNormalAndVertexForm(ResultTexts& results, double p, double q) {
   DrawShadowFrame(24, 364, 584, 40);
   results.sheetLine1 = JoinLine(
       {"Funktion in Normalform: y = ƒ(x) = x² + "_cp, RoundTo(p, 4), "x + "_cp, RoundTo(q, 4)});

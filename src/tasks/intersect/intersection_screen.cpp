@@ -4,14 +4,14 @@
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
 
-Transfer RunIntersectionScreen(std::string_view title, Colour background,
+Transfer RunIntersectionScreen(Session& session, std::string_view title, Colour background,
                                const std::function<void()>& showRows,
                                const std::function<void()>& drawGraph, Entry restart) {
   SetScreen(kGraphicsMode, kYellow, background);
   ShowTitle(title);
-  platform::machine().SetColours(kWhite, background);
+  session.machine.SetColours(kWhite, background);
   DrawShadowFrame(4, 364, 632, 72);
   showRows();
   drawGraph();
-  return RunGraphScreen({WaitAtContinuePrompt, drawGraph, restart, kViewCommands});
+  return RunGraphScreen(session, {WaitAtContinuePrompt, drawGraph, restart, kViewCommands});
 }

@@ -24,7 +24,6 @@ namespace {
 struct LineParabolaTexts {
   std::string m, n, a, b, c;
 };
-TaskForm<LineParabolaTexts> form;
 
 struct Line {
   double m = 0;
@@ -32,7 +31,8 @@ struct Line {
 };
 
 // Reads the line and, into the current function, the parabola; asks again while a = 0.
-Line AskForLineAndParabola() {
+Line AskForLineAndParabola(Session& session) {
+  auto& form = session.program.forms.Of<LineParabolaTexts>();
   LineParabolaTexts& in = form.texts;
   const std::array<TaskDialogItem, 9> items = {{
       {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
@@ -46,23 +46,25 @@ Line AskForLineAndParabola() {
       {12, 38, "c = "_cp, 12, 44, &in.c},
   }};
   const auto [line, parabola] = AskUntilValid(
-      [&items] {
-        RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items);
+      session.machine,
+      [&] {
+        RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                      {3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items});
       },
-      [] {
+      [&] {
         return std::pair{
             Line{ReadNumber(form.texts.m), ReadNumber(form.texts.n)},
             Parabola{ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c)}};
       },
       [](const auto& entered) { return entered.second.a != 0; });
-  graphState().cur = parabola;
+  session.graph.cur = parabola;
   return line;
 }
 
-void ShowIntersection(const Line& line) {
+void ShowIntersection(const Parabola& parabola, const Line& line) {
   const double m = line.m;
   const double n = line.n;
-  const auto [a, b, c] = graphState().cur;
+  const auto [a, b, c] = parabola;
   PrintLineAt(24, 2,
               {"Gleichsetzen der Funktionen : "_cp, m, "x +"_cp, n, " = "_cp, a, "x² +"_cp, b,
                "x + "_cp, c});
@@ -80,9 +82,8 @@ void ShowIntersection(const Line& line) {
 }
 
 // Both graphs in red into a fresh panel.
-void DrawLineAndParabola(const Line& line) {
-  DrawGraphPanel(320, 200, 2);
-  const GraphState& g = graphState();
+void DrawLineAndParabola(GraphState& g, const Line& line) {
+  DrawGraphPanel(g.view, 320, 200, 2);
   const double m = line.m;
   const double n = line.n;
   const Parabola f = g.cur;
@@ -92,10 +93,11 @@ void DrawLineAndParabola(const Line& line) {
 
 } // namespace
 
-Transfer LineParabolaTask() {
+Transfer LineParabolaTask(Session& session) {
   SetScreen(kTextMode, kWhite, kLightCyan);
-  const Line line = AskForLineAndParabola();
+  const Line line = AskForLineAndParabola(session);
   return RunIntersectionScreen(
-      "Schnittpunkte von linearer und quadratischer Funktion !"_cp, kLightCyan,
-      [line] { ShowIntersection(line); }, [line] { DrawLineAndParabola(line); }, LineParabolaTask);
+      session, "Schnittpunkte von linearer und quadratischer Funktion !"_cp, kLightCyan,
+      [&session, line] { ShowIntersection(session.graph.cur, line); },
+      [&session, line] { DrawLineAndParabola(session.graph, line); }, LineParabolaTask);
 }

@@ -24,7 +24,6 @@ namespace {
 struct TwoParabolasTexts {
   std::string a1, b1, c1, a2, b2, c2;
 };
-TaskForm<TwoParabolasTexts> form;
 
 struct ParabolaPair {
   Parabola first;
@@ -32,7 +31,8 @@ struct ParabolaPair {
 };
 
 // Asks again while a1 = 0 or a2 = 0.
-ParabolaPair AskForTwoParabolas() {
+ParabolaPair AskForTwoParabolas(Session& session) {
+  auto& form = session.program.forms.Of<TwoParabolasTexts>();
   TwoParabolasTexts& in = form.texts;
   const std::array<TaskDialogItem, 10> items = {{
       {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
@@ -47,10 +47,12 @@ ParabolaPair AskForTwoParabolas() {
       {12, 38, "c2 = "_cp, 12, 44, &in.c2},
   }};
   return AskUntilValid(
-      [&items] {
-        RunTaskDialog(form.dialogRow, 3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items);
+      session.machine,
+      [&] {
+        RunTaskDialog(form.dialogRow, session.program.dialogColumn,
+                      {3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items});
       },
-      [] {
+      [&] {
         return ParabolaPair{
             {ReadNumber(form.texts.a1), ReadNumber(form.texts.b1), ReadNumber(form.texts.c1)},
             {ReadNumber(form.texts.a2), ReadNumber(form.texts.b2), ReadNumber(form.texts.c2)}};
@@ -107,19 +109,20 @@ void ShowIntersections(const ParabolaPair& pair) {
   }
 }
 
-void DrawBothParabolas(const ParabolaPair& pair) {
-  DrawGraphPanel(320, 200, 2);
+void DrawBothParabolas(GraphView& view, const ParabolaPair& pair) {
+  DrawGraphPanel(view, 320, 200, 2);
   for (const Parabola& f : {pair.first, pair.second}) {
-    PlotParabola(graphState().view, f);
+    PlotParabola(view, f);
   }
 }
 
 } // namespace
 
-Transfer TwoParabolasTask() {
+Transfer TwoParabolasTask(Session& session) {
   SetScreen(kTextMode, kWhite, kLightRed);
-  const ParabolaPair pair = AskForTwoParabolas();
+  const ParabolaPair pair = AskForTwoParabolas(session);
   return RunIntersectionScreen(
-      "Schnittpunkte zweier quadratischer Funktionen !"_cp, kLightRed,
-      [pair] { ShowIntersections(pair); }, [pair] { DrawBothParabolas(pair); }, TwoParabolasTask);
+      session, "Schnittpunkte zweier quadratischer Funktionen !"_cp, kLightRed,
+      [pair] { ShowIntersections(pair); },
+      [&session, pair] { DrawBothParabolas(session.graph.view, pair); }, TwoParabolasTask);
 }

@@ -1,12 +1,14 @@
 // The analysis tasks as the pupil meets them: from the menu, through the
 // dialog, onto the graph screen and back.
 #include "support/case_name.h"
+#include "support/dialog_keys.h"
 #include "support/play_run.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using testing_support::FieldKeys;
 using testing_support::Play;
 using testing_support::Snapshot;
 
@@ -21,15 +23,6 @@ struct TaskScreens {
   std::vector<std::string> entries;                   // one a field
   std::vector<std::pair<int, std::string>> graphRows; // from column 1
 };
-
-// The script lines that fill the fields and end the dialog.
-std::string Typed(const std::vector<std::string>& entries) {
-  std::string script;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    script += (i > 0 ? "key Tab\ntype " : "type ") + entries[i] + "\n";
-  }
-  return script + "key PgDn\n";
-}
 
 std::string Trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -110,7 +103,7 @@ TEST_P(Tasks, DialogFromTheMenu) {
 
 TEST_P(Tasks, GraphScreenFromTheMenu) {
   const TaskScreens& t = GetParam();
-  const auto run = Play("px10", t.menuKeys + Typed(t.entries) + "snap graph\n");
+  const auto run = Play("px10", t.menuKeys + FieldKeys(t.entries) + "snap graph\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   const Snapshot& s = run.Snap("graph");
   EXPECT_EQ(s.mode, "mode 12");
@@ -124,7 +117,7 @@ TEST_P(Tasks, GraphScreenFromTheMenu) {
 TEST_P(Tasks, OtherKeysRestartWithTheEntries) {
   const TaskScreens& t = GetParam();
   for (const std::string key : {"key G\n", "key M\n", "key Enter\n", "key x\n"}) {
-    const auto run = Play("px10", t.menuKeys + Typed(t.entries) + key + "snap again\n");
+    const auto run = Play("px10", t.menuKeys + FieldKeys(t.entries) + key + "snap again\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Snapshot& s = run.Snap("again");
     EXPECT_EQ(s.mode, "mode 0") << key;
@@ -138,7 +131,7 @@ TEST_P(Tasks, OtherKeysRestartWithTheEntries) {
 // Esc leaves for the menu; the task opens again with empty fields.
 TEST_P(Tasks, EscLeavesForTheMenuWhichEmptiesTheFields) {
   const TaskScreens& t = GetParam();
-  const auto run = Play("px10", t.menuKeys + Typed(t.entries) + "key Esc\nsnap menu\n" +
+  const auto run = Play("px10", t.menuKeys + FieldKeys(t.entries) + "key Esc\nsnap menu\n" +
                                     t.menuKeys + "snap dialog\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.Snap("menu").TextAt(1, 2, 8), "Parabolx");

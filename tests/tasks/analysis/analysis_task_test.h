@@ -7,9 +7,9 @@
 #include "screen/program_state.h"
 #include "screen/transfer.h"
 #include "screen/window.h"
-#include "support/fresh_state.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -34,10 +34,7 @@ inline void PrintTo(const TaskCase& c, std::ostream* os) {
 
 class AnalysisTaskTest : public testing::Test {
 protected:
-  void SetUp() override {
-    testing_support::FreshProgramState();
-    KitInit();
-  }
+  void SetUp() override { KitInit(); }
   // Types the entries into the fields, Tab between them, and ends the dialog with PgDn.
   void Enter(const std::vector<std::string>& entries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -52,12 +49,14 @@ protected:
   Transfer Analyse(Entry task, const std::vector<std::string>& entries) {
     Enter(entries);
     pc.Type("m");
-    const Transfer next = task();
+    const Transfer next = task(pc.session);
     EXPECT_FALSE(pc.InputsLeft());
     return next;
   }
   std::string Row(int row) const { return testing_support::RecordedRow(pc.machine(), row); }
-  static std::string Sheet(SheetField field) { return platform::ToUtf8(state().results.*field); }
+  std::string Sheet(SheetField field) const {
+    return platform::ToUtf8(pc.session.program.results.*field);
+  }
   int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
 
   void ExpectCase(Entry task, const TaskCase& c) {
@@ -71,7 +70,7 @@ protected:
     }
   }
 
-  testing_support::ScriptedMachine pc;
+  testing_support::ScriptedSession pc;
 };
 
 // The row as written from column 3.

@@ -55,11 +55,11 @@ TEST_F(GeneralForm, ShowsAndStoresEveryLine) {
                 "Die Parabel ist eine Normalparabel und nicht an der x-Achse gespiegelt !"},
                {&R::sheetToNormalForm, ""},
                {&R::sheetToVertexForm, ""}}});
-  const ProgramState& s = state();
+  const ProgramState& s = pc.session.program;
   EXPECT_EQ(s.resultTag, "UP3");
-  EXPECT_EQ(graphState().view.colourScheme, 1);
-  EXPECT_EQ(graphState().view.originX, 420);
-  EXPECT_EQ(graphState().view.originY, 220);
+  EXPECT_EQ(pc.session.graph.view.colourScheme, 1);
+  EXPECT_EQ(pc.session.graph.view.originX, 420);
+  EXPECT_EQ(pc.session.graph.view.originY, 220);
   EXPECT_EQ(Pixel(420 + 40, 220 + 20), 8); // the vertex (2, -1)
   EXPECT_EQ(Pixel(420 + 20, 220), 8);      // the zero at 1
 }
@@ -131,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GeneralForm, PlotsTheEnteredFunction) {
   Analyse(GeneralFormTask, {"-0.5", "1", "2"});
-  EXPECT_EQ(graphState().cur.a, -0.5);
-  EXPECT_EQ(graphState().cur.b, 1);
-  EXPECT_EQ(graphState().cur.c, 2);
+  EXPECT_EQ(pc.session.graph.cur.a, -0.5);
+  EXPECT_EQ(pc.session.graph.cur.b, 1);
+  EXPECT_EQ(pc.session.graph.cur.c, 2);
   EXPECT_EQ(Pixel(420, 220 - 40), 8);      // y(0) = 2
   EXPECT_EQ(Pixel(420 + 40, 220 - 40), 8); // y(2) = 2
 }
@@ -147,7 +147,7 @@ TEST_F(GeneralForm, AZeroABeepsAndAsksAgain) {
   pc.Key(k::kBackspace).Type("-0").Key(k::kEsc);
   pc.Key(k::kBackspace, 2).Type("1").Key(k::kPgDn).Type("m");
   const int clearsBefore = pc.machine().ScreenGeneration();
-  GeneralFormTask();
+  GeneralFormTask(pc.session);
   EXPECT_EQ(pc.machine().BeepCount(), 3);
   EXPECT_EQ(pc.machine().ScreenGeneration() - clearsBefore, 2); // text screen, graphics screen
   EXPECT_EQ(Row(2), Headline("Die allgemeine Form y = ƒ(x)=  1x² +  2x +  0").second);
@@ -155,23 +155,23 @@ TEST_F(GeneralForm, AZeroABeepsAndAsksAgain) {
 
 TEST_F(GeneralForm, NothingIsComputedUntilAIsNotZero) {
   pc.Type("3").Key(platform::key::kTab).Type("1").Key(platform::key::kPgDn).Type("m");
-  GeneralFormTask(); // leaves results behind
-  state().results = {};
-  state().resultTag.clear();
+  GeneralFormTask(pc.session); // leaves results behind
+  pc.session.program.results = {};
+  pc.session.program.resultTag.clear();
   pc.Key(platform::key::kBackspace).Type("0").Key(platform::key::kPgDn, 2);
-  EXPECT_THROW(GeneralFormTask(), platform::ProgramExit);
+  EXPECT_THROW(GeneralFormTask(pc.session), platform::ProgramExit);
   EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
   EXPECT_EQ(pc.machine().BeepCount(), 2);
-  EXPECT_EQ(state().resultTag, "");
-  EXPECT_EQ(state().results.sheetTitle, "");
+  EXPECT_EQ(pc.session.program.resultTag, "");
+  EXPECT_EQ(pc.session.program.results.sheetTitle, "");
 }
 
 TEST_F(GeneralForm, AQuotientBeyondTheNumbersEndsOnTheErrorScreen) {
   for (const char* a : {"1e-300", "1e-320"}) {
-    ResetInputs();
+    ResetInputs(pc.session);
     Enter({a, "1e300"});
     try {
-      GeneralFormTask();
+      GeneralFormTask(pc.session);
       ADD_FAILURE() << a << ": no run-time error";
     } catch (const RunTimeError& error) {
       EXPECT_EQ(error.number, kErrorOverflow) << a;

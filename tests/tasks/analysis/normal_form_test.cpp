@@ -53,14 +53,14 @@ TEST_F(NormalForm, ShowsAndStoresEveryLine) {
                {&R::sheetToVertexForm, "umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x -2)² -1"},
                {&R::sheetToNormalForm, ""},
                {&R::sheetShape, ""}}});
-  const ProgramState& s = state();
+  const ProgramState& s = pc.session.program;
   EXPECT_EQ(s.resultTag, "UP2");
-  EXPECT_EQ(graphState().view.colourScheme, 1);
-  EXPECT_EQ(graphState().view.originX, 420);
-  EXPECT_EQ(graphState().view.originY, 210);
-  EXPECT_EQ(graphState().cur.a, 1);
-  EXPECT_EQ(graphState().cur.b, -4);
-  EXPECT_EQ(graphState().cur.c, 3);
+  EXPECT_EQ(pc.session.graph.view.colourScheme, 1);
+  EXPECT_EQ(pc.session.graph.view.originX, 420);
+  EXPECT_EQ(pc.session.graph.view.originY, 210);
+  EXPECT_EQ(pc.session.graph.cur.a, 1);
+  EXPECT_EQ(pc.session.graph.cur.b, -4);
+  EXPECT_EQ(pc.session.graph.cur.c, 3);
   EXPECT_EQ(Pixel(420 + 40, 210 + 20), 8); // the vertex (2, -1)
   EXPECT_EQ(Pixel(420, 210 - 60), 8);      // y(0) = 3
 }
@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NormalForm, PlotsTheUnroundedFunction) {
   Analyse(NormalFormTask, {"0.0002", "-1"});
-  EXPECT_EQ(graphState().cur.b, 0.0002);
-  EXPECT_EQ(graphState().cur.c, -1);
+  EXPECT_EQ(pc.session.graph.cur.b, 0.0002);
+  EXPECT_EQ(pc.session.graph.cur.c, -1);
 }
 
 } // namespace

@@ -55,14 +55,14 @@ TEST_F(VertexForm, ShowsAndStoresEveryLine) {
         {&R::sheetToNormalForm, "umgewandelt in Normalform : y = ƒ(x) = x² +  4x +  7"},
         {&R::sheetToVertexForm, ""},
         {&R::sheetShape, ""}}});
-  const ProgramState& s = state();
+  const ProgramState& s = pc.session.program;
   EXPECT_EQ(s.resultTag, "UP1");
-  EXPECT_EQ(graphState().view.colourScheme, 1);
-  EXPECT_EQ(graphState().view.originX, 420);
-  EXPECT_EQ(graphState().view.originY, 220);
-  EXPECT_EQ(graphState().cur.a, 1);
-  EXPECT_EQ(graphState().cur.b, 4);
-  EXPECT_EQ(graphState().cur.c, 7);
+  EXPECT_EQ(pc.session.graph.view.colourScheme, 1);
+  EXPECT_EQ(pc.session.graph.view.originX, 420);
+  EXPECT_EQ(pc.session.graph.view.originY, 220);
+  EXPECT_EQ(pc.session.graph.cur.a, 1);
+  EXPECT_EQ(pc.session.graph.cur.b, 4);
+  EXPECT_EQ(pc.session.graph.cur.c, 7);
   EXPECT_EQ(Pixel(420 - 40, 220 - 60), 8); // y(-2) = 3
   EXPECT_EQ(Pixel(420 - 20, 220 - 80), 8); // y(-1) = 4
 }
@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VertexForm, PlotsTheRoundedNormalForm) {
   Analyse(VertexFormTask, {"0.0004", "0"});
-  EXPECT_EQ(graphState().cur.b, 0.001);
-  EXPECT_EQ(graphState().cur.c, 0);
+  EXPECT_EQ(pc.session.graph.cur.b, 0.001);
+  EXPECT_EQ(pc.session.graph.cur.c, 0);
 }
 
 TEST_F(VertexForm, AVertexOutsideThePanelPlotsNothing) {
@@ -155,18 +155,18 @@ TEST_F(VertexForm, AVertexOutsideThePanelPlotsNothing) {
 TEST_F(VertexForm, AKeyThatIsNoCommandStartsItAgainWithTheEntries) {
   Enter({"2", "3"});
   pc.Type("G");
-  const Transfer next = VertexFormTask();
+  const Transfer next = VertexFormTask(pc.session);
   EXPECT_EQ(next.kind, Transfer::Kind::Entry);
   EXPECT_EQ(next.entry, &VertexFormTask);
   pc.Key(platform::key::kPgDn).Type("m");
-  VertexFormTask();
+  VertexFormTask(pc.session);
   EXPECT_EQ(Row(2), "                Die Scheitelpunktsform y = ƒ(x) = (x +  2)² + 3");
 }
 
 TEST_F(VertexForm, AnOverflowEndsOnTheErrorScreen) {
   Enter({"1e200", "0"});
   try {
-    VertexFormTask();
+    VertexFormTask(pc.session);
     ADD_FAILURE() << "no run-time error";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number, kErrorOverflow);

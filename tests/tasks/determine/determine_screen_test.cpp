@@ -5,8 +5,8 @@
 #include "screen/program_state.h"
 #include "screen/window.h"
 #include "support/case_name.h"
-#include "support/fresh_state.h"
 #include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 #include "tasks/determine/determine_tasks.h"
 
 #include <cmath>
@@ -17,21 +17,19 @@
 namespace {
 
 using testing_support::ScriptedMachine;
+using testing_support::ScriptedSession;
 namespace k = platform::key;
 
 class DeterminationScreen : public testing::Test {
 protected:
-  void SetUp() override {
-    testing_support::FreshProgramState();
-    KitInit();
-  }
+  void SetUp() override { KitInit(); }
   // Fills the dialog and runs the task until it waits for input that is not there.
   void Run(Entry task, const std::vector<std::string>& entries, std::string_view commands = "") {
     for (const auto& entry : entries) {
       pc.Type(entry).Key(k::kTab);
     }
     pc.Key(k::kPgDn).Type(commands);
-    EXPECT_THROW(task(), platform::ProgramExit);
+    EXPECT_THROW(task(pc.session), platform::ProgramExit);
   }
   const platform::GraphicsScreen& Graphics() { return pc.machine().Graphics(); }
 
@@ -51,7 +49,7 @@ protected:
     return colours;
   }
 
-  ScriptedMachine pc;
+  ScriptedSession pc;
 };
 
 struct ColourCase {
@@ -78,13 +76,15 @@ TEST_P(TaskColours, TitleAndResultLinesInTheTasksColours) {
   EXPECT_EQ(TextColours(2), (std::set<int>{c.background, c.title}));
   EXPECT_EQ(TextColours(24), (std::set<int>{c.background, c.results}));
   EXPECT_EQ(TextColours(25), (std::set<int>{c.background, c.results}));
-  const ProgramState& s = state();
+  const ProgramState& s = pc.session.program;
   EXPECT_EQ(s.resultTag, c.tag);
-  EXPECT_EQ(graphState().cur.a, 1);
-  EXPECT_EQ(graphState().cur.b, c.p);
-  EXPECT_EQ(graphState().cur.c, c.q);
-  EXPECT_EQ(ColourSchemeOf(graphState().view.colourScheme).panel, 14);
-  EXPECT_EQ(Graphics().Pixel(graphState().view.originX + 199, graphState().view.originY - 149), 14)
+  EXPECT_EQ(pc.session.graph.cur.a, 1);
+  EXPECT_EQ(pc.session.graph.cur.b, c.p);
+  EXPECT_EQ(pc.session.graph.cur.c, c.q);
+  EXPECT_EQ(ColourSchemeOf(pc.session.graph.view.colourScheme).panel, 14);
+  EXPECT_EQ(
+      Graphics().Pixel(pc.session.graph.view.originX + 199, pc.session.graph.view.originY - 149),
+      14)
       << "panel around (320, 200)";
   EXPECT_EQ(Graphics().Pixel(320 + 199, 200 - 149), 14);
 }
@@ -103,9 +103,10 @@ struct Pixel {
 };
 
 // The pixels where the screen differs from a plain redraw of the panel and the curve.
-std::vector<Pixel> MarksBesideTheCurve(const platform::GraphicsScreen& screen) {
+std::vector<Pixel> MarksBesideTheCurve(const GraphState& graph,
+                                       const platform::GraphicsScreen& screen) {
   platform::GraphicsScreen shown = screen;
-  RedrawGraph();
+  RedrawGraph(graph);
   std::vector<Pixel> marks;
   for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y) {
     for (int x = 0; x < platform::GraphicsScreen::kWidth; ++x) {
@@ -132,7 +133,7 @@ class PointMarks : public DeterminationScreen, public testing::WithParamInterfac
 
 TEST_P(PointMarks, CircleTheGivenPointsInsideTheClipLimits) {
   Run(FromTwoPointsTask, GetParam().entries);
-  const auto marks = MarksBesideTheCurve(Graphics());
+  const auto marks = MarksBesideTheCurve(pc.session.graph, Graphics());
   const auto& centres = GetParam().centres;
   std::vector<int> around(centres.size(), 0);
   for (const Pixel& mark : marks) {
@@ -165,9 +166,9 @@ TEST_F(DeterminationScreen, MarksAreGoneAfterTheNextRedraw) {
   for (const char* command : {"g", "k", "r"}) {
     SetUp();
     Run(FromTwoPointsTask, {"1", "0", "3", "0"}, command);
-    EXPECT_TRUE(MarksBesideTheCurve(Graphics()).empty()) << command;
+    EXPECT_TRUE(MarksBesideTheCurve(pc.session.graph, Graphics()).empty()) << command;
   }
-  EXPECT_EQ(graphState().view.gridFlag, true);
+  EXPECT_EQ(pc.session.graph.view.gridFlag, true);
 }
 
 } // namespace

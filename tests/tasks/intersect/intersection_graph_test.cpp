@@ -2,9 +2,9 @@
 #include "platform/machine.h"
 #include "screen/program_state.h"
 #include "screen/window.h"
-#include "support/fresh_state.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
+#include "support/scripted_session.h"
 #include "tasks/intersect/intersection_tasks.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 namespace {
 
 using testing_support::ScriptedMachine;
+using testing_support::ScriptedSession;
 namespace k = platform::key;
 
 constexpr int kRed = 4;
@@ -22,10 +23,7 @@ constexpr int kYellow = 14; // the panel
 
 class IntersectionScreen : public testing::Test {
 protected:
-  void SetUp() override {
-    testing_support::FreshProgramState();
-    KitInit();
-  }
+  void SetUp() override { KitInit(); }
   void Fields(const std::vector<std::string_view>& texts) {
     for (const auto text : texts) {
       pc.Type(text).Key(k::kTab);
@@ -36,7 +34,7 @@ protected:
   // Runs the task until it leaves or the keys are used up.
   std::optional<Transfer> Run(Entry task) {
     try {
-      return task();
+      return task(pc.session);
     } catch (const platform::ProgramExit&) {
       return std::nullopt;
     }
@@ -48,7 +46,7 @@ protected:
   }
   std::string TextRow(int row) { return testing_support::RecordedRow(pc.machine(), row); }
 
-  ScriptedMachine pc;
+  ScriptedSession pc;
 };
 
 TEST_F(IntersectionScreen, LineAndParabolaAreRedAndTheParabolaStaysCurrent) {
@@ -60,19 +58,20 @@ TEST_F(IntersectionScreen, LineAndParabolaAreRedAndTheParabolaStaysCurrent) {
   EXPECT_EQ(PixelAt(1.5, -1.75), kRed);
   EXPECT_EQ(PixelAt(2, 2), kYellow); // on neither
   EXPECT_EQ(PixelAt(3, -3), kYellow);
-  EXPECT_EQ((std::vector<double>{graphState().cur.a, graphState().cur.b, graphState().cur.c}),
-            (std::vector<double>{1, 0, -4}));
-  EXPECT_EQ(graphState().view.originX, 320);
-  EXPECT_EQ(graphState().view.originY, 200);
-  EXPECT_EQ(graphState().view.colourScheme, 2);
+  EXPECT_EQ(
+      (std::vector<double>{pc.session.graph.cur.a, pc.session.graph.cur.b, pc.session.graph.cur.c}),
+      (std::vector<double>{1, 0, -4}));
+  EXPECT_EQ(pc.session.graph.view.originX, 320);
+  EXPECT_EQ(pc.session.graph.view.originY, 200);
+  EXPECT_EQ(pc.session.graph.view.colourScheme, 2);
   EXPECT_EQ(pc.machine().Background(), 11);
   EXPECT_EQ(pc.machine().Foreground(), 15);
 }
 
 TEST_F(IntersectionScreen, TwoParabolasAreDarkGreyAndLeaveTheCurrentFunction) {
-  graphState().cur.a = 7;
-  graphState().cur.b = 8;
-  graphState().cur.c = 9;
+  pc.session.graph.cur.a = 7;
+  pc.session.graph.cur.b = 8;
+  pc.session.graph.cur.c = 9;
   Fields({"1", "", "", "-1", "", "2"});
   EXPECT_FALSE(Run(TwoParabolasTask).has_value());
   EXPECT_EQ(PixelAt(2, 4), kDarkGrey);  // y = x²
@@ -80,8 +79,9 @@ TEST_F(IntersectionScreen, TwoParabolasAreDarkGreyAndLeaveTheCurrentFunction) {
   EXPECT_EQ(PixelAt(-1, 1), kDarkGrey); // on both
   EXPECT_EQ(PixelAt(2, -2), kDarkGrey);
   EXPECT_EQ(PixelAt(0.5, 1), kYellow);
-  EXPECT_EQ((std::vector<double>{graphState().cur.a, graphState().cur.b, graphState().cur.c}),
-            (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ(
+      (std::vector<double>{pc.session.graph.cur.a, pc.session.graph.cur.b, pc.session.graph.cur.c}),
+      (std::vector<double>{7, 8, 9}));
   EXPECT_EQ(pc.machine().Background(), 12);
 }
 
@@ -94,15 +94,15 @@ TEST_F(IntersectionScreen, ZoomAndGridRedrawOnlyThePanel) {
   const TaskFields runs[] = {{LineParabolaTask, {"0", "-1", "1", "0", "-1"}},
                              {TwoParabolasTask, {"1", "0", "-1", "2", "0", "0"}}};
   for (const auto& [task, fields] : runs) {
-    testing_support::FreshProgramState();
+    pc.Restart();
     Fields(fields);
     for (const char key : {'g', 'r', 'k', 'k'}) {
       Command(key);
     }
     const int generation = pc.machine().ScreenGeneration();
     EXPECT_FALSE(Run(task).has_value());
-    EXPECT_EQ(graphState().view.scale, 15);
-    EXPECT_EQ(graphState().view.gridFlag, true);
+    EXPECT_EQ(pc.session.graph.view.scale, 15);
+    EXPECT_EQ(pc.session.graph.view.gridFlag, true);
     // Cleared for the dialog and for the graph screen only.
     EXPECT_EQ(pc.machine().ScreenGeneration(), generation + 2);
     EXPECT_NE(TextRow(2).find("Schnittpunkte"), std::string::npos);
@@ -117,7 +117,7 @@ TEST_F(IntersectionScreen, RedrawFollowsScaleAndGrid) {
   EXPECT_EQ(PixelAt(2, 3, 25), kRed);    // the parabola at scale 25
   EXPECT_EQ(PixelAt(2, 3, 20), kYellow); // the old picture is gone
   EXPECT_EQ(PixelAt(4, 4, 25), kYellow);
-  testing_support::FreshProgramState();
+  pc.Restart();
   Fields({"0", "-1", "1", "0", "-1"});
   Command('g');
   Command('r');
@@ -145,7 +145,7 @@ TEST_F(IntersectionScreen, ARejectedEntryKeepsTheTextScreen) {
   const TaskFields runs[] = {{LineParabolaTask, {"1", "2", "0", "4", "5"}},
                              {TwoParabolasTask, {"1", "2", "3", "0", "5", "6"}}};
   for (const auto& [task, fields] : runs) {
-    testing_support::FreshProgramState();
+    pc.Restart();
     Fields(fields);
     const int generation = pc.machine().ScreenGeneration();
     const int beeps = pc.machine().BeepCount();

@@ -1,12 +1,13 @@
 #include "platform/png_file.h"
 #include "play_rows.h"
+#include "support/dialog_keys.h"
 
 namespace {
 
 using intersect_test::ExpectRow;
-using intersect_test::FieldKeys;
 using intersect_test::kToLineParabola;
 using intersect_test::kToTwoParabolas;
+using testing_support::FieldKeys;
 using testing_support::Play;
 
 constexpr platform::Rgb kRed = platform::kVgaPalette[4];

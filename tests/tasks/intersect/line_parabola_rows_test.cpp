@@ -1,12 +1,13 @@
 #include "play_rows.h"
+#include "support/dialog_keys.h"
 
 #include <array>
 
 namespace {
 
 using intersect_test::ExpectRow;
-using intersect_test::FieldKeys;
 using intersect_test::kToLineParabola;
+using testing_support::FieldKeys;
 using testing_support::Play;
 
 struct RowsCase {

@@ -5,24 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace intersect_test {
 
 inline const std::string kToLineParabola = "key s\nkey l\n";
 inline const std::string kToTwoParabolas = "key s\nkey z\n";
-
-// Types each field's text (none for an empty one), Tab between, PgDn at the end.
-inline std::string FieldKeys(const std::vector<std::string>& fields) {
-  std::string keys;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (!fields[i].empty()) {
-      keys += "type " + fields[i] + "\n";
-    }
-    keys += i + 1 < fields.size() ? "key Tab\n" : "key PgDn\n";
-  }
-  return keys;
-}
 
 // The row holds text from column 2 on, blanks everywhere else.
 inline void ExpectRow(const testing_support::Snapshot& snap, int row, const std::string& text) {

@@ -1,0 +1,28 @@
+// One run of px10: the machine it runs on and all that its screens, tasks
+// and commands share. Made at start-up and handed to every one of them;
+// nothing of it lives anywhere else.
+#pragma once
+
+#include "graph/graph_view.h"
+#include "screen/program_state.h"
+
+namespace platform {
+class Machine;
+}
+
+struct Session {
+  explicit Session(platform::Machine& pc) : machine(pc) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  platform::Machine& machine;
+  GraphState graph;
+  ProgramState program;
+};
+
+// Whenever a menu is shown: every task form's texts, resultTag and some
+// result lines emptied, the scale back to 20; grid and store stay.
+inline void ResetInputs(Session& s) {
+  s.program.EmptyForMenu();
+  s.graph.view.scale = kStartScale;
+}
