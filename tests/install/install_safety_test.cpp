@@ -31,23 +31,26 @@ class Hostile : public testing::Test {
 protected:
   Hostile() {
     fs::create_directories(A());
+    fs::create_directories(Base() / "cwd");
     WriteBytes(A() / "a.txt", "neu");
     fs::create_directories(Target());
     WriteBytes(Victim(), "ORIGINAL");
     fs::permissions(Victim(), fs::perms::owner_read | fs::perms::owner_write);
   }
-  fs::path A() const { return place.path() / "src"; }
-  fs::path X() const { return place.path() / "tgt"; }
+  // Two levels below the test's own folder, so that a ".." too many stays in it.
+  fs::path Base() const { return place.path() / "in"; }
+  fs::path A() const { return Base() / "src"; }
+  fs::path X() const { return Base() / "tgt"; }
   fs::path Target() const { return X() / "ziel"; }
-  fs::path Victim() const { return place.path() / "victim"; }
+  fs::path Victim() const { return Base() / "victim"; }
 
   testing_support::PlayResult Run(const std::string& targetDir = "x:\\ziel") {
     // A hang must end the test, not the suite.
     return Play(PlayCommand{testing_support::ProgramPath("install"),
                             "--drive A=" + ShellQuoted(A().string()) +
                                 " --drive X=" + ShellQuoted(X().string()) +
-                                " --drive C=" + ShellQuoted((place.path() / "home").string()),
-                            "timeout -k 2 20", place.str()},
+                                " --drive C=" + ShellQuoted((Base() / "home").string()),
+                            "timeout -k 2 20", (Base() / "cwd").string()},
                 InstallScript(targetDir));
   }
   void ExpectVictimUntouched() {
@@ -110,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DotsCase {
   const char* what;
   std::string targetDir;
-  std::string folder; // below the place
+  std::string folder; // below Base()
 };
 
 void PrintTo(const DotsCase& c, std::ostream* os) {
@@ -124,16 +127,16 @@ class Dots : public Hostile, public testing::WithParamInterface<DotsCase> {};
 TEST_P(Dots, NeverLeaveTheFolderThePathStartsIn) {
   const auto run = Run(GetParam().targetDir);
   ASSERT_EQ(run.status, 0) << run.errors << run.output;
-  EXPECT_EQ(ReadBytes(place.path() / GetParam().folder / "a.txt"), "neu") << run.output;
-  EXPECT_FALSE(fs::exists(place.path().parent_path() / "escaped"));
+  EXPECT_EQ(ReadBytes(Base() / GetParam().folder / "a.txt"), "neu") << run.output;
+  EXPECT_FALSE(fs::exists(place.path() / "escaped"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     All, Dots,
     testing::Values(DotsCase{"above a drive's folder", "x:\\..\\..\\escaped", "tgt/escaped"},
-                    DotsCase{"above C:", "c:\\..\\..\\..\\escaped", "home/escaped"},
+                    DotsCase{"above C:", "c:\\..\\..\\escaped", "home/escaped"},
                     DotsCase{"up and down again", "x:\\ziel\\..\\a\\.\\b\\..\\c", "tgt/a/c"},
-                    DotsCase{"above the current folder", "..\\..\\escaped", "escaped"}),
+                    DotsCase{"above the current folder", "..\\..\\escaped", "cwd/escaped"}),
     testing_support::ByWhat());
 
 // Only regular files are copied; a link counts by the file it leads to when
@@ -217,15 +220,15 @@ TEST_F(Hostile, TheLongestNamesAreInstalled) {
 // A folder on the way that is a link out of its drive is not followed; a
 // link that stays inside the drive is.
 TEST_F(Hostile, ALinkOutOfTheDriveOnTheWayIsRefused) {
-  fs::create_directories(place.path() / "elsewhere");
-  fs::create_symlink(place.path() / "elsewhere", X() / "weg");
+  fs::create_directories(Base() / "elsewhere");
+  fs::create_symlink(Base() / "elsewhere", X() / "weg");
   fs::create_symlink("ziel", X() / "hier");
   const auto refused = Run("x:\\weg\\px");
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.output.find("liegt hinter einer Verknüpfung außerhalb seines Laufwerks"),
             std::string::npos)
       << refused.output;
-  EXPECT_TRUE(fs::is_empty(place.path() / "elsewhere"));
+  EXPECT_TRUE(fs::is_empty(Base() / "elsewhere"));
   const auto inside = Run("x:\\hier\\px");
   ASSERT_EQ(inside.status, 0) << inside.output;
   EXPECT_EQ(ReadBytes(Target() / "px" / "a.txt"), "neu");
