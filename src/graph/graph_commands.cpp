@@ -27,7 +27,7 @@ constexpr GraphCommand kQuadraticCommands[] = {
     kZoomInCommand,
     kZoomOutCommand,
     {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
-     [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait},
+     [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait, true},
     kGridCommand,
     {'s', "s", "Speichern der aktuellen Funktion"_cp, StoreCommand, After::Wait},
     {'c', "c", "Speicher wieder löschen"_cp, StoreCommand, After::Wait},
