@@ -65,6 +65,17 @@ void StoreCommand(Session& s, char key) {
   pc.NewLine();
 }
 
+void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f) {
+  DrawGraphPanel(s.graph.view, place.originX, place.originY, place.colourScheme);
+  s.graph.cur = f;
+  PlotParabola(s.graph.view, f);
+}
+
+Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart) {
+  DrawQuadraticGraph(s, place, f);
+  return GraphCommandLoop(s, restart);
+}
+
 std::span<const GraphCommand> QuadraticCommands() {
   return kQuadraticCommands;
 }

@@ -111,6 +111,11 @@ const snap = (name) => ({ line: `snap ${name}`, snap: name });
 
 const openTask = [key('Enter'), key('Enter')];
 const vertexGraph = [...openTask, type('1'), key('Tab'), type('-2'), key('PgDn')];
+// Two points whose function has an 80-character line and one longer.
+const longestSheetGraph = [
+  key('Right'), key('Down'), key('Down'), key('Down'), key('Enter'), type('0.0000011'), key('Tab'),
+  type('7'), key('Tab'), type('2e-7'), key('Tab'), type('9.99999999999999'), key('PgDn'),
+];
 
 const kCases = [
   {
@@ -201,6 +206,12 @@ const kCases = [
     steps: [...vertexGraph, key('d'), snap('printed')],
   },
   {
+    name: 'the longest result sheet in the print view of A4 and Letter',
+    printed: 'dialog',
+    printView: true,
+    steps: [...longestSheetGraph, key('d'), snap('printed')],
+  },
+  {
     name: 'a result sheet downloaded where the browser cannot print',
     printed: 'download',
     steps: [...vertexGraph, key('d'), snap('printed')],
@@ -281,7 +292,10 @@ async function runCase(testCase, work) {
       }
     }
     if (testCase.printed) {
-      await compareSheet(page, work, testCase.printed, downloads);
+      const printed = await compareSheet(page, work, testCase.printed, downloads);
+      if (testCase.printView) {
+        await comparePrintView(page, work, printed);
+      }
     }
     assert.deepEqual(errors, []);
   } finally {
@@ -392,4 +406,41 @@ async function compareSheet(page, work, way, downloads) {
   for (const line of printed.split('\n')) {
     assert.ok([...line].length <= 80, `a line of at most 80 columns: ${line}`);
   }
+  return printed;
+}
+
+// The page as the browser prints it on A4 and on Letter, read back from the
+// PDF: each line of the sheet on one printed line, all of them inside
+// margins of 15 mm.
+async function comparePrintView(page, work, printed) {
+  const kMarginPoints = (15 / 25.4) * 72;
+  const kTolerancePoints = 1;
+  // pdftotext gives a run of blanks as one.
+  const words = (line) => line.trim().replace(/ +/g, ' ');
+  const lines = printed.split('\n').map(words).filter((line) => line !== '');
+  assert.ok(printed.split('\n').some((line) => [...line].length === 80),
+            'the sheet has a line of 80 columns');
+  await page.emulateMedia({ media: 'print' });
+  for (const format of ['A4', 'Letter']) {
+    const pdf = path.join(work, `${format}.pdf`);
+    await page.pdf({ path: pdf, format });
+    const text = execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
+    const shown = text.split(/\n|\f/).map(words).filter((line) => line !== '');
+    assert.deepEqual(shown, lines, `${format}: the sheet's lines, each whole`);
+    const boxes = execFileSync('pdftotext', ['-bbox', pdf, '-']).toString('utf8');
+    const pageSize = boxes.match(/<page width="([\d.]+)" height="([\d.]+)">/);
+    assert.ok(pageSize, `${format}: a page`);
+    const [width, height] = [Number(pageSize[1]), Number(pageSize[2])];
+    const placed = [...boxes.matchAll(
+      /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)];
+    assert.ok(placed.length > 0, `${format}: words on the page`);
+    for (const [, xMin, yMin, xMax, yMax, word] of placed) {
+      assert.ok(Number(xMin) >= kMarginPoints - kTolerancePoints &&
+                  Number(xMax) <= width - kMarginPoints + kTolerancePoints &&
+                  Number(yMin) >= kMarginPoints - kTolerancePoints &&
+                  Number(yMax) <= height - kMarginPoints + kTolerancePoints,
+                `${format}: "${word}" at ${xMin}-${xMax}, ${yMin}-${yMax} inside the margins`);
+    }
+  }
+  await page.emulateMedia({ media: null });
 }
