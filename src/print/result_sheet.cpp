@@ -88,17 +88,20 @@ constexpr SheetRow kClosingLine = Empty();
 constexpr std::string_view kSheetTitle = "Ergebnisausdruck";
 
 struct TaggedTitle {
-  std::string_view tag;
+  ResultTag tag;
   std::string_view task;
 };
 
 constexpr std::array kTaskTitles = {
-    TaggedTitle{"UP1", "Scheitelpunktsform"},       TaggedTitle{"UP2", "Normalform"},
-    TaggedTitle{"UP3", "allgemeine Form"},          TaggedTitle{"UP5", "Nullstellen vorgegeben"},
-    TaggedTitle{"UP6", "Scheitelpunkt vorgegeben"}, TaggedTitle{"UP7", "zwei Punkte vorgegeben"},
+    TaggedTitle{ResultTag::VertexForm, "Scheitelpunktsform"},
+    TaggedTitle{ResultTag::NormalForm, "Normalform"},
+    TaggedTitle{ResultTag::GeneralForm, "allgemeine Form"},
+    TaggedTitle{ResultTag::FromZeros, "Nullstellen vorgegeben"},
+    TaggedTitle{ResultTag::FromVertex, "Scheitelpunkt vorgegeben"},
+    TaggedTitle{ResultTag::FromTwoPoints, "zwei Punkte vorgegeben"},
 };
 
-std::string SheetTitle(std::string_view tag) {
+std::string SheetTitle(ResultTag tag) {
   const auto task = std::find_if(kTaskTitles.begin(), kTaskTitles.end(),
                                  [&](const auto& t) { return t.tag == tag; });
   return task == kTaskTitles.end() ? std::string(kSheetTitle)

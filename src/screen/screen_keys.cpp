@@ -14,6 +14,8 @@ const platform::CommandKey kFieldKeys[] = {
     {k::kRight, kArrowRight, std::string("im Feld nach rechts"_cp)},
     {k::kBackspace, kBackspaceArrow, std::string("Zeichen vor der Schreibmarke löschen"_cp)},
     {k::kDelete, "Entf", std::string("Zeichen an der Schreibmarke löschen"_cp)},
+    {k::kHome, "Pos1", std::string("an den Anfang des Feldes"_cp)},
+    {k::kEnd, "Ende", std::string("ans Ende des Feldes"_cp)},
 };
 
 const platform::CommandKey kTaskDialogKeys[] = {

@@ -15,9 +15,10 @@ void Install(platform::Machine&) {
 }
 
 TEST(InstallerKeys, AreThePathDialogsAtFirst) {
-  EXPECT_EXIT(ExitWhetherKeysAre([](ScriptedMachine&) {}, Install,
-                                 {{"←", "→", "◄─", "Entf", "Esc"}, "im Feld nach links"}),
-              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      ExitWhetherKeysAre([](ScriptedMachine&) {}, Install,
+                         {{"←", "→", "◄─", "Entf", "Pos1", "Ende", "Esc"}, "im Feld nach links"}),
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(InstallerKeys, AreTheSummarysButtonsAfterThePath) {

@@ -28,8 +28,8 @@ void PrintTo(const KeysCase& c, std::ostream* os) {
 
 const std::vector<std::string> kMenuLabels = {"Alt+F", "Alt+S", "Alt+T", "←",  "→",
                                               "↑",     "↓",     "Enter", "Esc"};
-const std::vector<std::string> kDialogLabels = {"Tab", "Shift+Tab", "Bild↓", "Esc",
-                                                "←",   "→",         "◄─",    "Entf"};
+const std::vector<std::string> kDialogLabels = {"Tab", "Shift+Tab", "Bild↓", "Esc",  "←",
+                                                "→",   "◄─",        "Entf",  "Pos1", "Ende"};
 const std::vector<std::string> kGraphLabels = {"m", "Esc", "g", "k", "d",
                                                "r", "s",   "c", "z", "neu"};
 
@@ -46,8 +46,8 @@ class Px10Screen : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(Px10Screen, HandsItsKeysToTheBackend) {
   const auto& c = GetParam();
-  EXPECT_EXIT(ExitWhetherKeysAre(
-                  c.inputs, [](platform::Machine& pc) { RunPx10(pc); }, {c.labels, c.firstHelp}),
+  EXPECT_EXIT(ExitWhetherKeysAre(c.inputs, [](platform::Machine& pc) { RunPx10(pc); },
+                                 {c.labels, c.firstHelp}),
               testing::ExitedWithCode(0), "");
 }
 
