@@ -92,9 +92,11 @@ for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
   [ -f "$list" ] && mirrors+=("$list")
 done
 mkdir -p "$cache"
+# The packages of the first stage stay in apt's cache (essential/unlink) to be
+# kept; nothing here needs dpkg's syncs, which cost minutes on a busy disk.
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo mmdebstrap --quiet --variant=apt --include=man-db --skip=essential/unlink \
+$sudo mmdebstrap --quiet --variant=apt --include=man-db --skip=essential/unlink --dpkgopt=force-unsafe-io \
   --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
   --setup-hook="sync-in '$cache' /var/cache/apt/archives" \
   --customize-hook="copy-in '$deb' /tmp" \
