@@ -78,10 +78,15 @@ function pageFiles(page) {
   }));
 }
 
-function keptOnce(page) {
-  return page.evaluate(async () => {
+// A first visit: the page runs, and its worker has kept its files.
+async function visit(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await programWaits(page);
+  await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
   });
+  return page;
 }
 
 // The browser's offline switch leaves its check for a newer service worker
@@ -116,10 +121,7 @@ async function withServer(run) {
 
 test('after one visit the page opens and runs a task offline', { timeout: 90_000 }, async () => {
   await withServer(async (server, context) => {
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await programWaits(page);
-    await keptOnce(page);
+    const page = await visit(context, server.url);
     const build = buildOf(webFolder);
     assert.deepEqual((await pageFiles(page)).caches, [`px10-${build}`]);
 
@@ -143,10 +145,7 @@ test('after one visit the page opens and runs a task offline', { timeout: 90_000
 
 test('a changed build is shown on the next visit, a running page kept as it is', { timeout: 90_000 }, async () => {
   await withServer(async (server, context) => {
-    const first = await context.newPage();
-    await first.goto(server.url);
-    await programWaits(first);
-    await keptOnce(first);
+    const first = await visit(context, server.url);
 
     // The same program with one more line: another build.
     const program = path.join(work, 'program');
@@ -186,10 +185,7 @@ test('the manifest makes the page an app Chromium can install', { timeout: 60_00
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'px10-profile-'));
   const context = await launchChromiumProfile(profile);
   try {
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await programWaits(page);
-    await keptOnce(page);
+    const page = await visit(context, server.url);
     const cdp = await context.newCDPSession(page);
     const { url, errors, parsed } = await cdp.send('Page.getAppManifest');
     assert.equal(url, `${server.url}manifest.webmanifest`);
