@@ -143,7 +143,7 @@ test('after one visit the page opens and runs a task offline', { timeout: 90_000
   });
 });
 
-test('a changed build is shown on the next visit, a running page kept as it is', { timeout: 90_000 }, async () => {
+test('a changed build is shown on the next visit once all of it is served, a running page kept as it is', { timeout: 90_000 }, async () => {
   await withServer(async (server, context) => {
     const first = await visit(context, server.url);
 
@@ -157,6 +157,20 @@ test('a changed build is shown on the next visit, a running page kept as it is',
                        "\nwindow.px10Changed = 'neu';\n");
     const build = execFileSync(packer, [program, changed]).toString().trim();
     assert.notEqual(build, buildOf(webFolder));
+
+    // Half copied: the new worker, the old program. Not taken: the old build runs.
+    const half = path.join(work, 'half');
+    fs.cpSync(changed, half, { recursive: true });
+    fs.copyFileSync(path.join(webFolder, 'px10.js'), path.join(half, 'px10.js'));
+    server.folder = half;
+    const meanwhile = await context.newPage();
+    await meanwhile.goto(server.url);
+    await runTask(meanwhile);
+    const kept = await pageFiles(meanwhile);
+    assert.equal(kept.changed, null, 'the old program runs');
+    assert.deepEqual(kept.caches, [`px10-${buildOf(webFolder)}`], 'the old build kept alone');
+    await meanwhile.close();
+
     server.folder = changed;
 
     const next = await context.newPage();
