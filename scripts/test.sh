@@ -19,6 +19,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 run_tests build
 
+# The Debian package as Debian builds it, then in a fresh Debian 12.
+scripts/build-deb.sh build-deb >/dev/null
+tests/package/run.sh build-deb/px10_1.0_amd64.deb build build-deb/apt-cache
+
 scripts/build-web.sh
 tests/web/run.sh build/src/shell/px10 build-web
 

@@ -15,10 +15,6 @@
 #include <span>
 #include <string_view>
 
-// π as the program knows it: ten significant digits, on which the last
-// digits of the zeros and periods depend.
-inline constexpr double kPiValue = 3.141592654;
-
 // A task's input dialog: 68 columns wide, its items in table order.
 struct ExtrasDialog {
   int height = 0;

@@ -2,6 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "display/pi_value.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
@@ -100,7 +101,7 @@ Transfer RunSineCosineTask(Session& session, const Variant& variant) {
   ShowSineCosineProperties(
       session, JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
   PrintLineAt(27, 4,
-              {variant.zerosText, RoundToNonZero(Divide(kPiValue, variant.zerosFactor * b), 5),
+              {variant.zerosText, RoundToNonZero(Divide(piValue, variant.zerosFactor * b), 5),
                variant.beforeDegrees, RoundToNonZero(Divide(variant.degrees, b), 5), "° ]"_cp});
 
   const auto curve = variant.curve;
@@ -119,7 +120,7 @@ void ShowSineCosineProperties(Session& session, std::string_view headline, doubl
                Direction(kXDirection, b), " !"_cp});
   PrintLineAt(25, 4, {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)});
   PrintLineAt(26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp});
-  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundToNonZero(Divide(2 * kPiValue, b), 6)});
+  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundToNonZero(Divide(2 * piValue, b), 6)});
 }
 
 double SineCosineStep(double b) {

@@ -3,6 +3,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "display/pi_value.h"
 #include "platform/codepage.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 namespace {
 
 // The angles at ten significant digits, on which the last digits of the zeros depend.
-constexpr double kPi = 3.141592654;
 constexpr double kHalfPi = 1.570796327;
 constexpr double kTwoThirdsPi = 2.094395102;
 constexpr double kFourThirdsPi = 4.188790205;
@@ -31,7 +31,7 @@ double Angle(double cosPhi) {
     return kHalfPi;
   }
   const double t = std::atan(SquareRoot(Checked(Divide(1, Checked(cosPhi * cosPhi)) - 1)));
-  return cosPhi > 0 ? t : kPi - t;
+  return cosPhi > 0 ? t : piValue - t;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "display/pi_value.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
@@ -65,8 +66,8 @@ Transfer TangentFunctionTask(Session& session) {
   const double b = factors.b;
 
   ExtrasGraphScreen(session, kYellow, Headline(a, b), kYellow);
-  const double pole = Divide(kPiValue, 2 * b);
-  const double period = RoundToNonZero(Divide(kPiValue, b), 5);
+  const double pole = Divide(piValue, 2 * b);
+  const double period = RoundToNonZero(Divide(piValue, b), 5);
   PrintLineAt(24, 4,
               {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
                RoundToNonZero(pole, 5), "]"_cp});

@@ -1,6 +1,7 @@
 #include "extras/value_table.h"
 
 #include "display/number_text.h"
+#include "platform/box_chars.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
@@ -15,7 +16,7 @@ constexpr int kLabelColumn = 4;
 constexpr int kXRow = 24;
 constexpr int kRuleFirstColumn = 3;
 constexpr int kRuleLastColumn = 76;
-constexpr unsigned char kRuleChar = 196;
+constexpr unsigned char kRuleChar = platform::box::kHorizontal;
 constexpr int kFirstX = -3;
 constexpr int kLastX = 4;
 constexpr int kEntries = kLastX - kFirstX + 1;

@@ -52,7 +52,7 @@ void ZoomCommand(Session& s, char key);
 // Grid on if off, else off.
 void ToggleGrid(GraphView& view);
 
-inline constexpr char kEscChar = '\x1B';
+inline constexpr char kEscChar = platform::CharCode(platform::key::kEsc);
 
 // The rows every graph screen has.
 inline constexpr GraphCommand kMenuCommand{'m', "m", "zurück zum Hauptmenü"_cp, nullptr,

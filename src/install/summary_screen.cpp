@@ -40,8 +40,8 @@ constexpr std::array<WindowText, 9> kTexts = {{
 }};
 
 constexpr int kButtonRow = 24;
-constexpr KeyCode kInstallKey = 0x1769; // i
-constexpr KeyCode kCancelKey = 0x1E61;  // a
+constexpr KeyCode kInstallKey = platform::KeyOfChar('i');
+constexpr KeyCode kCancelKey = platform::KeyOfChar('a');
 
 std::string TextOf(const WindowText& text, const std::string& targetDir) {
   if (text.after.empty()) {

@@ -1,4 +1,5 @@
 // Push buttons and the wait for a key or a click.
+#include "platform/box_chars.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
 #include "screen/kit_memory.h"
@@ -8,8 +9,8 @@ namespace {
 
 constexpr int kButtonAttr = TextAttr(kBlack, kLightGrey);
 constexpr int kButtonHotKeyAttr = TextAttr(kRed, kLightGrey);
-constexpr unsigned char kLowerHalfBlock = 0xDC;
-constexpr unsigned char kUpperHalfBlock = 0xDF;
+using platform::box::kLowerHalfBlock;
+using platform::box::kUpperHalfBlock;
 
 std::vector<kit::Button>& ButtonsOfThisScreen() {
   auto& kitMemory = kit::memory();

@@ -1,5 +1,6 @@
 #include "screen/kit_draw.h"
 
+#include "platform/box_chars.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
 
@@ -17,8 +18,12 @@ struct FrameChars {
   unsigned char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
 };
 
-constexpr FrameChars kSingle = {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
-constexpr FrameChars kDouble = {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
+namespace box = platform::box;
+constexpr FrameChars kSingle = {box::kTopLeft,     box::kTopRight,   box::kBottomLeft,
+                                box::kBottomRight, box::kHorizontal, box::kVertical};
+constexpr FrameChars kDouble = {box::kDoubleTopLeft,    box::kDoubleTopRight,
+                                box::kDoubleBottomLeft, box::kDoubleBottomRight,
+                                box::kDoubleHorizontal, box::kDoubleVertical};
 constexpr std::uint8_t kShadowAttr = TextAttr(kDarkGrey, kBlack);
 
 platform::Cell CellOf(unsigned char ch, int attr) {

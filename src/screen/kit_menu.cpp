@@ -1,4 +1,5 @@
 // The pull-down menu bar.
+#include "platform/box_chars.h"
 #include "platform/machine.h"
 #include "screen/kit_memory.h"
 #include "screen/menu_list.h"
@@ -82,10 +83,15 @@ void DrawPulldown(const Pulldown& pulldown, int highlightedItem) {
     const kit::MenuItem& item = pulldown.list.items[i];
     const int row = box.row + 1 + static_cast<int>(i);
     if (item.separator) {
-      kit::WriteText(row, box.col, std::string(static_cast<std::size_t>(box.width), '\xC4'),
-                     look.frameAttr);
-      kit::Screen().PutChar(row, box.col, doubleLine ? 0xC7 : 0xC3);
-      kit::Screen().PutChar(row, box.col + box.width - 1, doubleLine ? 0xB6 : 0xB4);
+      namespace line = platform::box;
+      kit::WriteText(
+          row, box.col,
+          std::string(static_cast<std::size_t>(box.width), static_cast<char>(line::kHorizontal)),
+          look.frameAttr);
+      kit::Screen().PutChar(row, box.col,
+                            doubleLine ? line::kTeeFromDoubleLeft : line::kTeeFromLeft);
+      kit::Screen().PutChar(row, box.col + box.width - 1,
+                            doubleLine ? line::kTeeFromDoubleRight : line::kTeeFromRight);
       continue;
     }
     if (static_cast<int>(i) == highlightedItem) {

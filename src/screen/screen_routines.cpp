@@ -29,10 +29,8 @@ platform::GraphicsScreen& Graphics() {
   return platform::machine().Graphics();
 }
 
-void SetScreen(int mode, int foreground, int background) {
-  platform::machine().SetMode(mode == 12 ? platform::ScreenMode::Graphics
-                                         : platform::ScreenMode::Text,
-                              foreground, background);
+void SetScreen(platform::ScreenMode mode, int foreground, int background) {
+  platform::machine().SetMode(mode, foreground, background);
 }
 
 void DrawShadowFrame(int x, int y, int width, int height) {

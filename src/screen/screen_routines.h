@@ -2,18 +2,19 @@
 #pragma once
 
 #include "platform/graphics_screen.h"
+#include "platform/machine.h"
 
 #include <string>
 #include <string_view>
 
-inline constexpr int kTextMode = 0;      // 80x25 text
-inline constexpr int kGraphicsMode = 12; // 640x480 in 16 colours, 30 rows of text
+inline constexpr platform::ScreenMode kTextMode = platform::ScreenMode::Text;
+inline constexpr platform::ScreenMode kGraphicsMode = platform::ScreenMode::Graphics;
 
 // The machine's graphics screen.
 platform::GraphicsScreen& Graphics();
 
 // Either mode; clears in the background colour.
-void SetScreen(int mode, int foreground, int background);
+void SetScreen(platform::ScreenMode mode, int foreground, int background);
 // White outline from (x, y) to (x+w, y+h) with a dark grey shadow below and right.
 void DrawShadowFrame(int x, int y, int width, int height);
 // The title centred in text row 2 of the graphics screen, framed.

@@ -48,7 +48,7 @@ const std::array<Pulldown, 5> kPulldowns = {{
        {"^Programm verlassen:", Transfer::Exit(0)}}}},
 }};
 
-constexpr int kEnterChar = 13;
+constexpr int kEnterChar = platform::CharCode(platform::key::kEnter);
 
 // Counted from 1; anything off the table (an unused row) comes back to the menu.
 Transfer ChosenTransfer(const MenuChoice& choice) {

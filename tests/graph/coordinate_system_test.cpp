@@ -15,7 +15,7 @@ constexpr int kRed = 4;
 
 class CoordinateSystem : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(12, 4, 3); }
+  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
   int At(int dx, int dy) const { return pc.machine().Graphics().Pixel(kOx + dx, kOy + dy); }
   int CountOnScreen(int colour) const {
     int count = 0;

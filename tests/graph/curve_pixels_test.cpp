@@ -14,7 +14,7 @@ constexpr int kColour = 8;
 
 class CurvePixelsTest : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(12, 4, 3); }
+  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
   std::vector<int> Picture() const {
     std::vector<int> pixels;
     for (int y = 0; y < 480; ++y) {
@@ -49,12 +49,12 @@ TEST_F(CurvePixelsTest, ABoundChangesNoPixel) {
       ++calls;
       return c.a * std::sin(c.b * x);
     };
-    SetScreen(12, 4, 3);
+    SetScreen(kGraphicsMode, 4, 3);
     CurvePixels(view, sine, c.step).Draw(kColour);
     const std::vector<int> everySample = Picture();
     const int allCalls = calls;
     calls = 0;
-    SetScreen(12, 4, 3);
+    SetScreen(kGraphicsMode, 4, 3);
     CurvePixels(view, sine, c.step, std::fabs(c.a)).Draw(kColour);
     EXPECT_EQ(Picture(), everySample);
     EXPECT_LE(calls, allCalls);
@@ -80,7 +80,7 @@ TEST_F(CurvePixelsTest, ARememberedCurveEvaluatesEachViewOnce) {
   const std::vector<int> first = Picture();
   const int firstCalls = calls;
   EXPECT_GT(firstCalls, 0);
-  SetScreen(12, 4, 3);
+  SetScreen(kGraphicsMode, 4, 3);
   curve.Plot(at5, kColour);
   EXPECT_EQ(calls, firstCalls);
   EXPECT_EQ(Picture(), first);

@@ -35,7 +35,7 @@ protected:
     g.view.originY = kOy;
     g.view.colourScheme = 1;
     g.cur.a = 1;
-    SetScreen(12, 1, 3);
+    SetScreen(kGraphicsMode, 1, 3);
     DrawCoordinateSystem(g.view);
     PlotParabola(g.view, g.cur);
   }

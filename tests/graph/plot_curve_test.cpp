@@ -22,7 +22,7 @@ struct Point {
 
 class Plot : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(12, 4, 3); }
+  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
   void Panel(int scale, int scheme = 1) { DrawCoordinateSystem({kOx, kOy, scheme, scale, false}); }
   int At(int dx, int dy) const { return pc.machine().Graphics().Pixel(kOx + dx, kOy + dy); }
   // The pixels of a colour inside the panel, relative to the origin.

@@ -19,7 +19,7 @@ constexpr int kDarkGrey = 8;
 
 class GraphicsRoutines : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(12, 4, 3); }
+  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
   int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
   ScriptedSession pc;
 };
@@ -33,7 +33,7 @@ class TitleCentring : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleCentring, RoundsHalfUpAndFramesTheTitle) {
   ScriptedSession pc;
-  SetScreen(12, 4, 3);
+  SetScreen(kGraphicsMode, 4, 3);
   const auto [length, col] = GetParam();
   ShowTitle(std::string(static_cast<std::size_t>(length), 'T'));
   const auto& g = pc.machine().Graphics();
@@ -175,7 +175,7 @@ TEST(TaskForms, AreToldApartByTheirKey) {
 TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
   for (const platform::KeyCode last : {k::kEsc, k::kPgDn}) {
     ScriptedSession pc;
-    SetScreen(0, 15, 3);
+    SetScreen(kTextMode, 15, 3);
     KitInit();
     const platform::TextScreen before = pc.machine().Text();
     int row = 3;

@@ -26,7 +26,7 @@ const std::string kErrorLine = "Es ist der Fehler Nr. 11 in der Zeile 123  aufge
 
 TEST(ErrorScreen, ShowsNumberAndLineAtRow28AndWaitsForLowerW) {
   ScriptedSession pc;
-  SetScreen(12, 4, 3);
+  SetScreen(kGraphicsMode, 4, 3);
   pc.Type("W").Key(k::kEnter).Key(k::kEsc).Type("x").Type("w");
   const Transfer next = ErrorHandler(pc.session, 11, 123);
   EXPECT_EQ(next.kind, Transfer::Kind::MainMenu);
@@ -36,14 +36,14 @@ TEST(ErrorScreen, ShowsNumberAndLineAtRow28AndWaitsForLowerW) {
 
 TEST(ErrorScreen, NeverLeavesWithoutW) {
   ScriptedSession pc;
-  SetScreen(12, 4, 3);
+  SetScreen(kGraphicsMode, 4, 3);
   pc.Type("W").Key(k::kEnter).Key(k::kEsc).Key(k::kF1);
   EXPECT_THROW(ErrorHandler(pc.session, 5, 7), platform::ProgramExit);
 }
 
 TEST(ErrorScreen, OnATextScreenUsesTheLastRow) {
   ScriptedSession pc;
-  SetScreen(0, 15, 3);
+  SetScreen(kTextMode, 15, 3);
   pc.Type("w");
   ErrorHandler(pc.session, 6, 40);
   EXPECT_EQ(pc.TextAt(25, 4, 54), "Es ist der Fehler Nr. 6 in der Zeile 40  aufgetreten !");
@@ -52,7 +52,7 @@ TEST(ErrorScreen, OnATextScreenUsesTheLastRow) {
 int line = 0;
 
 Transfer DividingTask(Session& /*session*/) {
-  SetScreen(12, 4, 3);
+  SetScreen(kGraphicsMode, 4, 3);
   line = __LINE__ + 1;
   RaiseError(11);
 }

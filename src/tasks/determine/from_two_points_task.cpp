@@ -44,7 +44,7 @@ void FromTwoPointsInput(Session& session) {
 }
 
 constexpr int kMarkRadius = 3;
-constexpr std::uint8_t kMarkColour = 8;
+constexpr Colour kMarkColour = kDarkGrey;
 
 struct Point {
   double x;
