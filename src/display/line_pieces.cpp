@@ -17,6 +17,10 @@ bool IsNumberChar(char c) {
 
 void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
                  std::source_location where) {
+  PrintLineAt(row, col, std::span<const LinePiece>(pieces.begin(), pieces.size()), where);
+}
+
+void PrintLineAt(int row, int col, std::span<const LinePiece> pieces, std::source_location where) {
   std::string text;
   for (const LinePiece& piece : pieces) {
     if (const auto* number = std::get_if<double>(&piece)) {
@@ -44,6 +48,10 @@ void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
 }
 
 std::string JoinLine(std::initializer_list<LinePiece> pieces, std::source_location where) {
+  return JoinLine(std::span<const LinePiece>(pieces.begin(), pieces.size()), where);
+}
+
+std::string JoinLine(std::span<const LinePiece> pieces, std::source_location where) {
   std::string text;
   for (const LinePiece& piece : pieces) {
     if (const auto* number = std::get_if<double>(&piece)) {

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,7 +19,9 @@ using LinePiece = std::variant<std::string_view, double>;
 // shown is an error at the caller's line.
 void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
                  std::source_location where = std::source_location::current());
+void PrintLineAt(int row, int col, std::span<const LinePiece> pieces, std::source_location where);
 
 // The pieces as one stored text, numbers through NumberText.
 std::string JoinLine(std::initializer_list<LinePiece> pieces,
                      std::source_location where = std::source_location::current());
+std::string JoinLine(std::span<const LinePiece> pieces, std::source_location where);

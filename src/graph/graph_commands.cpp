@@ -27,7 +27,7 @@ constexpr GraphCommand kQuadraticCommands[] = {
     kZoomInCommand,
     kZoomOutCommand,
     {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
-     [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait},
+     [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait, true},
     kGridCommand,
     {'s', "s", "Speichern der aktuellen Funktion"_cp, StoreCommand, After::Wait},
     {'c', "c", "Speicher wieder löschen"_cp, StoreCommand, After::Wait},
@@ -63,6 +63,17 @@ void StoreCommand(Session& s, char key) {
     g.stored = g.cur;
   }
   pc.NewLine();
+}
+
+void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f) {
+  DrawGraphPanel(s.graph.view, place.originX, place.originY, place.colourScheme);
+  s.graph.cur = f;
+  PlotParabola(s.graph.view, f);
+}
+
+Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart) {
+  DrawQuadraticGraph(s, place, f);
+  return GraphCommandLoop(s, restart);
 }
 
 std::span<const GraphCommand> QuadraticCommands() {

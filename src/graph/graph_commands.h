@@ -11,6 +11,15 @@
 void DrawGraphPanel(GraphView& view, int originX, int originY, int colourScheme);
 // The panel and the current function in it.
 void RedrawGraph(const GraphState& g);
+// Where a quadratic task's graph stands: the panel's origin and colour scheme.
+struct PanelPlace {
+  int originX, originY, colourScheme;
+};
+// The panel there with f in it as the current function.
+void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f);
+// That, then the command loop.
+Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart);
+
 // The command loop of the quadratic tasks' graph screen: m, Esc, d, g, k, r,
 // s, c, z; every other key leads to restart.
 Transfer GraphCommandLoop(Session& s, Entry restart);

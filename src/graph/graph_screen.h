@@ -30,6 +30,7 @@ struct GraphCommand {
   std::string_view help;
   void (*act)(Session& s, char key); // nothing to do before what follows when null
   After after;
+  bool printsSheet = false; // the page offers the sheet for download while it is shown
 };
 
 struct GraphScreen {
@@ -41,7 +42,7 @@ struct GraphScreen {
 
 // Waits for keys and acts on them until a command leaves or a key that is no
 // command restarts the task. While it runs, the machine's command keys are
-// the screen's rows.
+// the screen's rows and the key that restarts.
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen);
 // The rows as the machine hands them to its backend.
 std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);

@@ -4,6 +4,7 @@
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
+#include "screen/screen_keys.h"
 #include "screen/window.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ std::string WaitKey() {
 }
 
 void RunInputDialog() {
+  const ShownKeys shown(platform::machine(), TaskDialogKeys());
   for (;;) {
     KitDialogStep();
     const KeyCode key = KitLastKey();

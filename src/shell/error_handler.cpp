@@ -3,6 +3,7 @@
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
 
 namespace {
@@ -20,6 +21,7 @@ Transfer ErrorHandler(Session& session, int number, int line) {
   pc.Print("in der Zeile"_cp);
   PrintNumber(line);
   pc.Print(" aufgetreten !"_cp);
+  const ShownKeys shown(pc, {{platform::KeyOfChar('w'), "w", std::string("weiter zum Hauptmenü"_cp)}});
   while (WaitKey() != "w") {
   }
   return Transfer::ToMainMenu();

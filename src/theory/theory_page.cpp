@@ -4,6 +4,7 @@
 #include "graph/coordinate_system.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
+#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
 
 #include <cstdlib>
@@ -80,6 +81,7 @@ void DrawTheoryPage(Session& session, const TheoryPage& page) {
 
 void ShowTheoryPage(Session& session, const TheoryPage& page) {
   DrawTheoryPage(session, page);
+  const ShownKeys shown(session.machine, AnyKeyGoesOn());
   WaitKey();
 }
 

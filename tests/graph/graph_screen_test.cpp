@@ -159,16 +159,17 @@ TEST_F(GraphScreenLoop, TheMachineHasTheScreensCommandKeysOnlyWhileItWaits) {
     return WaitKey();
   });
   ASSERT_TRUE(next.has_value());
-  ASSERT_EQ(whileWaiting.size(), std::size(kWithOwnCommand));
+  ASSERT_EQ(whileWaiting.size(), std::size(kWithOwnCommand) + 1) << "the rows and the restart";
   const std::pair<platform::KeyCode, std::string_view> expected[] = {
       {platform::KeyOfChar('m'), "m"}, {k::kEsc, "Esc"},
       {platform::KeyOfChar('g'), "g"}, {platform::KeyOfChar('k'), "k"},
       {platform::KeyOfChar('r'), "r"}, {platform::KeyOfChar('x'), "x"}};
-  for (std::size_t i = 0; i < whileWaiting.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kWithOwnCommand); ++i) {
     EXPECT_EQ(whileWaiting[i].key, expected[i].first) << i;
     EXPECT_EQ(whileWaiting[i].label, expected[i].second) << i;
     EXPECT_EQ(whileWaiting[i].help, kWithOwnCommand[i].help) << i;
   }
+  EXPECT_EQ(whileWaiting.back().key, k::kEnter) << "any other key restarts";
   EXPECT_TRUE(pc.machine().CommandKeys().empty()) << "left for the restart";
   Run(); // the keys run out: the program ends inside the loop
   EXPECT_TRUE(pc.machine().CommandKeys().empty());

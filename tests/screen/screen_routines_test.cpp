@@ -141,7 +141,7 @@ TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
   TaskForm<TwoTexts>& otherForm = s.forms.Of<TwoTexts, OtherTask>();
   someForm.texts = {"2", "3"};
   otherForm.texts.second = "4";
-  s.resultTag = "UP1";
+  s.resultTag = ResultTag::VertexForm;
   s.results.sheetStatement = "given";
   s.results.sheetLine2 = "vertex form";
   s.results.sheetTitle = "headline";
@@ -152,7 +152,7 @@ TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
   EXPECT_EQ(someForm.texts.first, "");
   EXPECT_EQ(someForm.texts.second, "");
   EXPECT_EQ(otherForm.texts.second, "");
-  EXPECT_EQ(s.resultTag, "");
+  EXPECT_EQ(s.resultTag, ResultTag::None);
   EXPECT_EQ(s.results.sheetStatement, "");
   EXPECT_EQ(s.results.sheetLine2, "");
   EXPECT_EQ(s.results.sheetTitle, "headline");

@@ -59,7 +59,7 @@ struct ColourCase {
   int background;
   int title;
   int results;
-  const char* tag;
+  ResultTag tag;
   double p, q;
 };
 
@@ -92,10 +92,18 @@ TEST_P(TaskColours, TitleAndResultLinesInTheTasksColours) {
 INSTANTIATE_TEST_SUITE_P(
     All, TaskColours,
     testing::Values(
-        ColourCase{"FromZeros", FromZerosTask, {"1", "3"}, 10, 1, 15, "UP5", -4, 3},
-        ColourCase{"FromVertex", FromVertexTask, {"2", "-1"}, 1, 14, 15, "UP6", -4, 3},
+        ColourCase{"FromZeros", FromZerosTask, {"1", "3"}, 10, 1, 15, ResultTag::FromZeros, -4, 3},
         ColourCase{
-            "FromTwoPoints", FromTwoPointsTask, {"1", "0", "3", "0"}, 6, 4, 8, "UP7", -4, 3}),
+            "FromVertex", FromVertexTask, {"2", "-1"}, 1, 14, 15, ResultTag::FromVertex, -4, 3},
+        ColourCase{"FromTwoPoints",
+                   FromTwoPointsTask,
+                   {"1", "0", "3", "0"},
+                   6,
+                   4,
+                   8,
+                   ResultTag::FromTwoPoints,
+                   -4,
+                   3}),
     testing_support::ByWhat());
 
 struct Pixel {
