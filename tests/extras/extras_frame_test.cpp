@@ -165,6 +165,32 @@ TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
   EXPECT_EQ(Pixel(320 + 50, 200), kDarkGrey); // y = 0 over the axis
 }
 
+// Held at the zoom limit or toggling the grid, "k" and "r" draw the curve
+// again without evaluating it: its pixels at a scale are worked out once.
+TEST_F(ExtrasFrame, ARedrawAtAScaleSeenBeforeEvaluatesNothing) {
+  int calls = 0;
+  const ExtrasCurve curve{[&calls](double x) -> std::optional<double> {
+                            ++calls;
+                            return x / 2;
+                          },
+                          0.01};
+  GraphView view{320, 200, 4, 5, false};
+  PlotExtrasFunction(view, curve);
+  view.scale = 10;
+  PlotExtrasFunction(view, curve);
+  const int onceEach = calls;
+  calls = 0;
+  SetScreen(kGraphicsMode, kYellow, kGreen);
+  pc.session.graph.view.scale = 5;
+  for (const char key : {'k', 'k', 'r', 'k', 'r', 'g', 'k'}) {
+    Press(key);
+  }
+  EXPECT_FALSE(Until([&] { return ExtrasGraphPart(pc.session, curve, SomeTask); }).has_value());
+  EXPECT_EQ(pc.session.graph.view.scale, 5);
+  EXPECT_EQ(calls, onceEach);
+  EXPECT_EQ(Pixel(320 + 50, 200 - 25), kDarkGrey); // (10, 5)
+}
+
 struct ClipCase {
   int scale;
   double y;
