@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libpng-dev console-data
-  libcups2-dev cups-daemon cups-client
+  libcups2-dev cups-daemon cups-client cups-filters ghostscript poppler-utils
+  libfreetype-dev fontconfig fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils libx11-dev
   dpkg-dev file desktop-file-utils

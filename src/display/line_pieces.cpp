@@ -15,7 +15,12 @@ bool IsNumberChar(char c) {
 
 } // namespace
 
-void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
+void PrintLineAt(platform::Machine& pc, int row, int col, std::initializer_list<LinePiece> pieces,
+                 std::source_location where) {
+  PrintLineAt(pc, row, col, std::span<const LinePiece>(pieces.begin(), pieces.size()), where);
+}
+
+void PrintLineAt(platform::Machine& pc, int row, int col, std::span<const LinePiece> pieces,
                  std::source_location where) {
   std::string text;
   for (const LinePiece& piece : pieces) {
@@ -37,13 +42,16 @@ void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
     }
     text.resize(kept);
   }
-  auto& pc = platform::machine();
   pc.Locate(row, col);
   pc.Print(text);
   pc.NewLine();
 }
 
 std::string JoinLine(std::initializer_list<LinePiece> pieces, std::source_location where) {
+  return JoinLine(std::span<const LinePiece>(pieces.begin(), pieces.size()), where);
+}
+
+std::string JoinLine(std::span<const LinePiece> pieces, std::source_location where) {
   std::string text;
   for (const LinePiece& piece : pieces) {
     if (const auto* number = std::get_if<double>(&piece)) {

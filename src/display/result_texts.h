@@ -3,6 +3,17 @@
 
 #include <string>
 
+// Which task left the result lines; the sheet's layout follows it.
+enum class ResultTag {
+  None,
+  VertexForm,
+  NormalForm,
+  GeneralForm,
+  FromZeros,
+  FromVertex,
+  FromTwoPoints,
+};
+
 struct ResultTexts {
   std::string sheetTitle;
   std::string sheetVertex;

@@ -2,6 +2,7 @@
 
 #include "graph/graph_view.h"
 #include "platform/machine.h"
+#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
 
 #include <algorithm>
@@ -13,19 +14,10 @@ constexpr int kScaleStep = 5;
 // Above the smallest scale, so that "k" never goes below 5.
 constexpr int kShrinkAbove = 6;
 
-// The screen's command keys on the machine for as long as the loop runs.
-class CommandKeysShown {
-public:
-  CommandKeysShown(platform::Machine& pc, std::span<const GraphCommand> commands) : pc_(pc) {
-    pc_.SetCommandKeys(CommandKeysOf(commands));
-  }
-  ~CommandKeysShown() { pc_.SetCommandKeys({}); }
-  CommandKeysShown(const CommandKeysShown&) = delete;
-  CommandKeysShown& operator=(const CommandKeysShown&) = delete;
-
-private:
-  platform::Machine& pc_;
-};
+// Any key that is no command starts the task again: Enter stands for them.
+platform::CommandKey RestartKey() {
+  return {platform::key::kEnter, "neu", std::string("andere Taste: die Aufgabe neu"_cp)};
+}
 
 } // namespace
 
@@ -36,7 +28,7 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
     const platform::KeyCode code = c.key == kEscChar
                                        ? platform::key::kEsc
                                        : platform::KeyOfChar(static_cast<unsigned char>(c.key));
-    keys.push_back({code, c.label, c.help});
+    keys.push_back({code, std::string(c.label), std::string(c.help), c.printsSheet});
   }
   return keys;
 }
@@ -55,14 +47,16 @@ void ToggleGrid(GraphView& view) {
   grid = !grid;
 }
 
-std::string WaitAtContinuePrompt() {
-  return ContinuePrompt(28, 50);
+std::string WaitAtContinuePrompt(platform::Machine& pc) {
+  return ContinuePrompt(pc, 28, 50);
 }
 
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
-  const CommandKeysShown shown(s.machine, screen.commands);
+  std::vector<platform::CommandKey> keys = CommandKeysOf(screen.commands);
+  keys.push_back(RestartKey());
+  const ShownKeys shown(s.machine, std::move(keys));
   for (;;) {
-    const std::string key = screen.waitKey();
+    const std::string key = screen.waitKey(s.machine);
     const auto command =
         std::find_if(screen.commands.begin(), screen.commands.end(),
                      [&key](const GraphCommand& c) { return key.size() == 1 && key[0] == c.key; });

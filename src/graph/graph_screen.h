@@ -30,18 +30,19 @@ struct GraphCommand {
   std::string_view help;
   void (*act)(Session& s, char key); // nothing to do before what follows when null
   After after;
+  bool printsSheet = false; // the page offers the sheet for download while it is shown
 };
 
 struct GraphScreen {
-  std::function<std::string()> waitKey; // shows the prompt, returns the key
-  std::function<void()> redraw;         // the panel and the curves at the current scale and grid
-  Entry restart;                        // where a key that is no command leads
+  std::function<std::string(platform::Machine&)> waitKey; // shows the prompt, returns the key
+  std::function<void()> redraw; // the panel and the curves at the current scale and grid
+  Entry restart;                // where a key that is no command leads
   std::span<const GraphCommand> commands;
 };
 
 // Waits for keys and acts on them until a command leaves or a key that is no
 // command restarts the task. While it runs, the machine's command keys are
-// the screen's rows.
+// the screen's rows and the key that restarts.
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen);
 // The rows as the machine hands them to its backend.
 std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);
@@ -71,4 +72,4 @@ inline constexpr GraphCommand kViewCommands[] = {kMenuCommand, kEscCommand, kZoo
                                                  kZoomOutCommand, kGridCommand};
 
 // ContinuePrompt at row 28, column 50, where the quadratic and intersection screens wait.
-std::string WaitAtContinuePrompt();
+std::string WaitAtContinuePrompt(platform::Machine& pc);

@@ -1,6 +1,7 @@
 #include "install/install_dialog.h"
 
 #include "platform/codepage.h"
+#include "screen/screen_keys.h"
 #include "screen/window.h"
 
 namespace {
@@ -21,6 +22,9 @@ void InstallDialog(std::string& targetDir) {
   KitSetMaxFieldWidth(kMaxFieldWidth);
   KitDialogOpen(dialogRow, dialogCol, 5, 66, "Gib bitte den gewünschten Pfad ein !"_cp);
   KitTextField(2, 2, "Verzeichnis :", 2, 25, kMaxFieldWidth, targetDir);
+  std::vector<platform::CommandKey> keys = FieldKeys();
+  keys.push_back({platform::key::kEsc, "Esc", std::string("Pfad übernehmen"_cp)});
+  const ShownKeys shown(platform::machine(), std::move(keys));
   do {
     KitDialogStep();
   } while (KitLastKey() != platform::key::kEsc);

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
+#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
@@ -19,6 +20,7 @@ constexpr int kFailed = 1;
 // script used up) ends the wait too, without hiding a failure.
 int AfterKey(int status) {
   try {
+    const ShownKeys shown(platform::machine(), AnyKeyGoesOn());
     platform::machine().WaitKey();
   } catch (const platform::ProgramExit& exit) {
     if (exit.status != 0) {
@@ -32,7 +34,7 @@ int AfterKey(int status) {
 
 int RunInstall(const install::DriveMap& drives) {
   KitInit();
-  SetScreen(kTextMode, kRed, kCyan);
+  SetScreen(platform::machine(), kTextMode, kRed, kCyan);
   auto& pc = platform::machine();
   pc.Locate(3, 10);
   pc.Print("Willkommen im Install-Programm für Parabolix 1.0 !"_cp);

@@ -2,6 +2,7 @@
 
 #include "platform/browser_input.h"
 #include "platform/machine.h"
+#include "platform/page_keys.h"
 #include "platform/picture.h"
 #include "platform/screen_reading.h"
 #include "platform/speaker.h"
@@ -23,6 +24,9 @@ void px10_page_fail(const char* message);
 // Implemented by the text mirror's script (browser_reading.js): rows and news
 // are lines, each ended by a line feed.
 void px10_page_read(const char* rows, const char* label, const char* news);
+// Implemented by the keys' script (browser_keys.js): the screen's command
+// keys as page_keys.h writes them.
+void px10_page_keys(const char* keys);
 }
 
 namespace platform {
@@ -30,7 +34,8 @@ namespace platform {
 // The page's script fills the record by these offsets.
 static_assert(offsetof(PageInput, row) == 4 && offsetof(PageInput, col) == 8 &&
               offsetof(PageInput, flags) == 12 && offsetof(PageInput, key) == 16 &&
-              offsetof(PageInput, code) == 56 && sizeof(PageInput) == 80);
+              offsetof(PageInput, code) == 56 && offsetof(PageInput, keyCode) == 80 &&
+              sizeof(PageInput) == 84);
 
 BrowserBackend::BrowserBackend() {
   px10_page_open();
@@ -90,6 +95,10 @@ void BrowserBackend::AwaitInput(Machine& machine) {
       input = {};
     }
   }
+}
+
+void BrowserBackend::CommandKeysChanged(Machine& machine) {
+  px10_page_keys(PageKeysText(machine.CommandKeys()).c_str());
 }
 
 void BrowserBackend::Beep(Machine& machine) {

@@ -19,6 +19,8 @@ public:
 
   void AwaitInput(Machine& machine) override;
   void Beep(Machine& machine) override;
+  // The page's on-screen keys and legend show the screen's keys.
+  void CommandKeysChanged(Machine& machine) override;
 
   // The page's printer: shows the sheet for printing and offers it for download.
   static void PrintSheet(const std::string& title, const std::string& text);

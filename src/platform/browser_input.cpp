@@ -134,6 +134,11 @@ std::vector<InputEvent> InputsOf(const PageInput& input) {
     return {InputEvent::Mouse(Kind::MouseRelease, input.row, input.col)};
   case PageInput::Move:
     return {InputEvent::Mouse(Kind::MouseMove, input.row, input.col)};
+  case PageInput::Command:
+    if (input.keyCode > 0 && input.keyCode <= 0xFFFF) {
+      return {InputEvent::Key(static_cast<KeyCode>(input.keyCode))};
+    }
+    return {};
   default:
     return {};
   }

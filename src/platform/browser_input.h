@@ -13,7 +13,8 @@ namespace platform {
 
 // One input as the page's script hands it over (laid out for it to fill in).
 struct PageInput {
-  enum Kind : std::int32_t { Key = 0, Text = 1, Press = 2, Release = 3, Move = 4 };
+  // Command: an on-screen key of the screen's command keys, keyCode its key.
+  enum Kind : std::int32_t { Key = 0, Text = 1, Press = 2, Release = 3, Move = 4, Command = 5 };
   enum Flag : std::int32_t { Shift = 1, Alt = 2, Shortcut = 4 };
   std::int32_t kind = Key;
   std::int32_t row = 0; // text cell of a mouse or touch input, from 1
@@ -21,6 +22,7 @@ struct PageInput {
   std::int32_t flags = 0; // Alt: without Ctrl or AltGr; Shortcut: Ctrl alone or Meta
   char key[40] = {};      // KeyboardEvent.key, or one typed character, UTF-8
   char code[24] = {};     // KeyboardEvent.code, the key's place on the keyboard
+  std::int32_t keyCode = 0;
 };
 
 // The key codes of a key event: none for keys the program does not use.

@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     pointer: null, // the button or finger held down: its id and last cell
     audio: null,
     downloadUrl: null,
-    kinds: { key: 0, text: 1, press: 2, release: 3, move: 4 },
+    kinds: { key: 0, text: 1, press: 2, release: 3, move: 4, command: 5 },
     flags: { shift: 1, alt: 2, shortcut: 4 },
 
     element: function (id) {
@@ -52,32 +52,12 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The largest whole number of device pixels per picture pixel that fits
-    // the page, the same for both screens; smaller only where even one does not.
     layout: function () {
-      var canvas = PX10Page.element('screen');
-      var stage = PX10Page.element('stage');
-      var below = PX10Page.element('below');
-      var ratio = window.devicePixelRatio || 1;
-      var width = document.documentElement.clientWidth;
-      var height = window.innerHeight - below.offsetHeight;
-      var fit = Math.min(width / 640, height / 480) * ratio;
-      var step = fit >= 1 ? Math.floor(fit) : fit;
-      stage.style.width = (640 * step) / ratio + 'px';
-      stage.style.height = (480 * step) / ratio + 'px';
-      canvas.style.width = (canvas.width * step) / ratio + 'px';
-      canvas.style.height = (canvas.height * step) / ratio + 'px';
+      PX10View.layout();
     },
 
     cellAt: function (event) {
-      var canvas = PX10Page.element('screen');
-      var box = canvas.getBoundingClientRect();
-      var x = ((event.clientX - box.left) * canvas.width) / box.width;
-      var y = ((event.clientY - box.top) * canvas.height) / box.height;
-      if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) {
-        return null;
-      }
-      return { row: Math.floor(y / 16) + 1, col: Math.floor(x / 8) + 1 };
+      return PX10View.cellAt(event);
     },
 
     mouse: function (kind, cell) {
@@ -221,8 +201,19 @@ mergeInto(LibraryManager.library, {
         return;
       }
       PX10Page.startAudio();
-      PX10Page.push({ kind: PX10Page.kinds.key, key: button.dataset.key, code: '' });
+      PX10Page.push({ kind: PX10Page.kinds.command, keyCode: Number(button.dataset.code) });
       PX10Page.resume();
+    },
+
+    // The sheet's link goes once the screen can print no more.
+    withdrawSheet: function () {
+      var download = PX10Page.element('download');
+      if (PX10Page.downloadUrl) {
+        URL.revokeObjectURL(PX10Page.downloadUrl);
+        PX10Page.downloadUrl = null;
+      }
+      download.removeAttribute('href');
+      download.hidden = true;
     },
 
     say: function (text) {
@@ -233,7 +224,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  px10_page_open__deps: ['$PX10Page'],
+  px10_page_open__deps: ['$PX10Page', '$PX10View'],
   px10_page_open: function () {
     var canvas = PX10Page.element('screen');
     var keys = PX10Page.element('keys');
@@ -256,16 +247,10 @@ mergeInto(LibraryManager.library, {
     PX10Page.layout();
   },
 
-  px10_page_show__deps: ['$PX10Page'],
+  px10_page_show__deps: ['$PX10View'],
   px10_page_show: function (rgba, width, height) {
-    var canvas = PX10Page.element('screen');
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-      PX10Page.layout();
-    }
     var pixels = new Uint8ClampedArray(HEAPU8.buffer.slice(rgba, rgba + width * height * 4));
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    PX10View.show(pixels, width, height);
   },
 
   px10_page_wait__deps: ['$PX10Page'],
@@ -293,6 +278,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[(record + 12) >> 2] = input.flags || 0;
     stringToUTF8(input.key || '', record + 16, 40);
     stringToUTF8(input.code || '', record + 56, 24);
+    HEAP32[(record + 80) >> 2] = input.keyCode || 0;
     return 1;
   },
 

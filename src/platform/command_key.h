@@ -5,15 +5,16 @@
 
 #include "platform/keys.h"
 
-#include <string_view>
+#include <string>
 
 namespace platform {
 
 struct CommandKey {
-  KeyCode key;            // the key a press of it stands for
-  std::string_view label; // the caption of its on-screen key
+  KeyCode key;       // the key a press of it stands for
+  std::string label; // the caption of its on-screen key
   // What it does, in code-page bytes; a '\n' starts a line that continues it.
-  std::string_view help;
+  std::string help;
+  bool printsSheet = false; // the command that prints the result sheet
 };
 
 } // namespace platform

@@ -2,14 +2,18 @@
 // plain-text job, written to the server as it is sent. The server's library
 // is loaded with the first document, so that a run that never prints does
 // not load it and its chain.
+#include "platform/page_layout.h"
 #include "platform/printer_port.h"
 
+#include <cmath>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <exception>
 #include <iostream>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +22,25 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kWaitSliceSeconds = 0.05;
 constexpr const char* kFormat = CUPS_FORMAT_TEXT;
+
+// The text filter lays the job out by these options; a queue's own defaults
+// (its margins, a wider pitch, wrapping, pages side by side) would break the
+// sheet's lines again. Margins all round, and a pitch at which the sheet's
+// columns fit between them on the narrowest paper (A4; Letter is wider).
+constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72;
+constexpr double kNarrowestPaperMm = 210;
+
+std::vector<std::pair<const char*, std::string>> JobOptions() {
+  const std::string margin =
+      std::to_string(std::lround(kPageMarginMm / kMmPerInch * kPointsPerInch));
+  const std::string pitch = std::to_string(static_cast<int>(
+      std::ceil(kSheetColumns * kMmPerInch / (kNarrowestPaperMm - 2 * kPageMarginMm))));
+  return {{"page-left", margin},   {"page-right", margin}, {"page-top", margin},
+          {"page-bottom", margin}, {"cpi", pitch},         {"lpi", "6"},
+          {"columns", "1"},        {"number-up", "1"},     {"wrap", "false"},
+          {"prettyprint", "false"}};
+}
 
 // The functions of the print server's library that printing needs.
 struct PrintServerLibrary {
@@ -29,6 +52,8 @@ struct PrintServerLibrary {
   decltype(&::httpClose) close;
   decltype(&::cupsGetNamedDest) getNamedDest;
   decltype(&::cupsFreeDests) freeDests;
+  decltype(&::cupsAddOption) addOption;
+  decltype(&::cupsFreeOptions) freeOptions;
   decltype(&::cupsCreateJob) createJob;
   decltype(&::cupsStartDocument) startDocument;
   decltype(&::cupsWriteRequestData) writeRequestData;
@@ -60,6 +85,8 @@ std::optional<PrintServerLibrary> LoadPrintServerLibrary(const std::string& name
   find(library.close, "httpClose");
   find(library.getNamedDest, "cupsGetNamedDest");
   find(library.freeDests, "cupsFreeDests");
+  find(library.addOption, "cupsAddOption");
+  find(library.freeOptions, "cupsFreeOptions");
   find(library.createJob, "cupsCreateJob");
   find(library.startDocument, "cupsStartDocument");
   find(library.writeRequestData, "cupsWriteRequestData");
@@ -103,8 +130,7 @@ public:
     queue_ = dest->name;
     cups_->freeDests(1, dest);
     const std::string name(title);
-    job_ =
-        Waiting([&] { return cups_->createJob(http_, queue_.c_str(), name.c_str(), 0, nullptr); });
+    job_ = CreateJob(name);
     if (job_ == 0) {
       return Failed(PrinterFault::WriteFailed);
     }
@@ -143,6 +169,21 @@ public:
   }
 
 private:
+  int CreateJob(const std::string& name) {
+    struct Options {
+      const PrintServerLibrary& cups;
+      int count = 0;
+      cups_option_t* list = nullptr;
+      ~Options() { cups.freeOptions(count, list); }
+    } options{*cups_};
+    for (const auto& [option, value] : JobOptions()) {
+      options.count = cups_->addOption(option, value.c_str(), options.count, &options.list);
+    }
+    return Waiting([&] {
+      return cups_->createJob(http_, queue_.c_str(), name.c_str(), options.count, options.list);
+    });
+  }
+
   // Runs one exchange with the server, which may wait for it up to the limit;
   // what the waiting hook threw is thrown on once the library is out of it.
   template <typename Call> std::invoke_result_t<Call> Waiting(Call call) {

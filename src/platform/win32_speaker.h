@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <mmsystem.h>
 #include <vector>
 #include <windows.h>
+// after windows.h, which it needs
+#include <mmsystem.h>
 
 namespace platform {
 

@@ -57,18 +57,19 @@ constexpr std::array kAnalysis = {
 };
 
 struct TaggedRow {
-  std::string_view tag;
+  ResultTag tag;
   SheetRow row;
 };
 
 // The analysis sheet's last line belongs to the form the task started from.
 constexpr std::array kAnalysisLastLine = {
-    TaggedRow{"UP1", Stored(&R::sheetToNormalForm)},
-    TaggedRow{"UP2", Stored(&R::sheetToVertexForm)},
-    TaggedRow{"UP3", Stored(&R::sheetShape)},
+    TaggedRow{ResultTag::VertexForm, Stored(&R::sheetToNormalForm)},
+    TaggedRow{ResultTag::NormalForm, Stored(&R::sheetToVertexForm)},
+    TaggedRow{ResultTag::GeneralForm, Stored(&R::sheetShape)},
 };
 
-constexpr std::array<std::string_view, 3> kDeterminationTags = {"UP5", "UP6", "UP7"};
+constexpr std::array kDeterminationTags = {ResultTag::FromZeros, ResultTag::FromVertex,
+                                           ResultTag::FromTwoPoints};
 
 constexpr std::array kDetermination = {
     Fixed("Aufgabenstellung :"_cp),
@@ -83,10 +84,34 @@ constexpr std::array kDetermination = {
 
 constexpr SheetRow kClosingLine = Empty();
 
+// The sheet's name in a print queue (UTF-8), after the task it comes from.
+constexpr std::string_view kSheetTitle = "Ergebnisausdruck";
+
+struct TaggedTitle {
+  ResultTag tag;
+  std::string_view task;
+};
+
+constexpr std::array kTaskTitles = {
+    TaggedTitle{ResultTag::VertexForm, "Scheitelpunktsform"},
+    TaggedTitle{ResultTag::NormalForm, "Normalform"},
+    TaggedTitle{ResultTag::GeneralForm, "allgemeine Form"},
+    TaggedTitle{ResultTag::FromZeros, "Nullstellen vorgegeben"},
+    TaggedTitle{ResultTag::FromVertex, "Scheitelpunkt vorgegeben"},
+    TaggedTitle{ResultTag::FromTwoPoints, "zwei Punkte vorgegeben"},
+};
+
+std::string SheetTitle(ResultTag tag) {
+  const auto task = std::find_if(kTaskTitles.begin(), kTaskTitles.end(),
+                                 [&](const auto& t) { return t.tag == tag; });
+  return task == kTaskTitles.end() ? std::string(kSheetTitle)
+                                   : std::string(kSheetTitle) + ": " + std::string(task->task);
+}
+
 } // namespace
 
 void PrintResultSheet(const ProgramState& s) {
-  SheetPrinter sheet("Ergebnisausdruck");
+  SheetPrinter sheet(SheetTitle(s.resultTag));
   const auto print = [&](const SheetRow& row) {
     sheet.PrintLine(row.stored != nullptr ? std::string_view(s.results.*row.stored) : row.fixed,
                     row.where);

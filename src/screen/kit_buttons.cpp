@@ -3,6 +3,7 @@
 #include "platform/machine.h"
 #include "screen/colours.h"
 #include "screen/kit_memory.h"
+#include "screen/screen_keys.h"
 #include "screen/window.h"
 
 namespace {
@@ -32,6 +33,19 @@ void ShadowCell(int row, int col, unsigned char ch) {
   screen.Put(row, col, {ch, background});
 }
 
+// The screen's buttons as its keys: each button's key with its caption; any
+// key where there is no button.
+std::vector<platform::CommandKey> ButtonKeys() {
+  std::vector<platform::CommandKey> keys;
+  for (const auto& button : ButtonsOfThisScreen()) {
+    const std::string_view caption = button.caption;
+    const auto end = caption.find_last_not_of(' ');
+    keys.push_back({button.key, std::string(1, static_cast<char>(platform::CharCode(button.key))),
+                    std::string(caption.substr(0, end == std::string_view::npos ? 0 : end + 1))});
+  }
+  return keys.empty() ? AnyKeyGoesOn() : keys;
+}
+
 const kit::Button* ButtonAt(int row, int col) {
   for (const auto& button : ButtonsOfThisScreen()) {
     if (button.box.Contains(row, col)) {
@@ -46,7 +60,7 @@ const kit::Button* ButtonAt(int row, int col) {
 void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key) {
   const kit::HotKeyText text = kit::ParseHotKey(caption);
   const int width = static_cast<int>(text.text.size()) + 2;
-  ButtonsOfThisScreen().push_back({{row, col, 1, width}, key});
+  ButtonsOfThisScreen().push_back({{row, col, 1, width}, key, text.text});
   kit::WriteText(row, col, " " + text.text + " ", kButtonAttr);
   if (text.hotIndex >= 0) {
     platform::machine().Text().PutAttr(row, col + 1 + text.hotIndex, kButtonHotKeyAttr);
@@ -59,6 +73,7 @@ void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key) {
 
 int KitButtonWait() {
   using Kind = platform::InputEvent::Kind;
+  const ShownKeys shown(platform::machine(), ButtonKeys());
   const kit::Button* pressed = nullptr;
   bool anyPress = false;
   for (;;) {

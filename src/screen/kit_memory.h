@@ -6,6 +6,7 @@
 #include "screen/kit_draw.h"
 #include "screen/window.h"
 
+#include <string>
 #include <vector>
 
 namespace kit {
@@ -31,6 +32,7 @@ struct Popup {
 struct Button {
   Box box;
   KeyCode key = 0;
+  std::string caption;
 };
 
 struct Memory {

@@ -1,8 +1,10 @@
 // The pull-down menu bar.
 #include "platform/box_chars.h"
+#include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/kit_memory.h"
 #include "screen/menu_list.h"
+#include "screen/screen_keys.h"
 #include "screen/window.h"
 
 #include <algorithm>
@@ -31,6 +33,40 @@ MenuBar& Bar() {
 
 const MenuAppearance& Look() {
   return kit::memory().appearance;
+}
+
+// The menu bar's keys: each title's Alt+letter, then the keys that move and choose.
+std::vector<platform::CommandKey> MenuKeys(const MenuBar& bar) {
+  namespace k = platform::key;
+  std::vector<platform::CommandKey> keys;
+  for (const Pulldown& pulldown : bar.pulldowns) {
+    const char letter = pulldown.title.HotKey();
+    const auto alt = platform::AltKeyOf(letter);
+    if (!alt) {
+      continue;
+    }
+    // A letter two titles share opens one, then the other.
+    const auto same =
+        std::find_if(keys.begin(), keys.end(),
+                     [&alt](const platform::CommandKey& key) { return key.key == *alt; });
+    if (same != keys.end()) {
+      same->help += ", " + pulldown.title.text;
+    } else {
+      const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      keys.push_back(
+          {*alt, std::string("Alt+") + upper, std::string("Menü "_cp) + pulldown.title.text});
+    }
+  }
+  const platform::CommandKey moves[] = {
+      {k::kLeft, kArrowLeft, std::string("Menü links daneben"_cp)},
+      {k::kRight, kArrowRight, std::string("Menü rechts daneben"_cp)},
+      {k::kUp, kArrowUp, std::string("Menüpunkt darüber"_cp)},
+      {k::kDown, kArrowDown, std::string("Menü öffnen, Menüpunkt darunter"_cp)},
+      {k::kEnter, "Enter", std::string("Menü öffnen, Menüpunkt wählen"_cp)},
+      {k::kEsc, "Esc", std::string("Menü schließen"_cp)},
+  };
+  keys.insert(keys.end(), std::begin(moves), std::end(moves));
+  return keys;
 }
 
 int NextTitleCol(const MenuBar& bar) {
@@ -321,6 +357,7 @@ void KitMenuBarRun() {
     throw std::logic_error("KitMenuBarRun without pull-downs");
   }
   const platform::TextScreen base = kit::Screen();
+  const ShownKeys shown(platform::machine(), MenuKeys(Bar()));
   MenuRun run;
   for (bool ended = false; !ended;) {
     kit::Screen() = base;

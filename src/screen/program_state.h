@@ -9,8 +9,8 @@
 #include <string>
 
 struct ProgramState {
-  // Which task left the result lines ("UP1" ... "UP7"); emptied whenever a menu is shown.
-  std::string resultTag;
+  // Which task left the result lines; none again whenever a menu is shown.
+  ResultTag resultTag = ResultTag::None;
   ResultTexts results;
   // Where every input dialog opens; 0 is centred, the kit writes a moved column back.
   int dialogColumn = 0;
@@ -18,7 +18,7 @@ struct ProgramState {
 
   // What a menu empties of it: the tag, some result lines, every form's texts.
   void EmptyForMenu() {
-    resultTag.clear();
+    resultTag = ResultTag::None;
     results.EmptyForMenu();
     forms.EmptyTexts();
   }

@@ -37,8 +37,9 @@ protected:
     pc.machine().SetMode(platform::ScreenMode::Graphics, 15, 11);
   }
   // Runs the loop until it leaves or the keys are used up.
-  std::optional<Transfer> Run(std::span<const GraphCommand> commands = kViewCommands,
-                              std::function<std::string()> waitKey = WaitAtContinuePrompt) {
+  std::optional<Transfer>
+  Run(std::span<const GraphCommand> commands = kViewCommands,
+      std::function<std::string(platform::Machine&)> waitKey = WaitAtContinuePrompt) {
     try {
       return RunGraphScreen(pc.session, {waitKey, [this] { ++redraws; }, SomeTask, commands});
     } catch (const platform::ProgramExit&) {
@@ -153,22 +154,23 @@ TEST_F(GraphScreenLoop, AScreenMayWaitWithoutThePrompt) {
 TEST_F(GraphScreenLoop, TheMachineHasTheScreensCommandKeysOnlyWhileItWaits) {
   std::vector<platform::CommandKey> whileWaiting;
   pc.Type("gq");
-  const auto next = Run(kWithOwnCommand, [&whileWaiting] {
-    const auto keys = platform::machine().CommandKeys();
+  const auto next = Run(kWithOwnCommand, [&whileWaiting](platform::Machine& pc) {
+    const auto keys = pc.CommandKeys();
     whileWaiting.assign(keys.begin(), keys.end());
-    return WaitKey();
+    return WaitKey(pc);
   });
   ASSERT_TRUE(next.has_value());
-  ASSERT_EQ(whileWaiting.size(), std::size(kWithOwnCommand));
+  ASSERT_EQ(whileWaiting.size(), std::size(kWithOwnCommand) + 1) << "the rows and the restart";
   const std::pair<platform::KeyCode, std::string_view> expected[] = {
       {platform::KeyOfChar('m'), "m"}, {k::kEsc, "Esc"},
       {platform::KeyOfChar('g'), "g"}, {platform::KeyOfChar('k'), "k"},
       {platform::KeyOfChar('r'), "r"}, {platform::KeyOfChar('x'), "x"}};
-  for (std::size_t i = 0; i < whileWaiting.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kWithOwnCommand); ++i) {
     EXPECT_EQ(whileWaiting[i].key, expected[i].first) << i;
     EXPECT_EQ(whileWaiting[i].label, expected[i].second) << i;
     EXPECT_EQ(whileWaiting[i].help, kWithOwnCommand[i].help) << i;
   }
+  EXPECT_EQ(whileWaiting.back().key, k::kEnter) << "any other key restarts";
   EXPECT_TRUE(pc.machine().CommandKeys().empty()) << "left for the restart";
   Run(); // the keys run out: the program ends inside the loop
   EXPECT_TRUE(pc.machine().CommandKeys().empty());

@@ -122,4 +122,20 @@ TEST(PageInputs, KeyNamesFillingTheirFieldAreRead) {
   EXPECT_EQ(platform::InputsOf(input), std::vector{Key(key::kRight)});
 }
 
+// An on-screen key of the screen's keys brings its key code as it is, and
+// nothing that is no key code.
+TEST(PageInputs, OnScreenKeysBringTheirKeyCode) {
+  PageInput input;
+  input.kind = PageInput::Command;
+  for (const platform::KeyCode code :
+       {key::kPgDn, platform::KeyOfChar('w'), *platform::AltKeyOf('f')}) {
+    input.keyCode = code;
+    EXPECT_EQ(platform::InputsOf(input), std::vector{Key(code)}) << code;
+  }
+  for (const int code : {0, -1, 0x10000}) {
+    input.keyCode = code;
+    EXPECT_EQ(platform::InputsOf(input), std::vector<InputEvent>{}) << code;
+  }
+}
+
 } // namespace

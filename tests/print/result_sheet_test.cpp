@@ -50,7 +50,7 @@ void StoreVertexFormExample(ProgramState& program) {
   Store(program, &R::sheetDomain, "Definitionsbereich : alle reellen Zahlen");
   Store(program, &R::sheetRange, "Wertebereich : y >=  3");
   Store(program, &R::sheetToNormalForm, "umgewandelt in Normalform : y = ƒ(x) = x² +  4x +  7");
-  program.resultTag = "UP1";
+  program.resultTag = ResultTag::VertexForm;
 }
 
 TEST_F(ResultSheet, VertexFormExampleLineByLine) {
@@ -105,12 +105,13 @@ void StoreFieldNames(ProgramState& program) {
 const Lines kHead = {"Ergebnisausdruck !", "------------------", ""};
 
 struct LayoutCase {
-  const char* tag;
+  const char* what;
+  ResultTag tag;
   Lines body; // after the head, before the closing empty line
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out) {
-  *out << "tag '" << c.tag << "'";
+  *out << c.what;
 }
 
 class SheetLayouts : public ResultSheet, public testing::WithParamInterface<LayoutCase> {};
@@ -158,15 +159,16 @@ const Lines kDeterminationBody = {
     "line1",
     "line2"};
 
-INSTANTIATE_TEST_SUITE_P(All, SheetLayouts,
-                         testing::Values(LayoutCase{"UP1", AnalysisBody("toNF")},
-                                         LayoutCase{"UP2", AnalysisBody("toVF")},
-                                         LayoutCase{"UP3", AnalysisBody("shape")},
-                                         LayoutCase{"", AnalysisBody(nullptr)},
-                                         LayoutCase{"UP5", kDeterminationBody},
-                                         LayoutCase{"UP6", kDeterminationBody},
-                                         LayoutCase{"UP7", kDeterminationBody}),
-                         testing_support::ByField<&LayoutCase::tag>{});
+INSTANTIATE_TEST_SUITE_P(
+    All, SheetLayouts,
+    testing::Values(LayoutCase{"VertexForm", ResultTag::VertexForm, AnalysisBody("toNF")},
+                    LayoutCase{"NormalForm", ResultTag::NormalForm, AnalysisBody("toVF")},
+                    LayoutCase{"GeneralForm", ResultTag::GeneralForm, AnalysisBody("shape")},
+                    LayoutCase{"None", ResultTag::None, AnalysisBody(nullptr)},
+                    LayoutCase{"FromZeros", ResultTag::FromZeros, kDeterminationBody},
+                    LayoutCase{"FromVertex", ResultTag::FromVertex, kDeterminationBody},
+                    LayoutCase{"FromTwoPoints", ResultTag::FromTwoPoints, kDeterminationBody}),
+    testing_support::ByField<&LayoutCase::what>{});
 
 struct WidthCase {
   std::size_t length;
@@ -182,7 +184,7 @@ class PrinterLineWidth : public ResultSheet, public testing::WithParamInterface<
 TEST_P(PrinterLineWidth, BreaksAfterThe80thCharacter) {
   StoreFieldNames(program);
   program.results.sheetStatement.assign(GetParam().length, 'x');
-  program.resultTag = "UP5";
+  program.resultTag = ResultTag::FromZeros;
   PrintResultSheet(program);
   Lines lines = kHead;
   for (const auto& line : kDeterminationBody) {
@@ -206,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(All, PrinterLineWidth,
 
 TEST_F(ResultSheet, EachPressPrintsOneWholeSheet) {
   StoreFieldNames(program);
-  program.resultTag = "UP6";
+  program.resultTag = ResultTag::FromVertex;
   PrintResultSheet(program);
   const std::string once = printer.bytes;
   PrintResultSheet(program);

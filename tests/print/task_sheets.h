@@ -12,6 +12,7 @@ namespace testing_support {
 
 struct TaskSheet {
   const char* what;
+  std::string title; // of its job in a print queue
   std::string keys;
   std::string sheet;
 };
@@ -30,7 +31,8 @@ inline std::string DeterminationSheet(const std::string& statement, const std::s
 
 inline const std::vector<TaskSheet>& TaskSheets() {
   static const std::vector<TaskSheet> sheets = {
-      {"VertexForm", "key Enter\nkey s\ntype 2\nkey Tab\ntype 3\nkey PgDn\n",
+      {"VertexForm", "Ergebnisausdruck: Scheitelpunktsform",
+       "key Enter\nkey s\ntype 2\nkey Tab\ntype 3\nkey PgDn\n",
        PrinterLines({"Ergebnisausdruck !",
                      "------------------",
                      "",
@@ -52,7 +54,8 @@ inline const std::vector<TaskSheet>& TaskSheets() {
                      "",
                      "umgewandelt in Normalform : y = ƒ(x) = x² +  4x +  7",
                      ""})},
-      {"NormalForm", "key Enter\nkey n\ntype 2\nkey Tab\ntype 1\nkey PgDn\n",
+      {"NormalForm", "Ergebnisausdruck: Normalform",
+       "key Enter\nkey n\ntype 2\nkey Tab\ntype 1\nkey PgDn\n",
        PrinterLines({"Ergebnisausdruck !",
                      "------------------",
                      "",
@@ -74,7 +77,8 @@ inline const std::vector<TaskSheet>& TaskSheets() {
                      "",
                      "umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x + 1)² +  0",
                      ""})},
-      {"GeneralForm", "key Enter\nkey a\ntype 1\nkey Tab\ntype -4\nkey Tab\ntype 3\nkey PgDn\n",
+      {"GeneralForm", "Ergebnisausdruck: allgemeine Form",
+       "key Enter\nkey a\ntype 1\nkey Tab\ntype -4\nkey Tab\ntype 3\nkey PgDn\n",
        PrinterLines({"Ergebnisausdruck !",
                      "------------------",
                      "",
@@ -96,16 +100,17 @@ inline const std::vector<TaskSheet>& TaskSheets() {
                      "",
                      "Die Parabel ist eine Normalparabel und nicht an der x-Achse gespiegelt !",
                      ""})},
-      {"FromZeros", "key Right\nkey Down\nkey Enter\ntype 1\nkey Tab\ntype 3\nkey PgDn\n",
+      {"FromZeros", "Ergebnisausdruck: Nullstellen vorgegeben",
+       "key Right\nkey Down\nkey Enter\ntype 1\nkey Tab\ntype 3\nkey PgDn\n",
        DeterminationSheet("vorgegebene Nullstellen : xo1 = 1 und xo2 = 3",
                           "Funktion in Normalform: y = ƒ(x) = x² + -4x +  3",
                           "umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x -2)² -1")},
-      {"FromVertex",
+      {"FromVertex", "Ergebnisausdruck: Scheitelpunkt vorgegeben",
        "key Right\nkey Down\nkey Down\nkey Enter\ntype -1.5\nkey Tab\ntype 2\nkey PgDn\n",
        DeterminationSheet("Koordinaten des Scheitelpunktes S(-1.5; 2) !",
                           "Funktion in Normalform: y = ƒ(x) = x² +  3x +  4.25",
                           "umgewandelt in Scheitelpunktsform : y = ƒ(x) = (x + 1.5)² +  2")},
-      {"FromTwoPoints",
+      {"FromTwoPoints", "Ergebnisausdruck: zwei Punkte vorgegeben",
        "key Right\nkey Down\nkey Down 2\nkey Enter\ntype 0\nkey Tab\ntype 0\nkey Tab\ntype 1\n"
        "key Tab\ntype 5\nkey PgDn\n",
        DeterminationSheet("vorgegebene Zahlenpaare : [ 0; 0 ] und [ 1; 5 ]",

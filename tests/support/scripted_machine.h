@@ -7,13 +7,18 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
 class ScriptedBackend : public platform::Backend {
 public:
   std::deque<platform::InputEvent> inputs;
+  // The screen's command keys at each wait, the last one's at the end of the inputs.
+  std::vector<std::vector<platform::CommandKey>> keysAtWaits;
   void AwaitInput(platform::Machine& machine) override {
+    const auto keys = machine.CommandKeys();
+    keysAtWaits.emplace_back(keys.begin(), keys.end());
     if (inputs.empty()) {
       throw platform::ProgramExit{0};
     }
@@ -55,6 +60,10 @@ public:
     return *this;
   }
   bool InputsLeft() const { return !backend_.inputs.empty(); }
+  // The command keys of the screen where the inputs ran out.
+  const std::vector<platform::CommandKey>& KeysAtLastWait() const {
+    return backend_.keysAtWaits.back();
+  }
 
   // The characters of a text-mode row from col, count cells long.
   std::string TextAt(int row, int col, int count) const {

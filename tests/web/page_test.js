@@ -1,7 +1,9 @@
 // Drives the web page in headless Chromium by keys, mouse and touch. Every
-// picture the page shows must equal, pixel for pixel, the headless player's
-// snapshot of the same input, and every beep must reach Web Audio.
-// Run by run.sh: PX10 names the native program, PX10_WEB the web folder.
+// picture the page shows must be the headless player's snapshot of the same
+// input, at twice its size: the graphics screen pixel for pixel, the text
+// screen's 400 rows sharply scaled to the same 960; and every beep must reach
+// Web Audio. Run by run.sh: PX10 names the native program, PX10_WEB the web
+// folder, PX10_COMPARE the picture comparison.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -16,6 +18,13 @@ import { servePage } from './page_server.js';
 
 const px10 = process.env.PX10;
 const webFolder = process.env.PX10_WEB;
+const compare = process.env.PX10_COMPARE;
+
+// A viewport whose picture beside the keys is 1280x960, a whole step.
+const kViewport = { width: 1560, height: 960 };
+// The text screen's rows are no whole step: the browser's linear filter
+// weighs their edges a few levels of 255 its own way.
+const kTextTolerance = 32;
 
 // Key names of play scripts as the browser's keyboard calls them.
 const kBrowserKeys = {
@@ -86,10 +95,10 @@ const touchDrag = (row, col, row2, col2) => ({
   },
 });
 // A key of the row below the picture, tapped.
-const screenKey = (name, browserKey = kBrowserKeys[name] ?? name) => ({
+const screenKey = (name, label = name) => ({
   line: `key ${name}`,
   act: async (page) => {
-    const box = await page.locator(`#keys button[data-key="${browserKey}"]`).boundingBox();
+    const box = await page.locator(`#keys button[data-label="${label}"]`).boundingBox();
     await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   },
 });
@@ -102,6 +111,11 @@ const snap = (name) => ({ line: `snap ${name}`, snap: name });
 
 const openTask = [key('Enter'), key('Enter')];
 const vertexGraph = [...openTask, type('1'), key('Tab'), type('-2'), key('PgDn')];
+// Two points whose function has an 80-character line and one longer.
+const longestSheetGraph = [
+  key('Right'), key('Down'), key('Down'), key('Down'), key('Enter'), type('0.0000011'), key('Tab'),
+  type('7'), key('Tab'), type('2e-7'), key('Tab'), type('9.99999999999999'), key('PgDn'),
+];
 
 const kCases = [
   {
@@ -162,13 +176,13 @@ const kCases = [
       snap('dialog'),
       tap(9, 15, { field: true }),
       deviceType('12'),
-      screenKey('Backspace'),
+      screenKey('Backspace', '◄─'),
       tap(9, 32, { field: true }),
       deviceType('-2'),
       snap('typed'),
       touchDrag(3, 30, 5, 26),
       snap('dragged'),
-      screenKey('PgDn'),
+      screenKey('PgDn', 'Bild↓'),
       snap('graph'),
       screenKey('g'),
       snap('zoomed'),
@@ -192,6 +206,12 @@ const kCases = [
     steps: [...vertexGraph, key('d'), snap('printed')],
   },
   {
+    name: 'the longest result sheet in the print view of A4 and Letter',
+    printed: 'dialog',
+    printView: true,
+    steps: [...longestSheetGraph, key('d'), snap('printed')],
+  },
+  {
     name: 'a result sheet downloaded where the browser cannot print',
     printed: 'download',
     steps: [...vertexGraph, key('d'), snap('printed')],
@@ -202,7 +222,7 @@ let server;
 let browser;
 
 before(async () => {
-  assert.ok(px10 && webFolder, 'PX10 and PX10_WEB name the program and the web folder');
+  assert.ok(px10 && webFolder && compare, 'PX10, PX10_WEB and PX10_COMPARE are set');
   server = await servePage(webFolder);
   browser = await launchChromium();
 });
@@ -226,7 +246,7 @@ for (const testCase of kCases) {
 async function runCase(testCase, work) {
   const snapshots = playHeadless(testCase, work);
   const context = await browser.newContext({
-    viewport: { width: 1400, height: 1150 },
+    viewport: kViewport,
     hasTouch: Boolean(testCase.touch),
   });
   await context.addInitScript(recordPageOutput);
@@ -272,7 +292,10 @@ async function runCase(testCase, work) {
       }
     }
     if (testCase.printed) {
-      await compareSheet(page, work, testCase.printed, downloads);
+      const printed = await compareSheet(page, work, testCase.printed, downloads);
+      if (testCase.printView) {
+        await comparePrintView(page, work, printed);
+      }
     }
     assert.deepEqual(errors, []);
   } finally {
@@ -326,8 +349,8 @@ function wakesOf(page) {
 async function cellCentre(page, row, col) {
   const box = await page.locator('#screen').boundingBox();
   const size = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    return { width: canvas.width, height: canvas.height };
+    const [width, height] = document.getElementById('screen').dataset.picture.split('x');
+    return { width: Number(width), height: Number(height) };
   });
   return {
     x: box.x + ((col - 0.5) * 8 * box.width) / size.width,
@@ -336,23 +359,14 @@ async function cellCentre(page, row, col) {
 }
 
 async function compareWithSnapshot(page, work, name) {
-  const shot = PNG.sync.read(await page.locator('#screen').screenshot());
-  const snapshot = PNG.sync.read(fs.readFileSync(path.join(work, `${name}.png`)));
-  const step = shot.width / snapshot.width;
-  assert.ok(Number.isInteger(step) && step >= 1, `${name}: scaled on a whole step (${step})`);
-  assert.equal(shot.height, snapshot.height * step, `${name}: the same screen height`);
-  let differing = 0;
-  for (let y = 0; y < shot.height; ++y) {
-    for (let x = 0; x < shot.width; ++x) {
-      const s = (y * shot.width + x) * 4;
-      const p = (Math.floor(y / step) * snapshot.width + Math.floor(x / step)) * 4;
-      if (shot.data[s] !== snapshot.data[p] || shot.data[s + 1] !== snapshot.data[p + 1] ||
-          shot.data[s + 2] !== snapshot.data[p + 2]) {
-        ++differing;
-      }
-    }
-  }
-  assert.equal(differing, 0, `${name}: pixels differing from the snapshot`);
+  const shot = path.join(work, `${name}-page.png`);
+  await page.locator('#screen').screenshot({ path: shot });
+  const snapshot = path.join(work, `${name}.png`);
+  const { width, height } = PNG.sync.read(fs.readFileSync(shot));
+  assert.deepEqual([width, height], [1280, 960], `${name}: twice the size of 640x480`);
+  const textScreen = PNG.sync.read(fs.readFileSync(snapshot)).height === 400;
+  execFileSync(compare, [shot, snapshot, String(textScreen ? kTextTolerance : 0)],
+               { stdio: ['ignore', 'ignore', 'inherit'] });
 
   const text = fs.readFileSync(path.join(work, `${name}.txt`), 'utf8');
   const beeps = Number(/^beeps (\d+)$/m.exec(text)[1]);
@@ -391,5 +405,40 @@ async function compareSheet(page, work, way, downloads) {
   }
   for (const line of printed.split('\n')) {
     assert.ok([...line].length <= 80, `a line of at most 80 columns: ${line}`);
+  }
+  return printed;
+}
+
+// The page as the browser prints it on A4 and on Letter, read back from the
+// PDF: each line of the sheet on one printed line, all of them inside
+// margins of 15 mm.
+async function comparePrintView(page, work, printed) {
+  const kMarginPoints = (15 / 25.4) * 72;
+  const kTolerancePoints = 1;
+  // pdftotext gives a run of blanks as one.
+  const words = (line) => line.trim().replace(/ +/g, ' ');
+  const lines = printed.split('\n').map(words).filter((line) => line !== '');
+  assert.ok(printed.split('\n').some((line) => [...line].length === 80),
+            'the sheet has a line of 80 columns');
+  for (const format of ['A4', 'Letter']) {
+    const pdf = path.join(work, `${format}.pdf`);
+    await page.pdf({ path: pdf, format });
+    const text = execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
+    const shown = text.split(/\n|\f/).map(words).filter((line) => line !== '');
+    assert.deepEqual(shown, lines, `${format}: the sheet's lines, each whole`);
+    const boxes = execFileSync('pdftotext', ['-bbox', pdf, '-']).toString('utf8');
+    const pageSize = boxes.match(/<page width="([\d.]+)" height="([\d.]+)">/);
+    assert.ok(pageSize, `${format}: a page`);
+    const [width, height] = [Number(pageSize[1]), Number(pageSize[2])];
+    const placed = [...boxes.matchAll(
+      /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)];
+    assert.ok(placed.length > 0, `${format}: words on the page`);
+    for (const [, xMin, yMin, xMax, yMax, word] of placed) {
+      assert.ok(Number(xMin) >= kMarginPoints - kTolerancePoints &&
+                  Number(xMax) <= width - kMarginPoints + kTolerancePoints &&
+                  Number(yMin) >= kMarginPoints - kTolerancePoints &&
+                  Number(yMax) <= height - kMarginPoints + kTolerancePoints,
+                `${format}: "${word}" at ${xMin}-${xMax}, ${yMin}-${yMax} inside the margins`);
+    }
   }
 }

@@ -3,25 +3,29 @@
 #include "display/equation_text.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "graph/graph_commands.h"
-#include "graph/graph_view.h"
+#include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "screen/colours.h"
-#include "screen/program_state.h"
-#include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
-#include "screen/task_form.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
 
-#include <array>
 #include <string>
 
 namespace {
 
+using R = ResultTexts;
+
 struct NormalFormTexts {
   std::string p, q;
+};
+
+struct NormalForm {
+  double p, q;
+};
+
+struct NormalFormResult {
+  NormalForm in;
+  double discriminant; // of x² + px + q, exact
+  std::optional<Zeros> zeros;
 };
 
 constexpr SignVariantTable kHeadline = {{
@@ -31,72 +35,84 @@ constexpr SignVariantTable kHeadline = {{
     {"Die Normalform y = ƒ (x) = x²"_cp, "x "_cp},
 }};
 
-void NormalFormInput(Session& session) {
-  auto& form = session.program.forms.Of<NormalFormTexts>();
-  NormalFormTexts& in = form.texts;
-  const std::array<TaskDialogItem, 4> items = {{
+std::vector<TaskDialogItem> Items(NormalFormTexts& in) {
+  return {
       {5, 9, "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp},
       {7, 9, "Gib nun bitte p und q ein !"_cp},
       {6, 2, "p = "_cp, 6, 8, &in.p},
       {6, 20, "q = "_cp, 6, 26, &in.q},
-  }};
-  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
-                {3, 9, "Unterprogramm >Normalform<"_cp, items});
+  };
 }
+
+NormalForm Read(const NormalFormTexts& in) {
+  return {ReadNumber(in.p), ReadNumber(in.q)};
+}
+
+std::string Title(const NormalForm& in) {
+  return SignVariantLine(kHeadline, SignVariant(in.p, in.q), in.p, in.q);
+}
+
+NormalFormResult Compute(const NormalForm& in) {
+  const double discriminant = Checked(in.p * in.p / 4 - in.q);
+  return {in, discriminant, ZerosOf(-in.p / 2, discriminant, 3)};
+}
+
+std::vector<ResultRow> Rows(const NormalFormResult& r) {
+  const double xs = r.in.p / -2;
+  const double ys = -r.discriminant;
+  // The case goes by the exact terms, the line shows them rounded.
+  const double d = r.in.p / 2;
+  const double e = -r.discriminant;
+  std::vector<ResultRow> rows = {
+      OnScreen(5, kResultColumn, {"Scheitelpunkt :"_cp}),
+      OnBoth(6, kResultColumn, {"S("_cp, RoundTo(xs, 3), ";"_cp, RoundTo(ys, 3), ")"_cp},
+             &R::sheetVertex, {"Scheitelpunkt : S("_cp, RoundTo(xs, 3), ";"_cp, ys, ")"_cp}),
+      OnBoth(
+          26, kResultColumn,
+          {SignVariantLine(kToVertexFormPieces, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3))},
+          &R::sheetToVertexForm),
+  };
+  AddDiscriminantRows(rows, 8, RoundTo(r.discriminant, 4));
+  AddZerosRows(rows, {11, 13}, r.zeros, 4);
+  const double q = RoundTo(r.in.q, 3);
+  rows.push_back(OnScreen(15, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp}));
+  rows.push_back(OnBoth(16, kResultColumn, {"y = "_cp, q}, &R::sheetIntercept,
+                        {"Schnittpunkt mit der y-Achse : y ="_cp, q}));
+  AddDomainRows(rows, 18);
+  const double lowest = -RoundTo(r.discriminant, 3);
+  rows.push_back(OnScreen(21, kResultColumn, {"Wertebereich :"_cp}));
+  rows.push_back(OnBoth(22, kResultColumn, {"y >= "_cp, lowest}, &R::sheetRange,
+                        {"Wertebereich : y >= "_cp, lowest}));
+  const double m = RoundTo(xs, 3);
+  rows.push_back(OnScreen(24, kResultColumn, {"für x < "_cp, m, "mon.fallend"_cp}));
+  rows.push_back(
+      OnBoth(25, kResultColumn, {"für x > "_cp, m, "mon.steigend"_cp}, &R::sheetMonotony,
+             {"Monotonie : für x <"_cp, m, " mon.fallend und für x >"_cp, m, " mon.steigend"_cp}));
+  return rows;
+}
+
+const TaskDeclaration<NormalFormTexts, NormalForm, NormalFormResult> kTask = {
+    .self = NormalFormTask,
+    .look = {kWhite, kYellow, kWhite, kLightMagenta, {10, 55, 620, 365}},
+    .dialogRow = 3,
+    .dialogHeight = 9,
+    .dialogTitle = "Unterprogramm >Normalform<"_cp,
+    .items = Items,
+    .read = Read,
+    .valid = nullptr,
+    .title = Title,
+    .titleSheet = &R::sheetTitle,
+    .compute = Compute,
+    .rows = Rows,
+    .graph =
+        [](Session& s, const NormalFormResult& r, Entry self) {
+          return ShowQuadraticGraph(s, AnalysisPanel(210), {1, r.in.p, r.in.q}, self);
+        },
+    .tag = ResultTag::NormalForm,
+};
 
 } // namespace
 
 Transfer NormalFormTask(Session& session) {
-  auto& form = session.program.forms.Of<NormalFormTexts>();
-  ProgramState& s = session.program;
-  ResultTexts& sheet = s.results;
-  SetScreen(kTextMode, kWhite, kLightMagenta);
-  NormalFormInput(session);
-  const double p = ReadNumber(form.texts.p);
-  const double q = ReadNumber(form.texts.q);
-  SetScreen(kGraphicsMode, kYellow, kLightMagenta);
-  sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(p, q), p, q);
-  ShowTitle(sheet.sheetTitle);
-  session.machine.SetColours(kWhite, kLightMagenta);
-  DrawShadowFrame(10, 55, 620, 365);
-
-  const double discriminant = Checked(p * p / 4 - q);
-  const double xs = p / -2;
-  const double ys = -discriminant;
-
-  PrintLineAt(5, kResultColumn, {"Scheitelpunkt :"_cp});
-  PrintLineAt(6, kResultColumn, {"S("_cp, RoundTo(xs, 3), ";"_cp, RoundTo(ys, 3), ")"_cp});
-  sheet.sheetVertex = JoinLine({"Scheitelpunkt : S("_cp, RoundTo(xs, 3), ";"_cp, ys, ")"_cp});
-
-  // The case goes by the exact terms, the line shows them rounded.
-  const double d = p / 2;
-  const double e = -discriminant;
-  sheet.sheetToVertexForm =
-      SignVariantLine(kToVertexFormPieces, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3));
-  PrintLineAt(26, kResultColumn, {sheet.sheetToVertexForm});
-
-  WriteDiscriminant(sheet, 8, RoundTo(discriminant, 4));
-
-  WriteZeros(sheet, {11, 13}, -p / 2, discriminant, 3, 4);
-
-  PrintLineAt(15, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
-  PrintLineAt(16, kResultColumn, {"y = "_cp, RoundTo(q, 3)});
-  sheet.sheetIntercept = JoinLine({"Schnittpunkt mit der y-Achse : y ="_cp, RoundTo(q, 3)});
-
-  WriteDomain(sheet, 18);
-
-  PrintLineAt(21, kResultColumn, {"Wertebereich :"_cp});
-  PrintLineAt(22, kResultColumn, {"y >= "_cp, -RoundTo(discriminant, 3)});
-  sheet.sheetRange = JoinLine({"Wertebereich : y >= "_cp, -RoundTo(discriminant, 3)});
-
-  const double m = RoundTo(xs, 3);
-  PrintLineAt(24, kResultColumn, {"für x < "_cp, m, "mon.fallend"_cp});
-  PrintLineAt(25, kResultColumn, {"für x > "_cp, m, "mon.steigend"_cp});
-  sheet.sheetMonotony =
-      JoinLine({"Monotonie : für x <"_cp, m, " mon.fallend und für x >"_cp, m, " mon.steigend"_cp});
-
-  session.graph.cur = {1, p, q};
-  DrawAnalysisGraph(session.graph, 210);
-  s.resultTag = "UP2";
-  return GraphCommandLoop(session, NormalFormTask);
+  return RunTask(session, kTask);
 }

@@ -3,25 +3,30 @@
 #include "display/equation_text.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "graph/graph_commands.h"
-#include "graph/graph_view.h"
+#include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "screen/colours.h"
-#include "screen/program_state.h"
-#include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
-#include "screen/task_form.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
 
-#include <array>
 #include <string>
 
 namespace {
 
+using R = ResultTexts;
+
 struct VertexFormTexts {
   std::string d, e;
+};
+
+struct VertexForm {
+  double d, e;
+};
+
+struct VertexFormResult {
+  VertexForm in;
+  double intercept; // c of the normal form, exact
+  double p, q;      // the normal form, rounded to 3 decimals
+  std::optional<Zeros> zeros;
 };
 
 constexpr SignVariantTable kHeadline = {{
@@ -38,67 +43,79 @@ constexpr SignVariantTable kToNormalForm = {{
     {"umgewandelt in Normalform : y = ƒ(x) = x² "_cp, "x "_cp},
 }};
 
-void VertexFormInput(Session& session) {
-  auto& form = session.program.forms.Of<VertexFormTexts>();
-  VertexFormTexts& in = form.texts;
-  const std::array<TaskDialogItem, 4> items = {{
+std::vector<TaskDialogItem> Items(VertexFormTexts& in) {
+  return {
       {5, 9, "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp},
       {7, 9, "Gib nun bitte d und e ein !"_cp},
       {6, 2, "d = "_cp, 6, 8, &in.d},
       {6, 20, "e = "_cp, 6, 26, &in.e},
-  }};
-  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
-                {3, 9, "Unterprogramm >Scheitelpunktsform<"_cp, items});
+  };
 }
+
+VertexForm Read(const VertexFormTexts& in) {
+  return {ReadNumber(in.d), ReadNumber(in.e)};
+}
+
+std::string Title(const VertexForm& in) {
+  return SignVariantLine(kHeadline, SignVariant(in.d, in.e), in.d, in.e);
+}
+
+VertexFormResult Compute(const VertexForm& in) {
+  const double intercept = Checked(in.d * in.d + in.e);
+  // The discriminant of the form is -e.
+  return {in, intercept, RoundTo(Checked(2 * in.d), 3), RoundTo(intercept, 3),
+          ZerosOf(-in.d, -in.e, 3)};
+}
+
+std::vector<ResultRow> Rows(const VertexFormResult& r) {
+  const double d = r.in.d;
+  const double e = r.in.e;
+  std::vector<ResultRow> rows = {
+      OnScreen(6, kResultColumn, {"Scheitelpunkt :"_cp}),
+      OnBoth(7, kResultColumn, {"S("_cp, -d, ";"_cp, e, ")"_cp}, &R::sheetVertex,
+             {"Scheitelpunkt : S("_cp, -d, ";"_cp, e, ")"_cp}),
+      OnBoth(26, kResultColumn, {SignVariantLine(kToNormalForm, SignVariant(r.p, r.q), r.p, r.q)},
+             &R::sheetToNormalForm),
+  };
+  AddDiscriminantRows(rows, 9, -e);
+  AddZerosRows(rows, {12, 14}, r.zeros);
+  const double intercept = RoundTo(r.intercept, 3);
+  rows.push_back(OnScreen(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp}));
+  rows.push_back(OnBoth(17, kResultColumn, {"y = "_cp, intercept}, &R::sheetIntercept,
+                        {"Schnittpunkt mit der y-Achse : y = "_cp, intercept}));
+  AddDomainRows(rows, 19);
+  rows.push_back(OnScreen(22, kResultColumn, {"Wertebereich :"_cp}));
+  rows.push_back(
+      OnBoth(23, kResultColumn, {"y >= "_cp, e}, &R::sheetRange, {"Wertebereich : y >= "_cp, e}));
+  const std::string monotony =
+      JoinLine({"für x < "_cp, -d, " mon.fallend und für x > "_cp, -d, " mon.steigend"_cp});
+  rows.push_back(
+      OnBoth(25, kResultColumn, {monotony}, &R::sheetMonotony, {"Monotonie : "_cp, monotony}));
+  return rows;
+}
+
+const TaskDeclaration<VertexFormTexts, VertexForm, VertexFormResult> kTask = {
+    .self = VertexFormTask,
+    .look = {kWhite, kRed, kBlue, kCyan, {10, 60, 620, 360}},
+    .dialogRow = 3,
+    .dialogHeight = 9,
+    .dialogTitle = "Unterprogramm >Scheitelpunktsform<"_cp,
+    .items = Items,
+    .read = Read,
+    .valid = nullptr,
+    .title = Title,
+    .titleSheet = &R::sheetTitle,
+    .compute = Compute,
+    .rows = Rows,
+    .graph =
+        [](Session& s, const VertexFormResult& r, Entry self) {
+          return ShowQuadraticGraph(s, AnalysisPanel(220), {1, r.p, r.q}, self);
+        },
+    .tag = ResultTag::VertexForm,
+};
 
 } // namespace
 
 Transfer VertexFormTask(Session& session) {
-  auto& form = session.program.forms.Of<VertexFormTexts>();
-  ProgramState& s = session.program;
-  ResultTexts& sheet = s.results;
-  SetScreen(kTextMode, kWhite, kCyan);
-  VertexFormInput(session);
-  const double d = ReadNumber(form.texts.d);
-  const double e = ReadNumber(form.texts.e);
-  SetScreen(kGraphicsMode, kRed, kCyan);
-  sheet.sheetTitle = SignVariantLine(kHeadline, SignVariant(d, e), d, e);
-  ShowTitle(sheet.sheetTitle);
-  session.machine.SetColours(kBlue, kCyan);
-  DrawShadowFrame(10, 60, 620, 360);
-
-  PrintLineAt(6, kResultColumn, {"Scheitelpunkt :"_cp});
-  PrintLineAt(7, kResultColumn, {"S("_cp, -d, ";"_cp, e, ")"_cp});
-  sheet.sheetVertex = JoinLine({"Scheitelpunkt : S("_cp, -d, ";"_cp, e, ")"_cp});
-
-  const double intercept = Checked(d * d + e);
-  const double p = RoundTo(Checked(2 * d), 3);
-  const double q = RoundTo(intercept, 3);
-  sheet.sheetToNormalForm = SignVariantLine(kToNormalForm, SignVariant(p, q), p, q);
-  PrintLineAt(26, kResultColumn, {sheet.sheetToNormalForm});
-
-  WriteDiscriminant(sheet, 9, -e);
-
-  WriteZeros(sheet, {12, 14}, -d, -e, 3); // the discriminant of the form is -e
-
-  PrintLineAt(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp});
-  PrintLineAt(17, kResultColumn, {"y = "_cp, RoundTo(intercept, 3)});
-  sheet.sheetIntercept =
-      JoinLine({"Schnittpunkt mit der y-Achse : y = "_cp, RoundTo(intercept, 3)});
-
-  WriteDomain(sheet, 19);
-
-  PrintLineAt(22, kResultColumn, {"Wertebereich :"_cp});
-  PrintLineAt(23, kResultColumn, {"y >= "_cp, e});
-  sheet.sheetRange = JoinLine({"Wertebereich : y >= "_cp, e});
-
-  const std::string monotony =
-      JoinLine({"für x < "_cp, -d, " mon.fallend und für x > "_cp, -d, " mon.steigend"_cp});
-  PrintLineAt(25, kResultColumn, {monotony});
-  sheet.sheetMonotony = JoinLine({"Monotonie : "_cp, monotony});
-
-  session.graph.cur = {1, p, q};
-  DrawAnalysisGraph(session.graph, 220);
-  s.resultTag = "UP1";
-  return GraphCommandLoop(session, VertexFormTask);
+  return RunTask(session, kTask);
 }

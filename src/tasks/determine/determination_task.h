@@ -1,7 +1,26 @@
-// The graph the three determination tasks share.
+// What the three determination tasks share: the parabola they find, its two
+// result lines and where its graph stands.
 #pragma once
 
-#include "graph/graph_view.h"
+#include "display/result_rows.h"
+#include "graph/session.h"
+#include "graph/task_frame.h"
 
-// The panel at (320, 200) in scheme 2 with y = x² + px + q as the current function.
-void DrawDeterminedParabola(GraphState& g, double p, double q);
+#include <vector>
+
+// y = x² + px + q.
+struct DeterminedParabola {
+  double p, q;
+};
+
+// The framed panel of the two lines.
+inline constexpr PixelRect kDeterminationPanel{24, 364, 584, 40};
+
+// Rows 24 and 25: the parabola in normal form and in vertex form, both also
+// the sheet's result lines.
+void AddNormalAndVertexFormRows(std::vector<ResultRow>& rows, const DeterminedParabola& f);
+
+// The panel at (320, 200) in scheme 2 with the parabola as the current function.
+void DrawDeterminedParabola(Session& s, const DeterminedParabola& f);
+// That, then the quadratic tasks' commands.
+Transfer ShowDeterminedGraph(Session& s, const DeterminedParabola& f, Entry restart);

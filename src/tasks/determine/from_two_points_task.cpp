@@ -1,23 +1,15 @@
+// y = x² + px + q through the two points given, with x1 ≠ x2.
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
+#include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "screen/colours.h"
-#include "screen/program_state.h"
-#include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
-#include "screen/task_form.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
-#include "tasks/determine/normal_and_vertex_form.h"
 
-#include <array>
-#include <cmath>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -25,10 +17,25 @@ struct FromTwoPointsTexts {
   std::string x1, y1, x2, y2;
 };
 
-void FromTwoPointsInput(Session& session) {
-  auto& form = session.program.forms.Of<FromTwoPointsTexts>();
-  FromTwoPointsTexts& in = form.texts;
-  const std::array<TaskDialogItem, 9> items = {{
+struct Point {
+  double x;
+  double y;
+};
+
+struct TwoPoints {
+  Point first, second;
+};
+
+struct ThroughTwoPoints {
+  TwoPoints points;
+  DeterminedParabola f;
+};
+
+constexpr int kMarkRadius = 3;
+constexpr Colour kMarkColour = kDarkGrey;
+
+std::vector<TaskDialogItem> Items(FromTwoPointsTexts& in) {
+  return {
       {6, 9, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp},
       {7, 9, "Anschließend wird vom Programm diejenige quadratische Funktion"_cp},
       {8, 9, "bestimmt,die genau diese beiden Zahlenpaare besitzt."_cp},
@@ -38,21 +45,26 @@ void FromTwoPointsInput(Session& session) {
       {13, 9, "Gib bitte x und y des zweiten Zahlenpaares [ x1 <> x2 ] ein !"_cp},
       {11, 2, "x2 = "_cp, 11, 8, &in.x2},
       {11, 20, "y2 = "_cp, 11, 26, &in.y2},
-  }};
-  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
-                {4, 14, "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp, items});
+  };
 }
 
-constexpr int kMarkRadius = 3;
-constexpr Colour kMarkColour = kDarkGrey;
+TwoPoints Read(const FromTwoPointsTexts& in) {
+  return {{ReadNumber(in.x1), ReadNumber(in.y1)}, {ReadNumber(in.x2), ReadNumber(in.y2)}};
+}
 
-struct Point {
-  double x;
-  double y;
-};
+std::string Title(const TwoPoints& in) {
+  return JoinLine({"vorgegebene Zahlenpaare : ["_cp, in.first.x, ";"_cp, in.first.y, " ] und ["_cp,
+                   in.second.x, ";"_cp, in.second.y, " ]"_cp});
+}
 
-Point ReadPoint(const std::string& x, const std::string& y) {
-  return {ReadNumber(x), ReadNumber(y)};
+// y = x² + px + q at both points.
+ThroughTwoPoints Compute(const TwoPoints& in) {
+  const Point& first = in.first;
+  const Point& second = in.second;
+  const double p =
+      Divide((second.y - Power(second.x, 2)) - first.y + Power(first.x, 2), second.x - first.x);
+  const double q = (first.y - Power(first.x, 2)) - first.x * p;
+  return {in, {p, q}};
 }
 
 // Only inside the plot's clip limits; a redraw of the panel wipes the marks.
@@ -65,33 +77,37 @@ void MarkPoint(Session& session, const Point& point) {
   session.machine.Graphics().Circle(centre.x, centre.y, kMarkRadius, kMarkColour);
 }
 
+const TaskDeclaration<FromTwoPointsTexts, TwoPoints, ThroughTwoPoints> kTask = {
+    .self = FromTwoPointsTask,
+    .look = {kDarkGrey, kRed, kDarkGrey, kBrown, kDeterminationPanel},
+    .dialogRow = 4,
+    .dialogHeight = 14,
+    .dialogTitle = "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp,
+    .items = Items,
+    .read = Read,
+    // No parabola y = x² + px + q has two values at one x.
+    .valid = [](const TwoPoints& in) { return in.second.x != in.first.x; },
+    .title = Title,
+    .titleSheet = &ResultTexts::sheetStatement,
+    .compute = Compute,
+    .rows =
+        [](const ThroughTwoPoints& r) {
+          std::vector<ResultRow> rows;
+          AddNormalAndVertexFormRows(rows, r.f);
+          return rows;
+        },
+    .graph =
+        [](Session& s, const ThroughTwoPoints& r, Entry self) {
+          DrawDeterminedParabola(s, r.f);
+          MarkPoint(s, r.points.first);
+          MarkPoint(s, r.points.second);
+          return GraphCommandLoop(s, self);
+        },
+    .tag = ResultTag::FromTwoPoints,
+};
+
 } // namespace
 
 Transfer FromTwoPointsTask(Session& session) {
-  auto& form = session.program.forms.Of<FromTwoPointsTexts>();
-  ProgramState& s = session.program;
-  SetScreen(kTextMode, kDarkGrey, kBrown);
-  // No parabola y = x² + px + q has two values at one x.
-  const auto [first, second] = AskUntilValid(
-      session.machine, [&session] { FromTwoPointsInput(session); },
-      [&] {
-        return std::pair{ReadPoint(form.texts.x1, form.texts.y1),
-                         ReadPoint(form.texts.x2, form.texts.y2)};
-      },
-      [](const auto& points) { return points.second.x != points.first.x; });
-  SetScreen(kGraphicsMode, kRed, kBrown);
-  s.results.sheetStatement = JoinLine({"vorgegebene Zahlenpaare : ["_cp, first.x, ";"_cp, first.y,
-                                       " ] und ["_cp, second.x, ";"_cp, second.y, " ]"_cp});
-  ShowTitle(s.results.sheetStatement);
-  session.machine.SetColours(kDarkGrey, kBrown);
-  // y = x² + px + q at both points.
-  const double p =
-      Divide((second.y - Power(second.x, 2)) - first.y + Power(first.x, 2), second.x - first.x);
-  const double q = (first.y - Power(first.x, 2)) - first.x * p;
-  ShowNormalAndVertexForm(s.results, p, q);
-  DrawDeterminedParabola(session.graph, p, q);
-  MarkPoint(session, first);
-  MarkPoint(session, second);
-  s.resultTag = "UP7";
-  return GraphCommandLoop(session, FromTwoPointsTask);
+  return RunTask(session, kTask);
 }

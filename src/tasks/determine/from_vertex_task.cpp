@@ -1,18 +1,11 @@
+// y = x² + px + q with the vertex given.
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "graph/graph_commands.h"
+#include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "screen/colours.h"
-#include "screen/program_state.h"
-#include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
-#include "screen/task_form.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
-#include "tasks/determine/normal_and_vertex_form.h"
 
-#include <array>
 #include <string>
 
 namespace {
@@ -21,40 +14,67 @@ struct FromVertexTexts {
   std::string x, y;
 };
 
-void FromVertexInput(Session& session) {
-  auto& form = session.program.forms.Of<FromVertexTexts>();
-  FromVertexTexts& in = form.texts;
-  const std::array<TaskDialogItem, 6> items = {{
+struct Vertex {
+  double xs, ys;
+};
+
+struct VertexResult {
+  Vertex vertex;
+  DeterminedParabola f;
+};
+
+std::vector<TaskDialogItem> Items(FromVertexTexts& in) {
+  return {
       {6, 9, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp},
       {7, 9, "Scheitelpunktes vorgegeben.Anschließend ermittelt das Programm"_cp},
       {8, 9, "die quadratische Funktion,die genau diesen Scheitelpunkt besitzt."_cp},
       {9, 9, "Gib nun bitte x und y ein !"_cp},
       {7, 2, "x = "_cp, 7, 8, &in.x},
       {7, 20, "y = "_cp, 7, 26, &in.y},
-  }};
-  RunTaskDialog(form.dialogRow, session.program.dialogColumn,
-                {4, 10, "Unterprogramm >Scheitelpunkt vorgeben<"_cp, items});
+  };
 }
+
+// Chosen so that -p/2 = xs and q - p²/4 = ys.
+VertexResult Compute(const Vertex& v) {
+  const double p = -2 * v.xs;
+  return {v, {p, p * p / 4 + v.ys}};
+}
+
+std::vector<ResultRow> Rows(const VertexResult& r) {
+  std::vector<ResultRow> rows = {
+      OnSheet(&ResultTexts::sheetStatement, {"Koordinaten des Scheitelpunktes S("_cp, r.vertex.xs,
+                                             ";"_cp, r.vertex.ys, ") !"_cp}),
+  };
+  AddNormalAndVertexFormRows(rows, r.f);
+  return rows;
+}
+
+const TaskDeclaration<FromVertexTexts, Vertex, VertexResult> kTask = {
+    .self = FromVertexTask,
+    .look = {kWhite, kYellow, kWhite, kBlue, kDeterminationPanel},
+    .dialogRow = 4,
+    .dialogHeight = 10,
+    .dialogTitle = "Unterprogramm >Scheitelpunkt vorgeben<"_cp,
+    .items = Items,
+    .read =
+        [](const FromVertexTexts& in) {
+          return Vertex{ReadNumber(in.x), ReadNumber(in.y)};
+        },
+    .valid = nullptr,
+    .title =
+        [](const Vertex& v) {
+          return JoinLine({"Vorgegebene Koordinaten : x = "_cp, v.xs, " und y = "_cp, v.ys});
+        },
+    .titleSheet = nullptr,
+    .compute = Compute,
+    .rows = Rows,
+    .graph = [](Session& s, const VertexResult& r,
+                Entry self) { return ShowDeterminedGraph(s, r.f, self); },
+    .tag = ResultTag::FromVertex,
+};
 
 } // namespace
 
 Transfer FromVertexTask(Session& session) {
-  auto& form = session.program.forms.Of<FromVertexTexts>();
-  ProgramState& s = session.program;
-  SetScreen(kTextMode, kWhite, kBlue);
-  FromVertexInput(session);
-  const double xs = ReadNumber(form.texts.x);
-  const double ys = ReadNumber(form.texts.y);
-  SetScreen(kGraphicsMode, kYellow, kBlue);
-  ShowTitle(JoinLine({"Vorgegebene Koordinaten : x = "_cp, xs, " und y = "_cp, ys}));
-  s.results.sheetStatement =
-      JoinLine({"Koordinaten des Scheitelpunktes S("_cp, xs, ";"_cp, ys, ") !"_cp});
-  session.machine.SetColours(kWhite, kBlue);
-  // Chosen so that -p/2 = xs and q - p²/4 = ys.
-  const double p = -2 * xs;
-  const double q = p * p / 4 + ys;
-  ShowNormalAndVertexForm(s.results, p, q);
-  DrawDeterminedParabola(session.graph, p, q);
-  s.resultTag = "UP6";
-  return GraphCommandLoop(session, FromVertexTask);
+  return RunTask(session, kTask);
 }

@@ -45,7 +45,7 @@ TEST_F(FromTheMenu, MOrEscResetsEntriesAndScaleButKeepsStoreAndGrid) {
     EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
     EXPECT_EQ(pc.TextAt(1, 2, 8), "Parabolx");
     EXPECT_EQ(pc.session.graph.view.scale, 20);
-    EXPECT_EQ(s.resultTag, "");
+    EXPECT_EQ(s.resultTag, ResultTag::None);
     EXPECT_EQ(pc.session.graph.view.gridFlag, true);
     ASSERT_TRUE(pc.session.graph.stored.has_value());
     EXPECT_EQ(pc.session.graph.stored->b, 4);

@@ -56,7 +56,7 @@ TEST_F(GeneralForm, ShowsAndStoresEveryLine) {
                {&R::sheetToNormalForm, ""},
                {&R::sheetToVertexForm, ""}}});
   const ProgramState& s = pc.session.program;
-  EXPECT_EQ(s.resultTag, "UP3");
+  EXPECT_EQ(s.resultTag, ResultTag::GeneralForm);
   EXPECT_EQ(pc.session.graph.view.colourScheme, 1);
   EXPECT_EQ(pc.session.graph.view.originX, 420);
   EXPECT_EQ(pc.session.graph.view.originY, 220);
@@ -157,12 +157,12 @@ TEST_F(GeneralForm, NothingIsComputedUntilAIsNotZero) {
   pc.Type("3").Key(platform::key::kTab).Type("1").Key(platform::key::kPgDn).Type("m");
   GeneralFormTask(pc.session); // leaves results behind
   pc.session.program.results = {};
-  pc.session.program.resultTag.clear();
+  pc.session.program.resultTag = ResultTag::None;
   pc.Key(platform::key::kBackspace).Type("0").Key(platform::key::kPgDn, 2);
   EXPECT_THROW(GeneralFormTask(pc.session), platform::ProgramExit);
   EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
   EXPECT_EQ(pc.machine().BeepCount(), 2);
-  EXPECT_EQ(pc.session.program.resultTag, "");
+  EXPECT_EQ(pc.session.program.resultTag, ResultTag::None);
   EXPECT_EQ(pc.session.program.results.sheetTitle, "");
 }
 

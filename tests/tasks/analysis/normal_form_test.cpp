@@ -54,7 +54,7 @@ TEST_F(NormalForm, ShowsAndStoresEveryLine) {
                {&R::sheetToNormalForm, ""},
                {&R::sheetShape, ""}}});
   const ProgramState& s = pc.session.program;
-  EXPECT_EQ(s.resultTag, "UP2");
+  EXPECT_EQ(s.resultTag, ResultTag::NormalForm);
   EXPECT_EQ(pc.session.graph.view.colourScheme, 1);
   EXPECT_EQ(pc.session.graph.view.originX, 420);
   EXPECT_EQ(pc.session.graph.view.originY, 210);

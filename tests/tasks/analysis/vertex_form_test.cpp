@@ -56,7 +56,7 @@ TEST_F(VertexForm, ShowsAndStoresEveryLine) {
         {&R::sheetToVertexForm, ""},
         {&R::sheetShape, ""}}});
   const ProgramState& s = pc.session.program;
-  EXPECT_EQ(s.resultTag, "UP1");
+  EXPECT_EQ(s.resultTag, ResultTag::VertexForm);
   EXPECT_EQ(pc.session.graph.view.colourScheme, 1);
   EXPECT_EQ(pc.session.graph.view.originX, 420);
   EXPECT_EQ(pc.session.graph.view.originY, 220);

@@ -1,0 +1,37 @@
+// The keys of the screen on show, handed to the machine for its backend to
+// offer (the web page's on-screen keys and their legend): the tables of the
+// dialogs, the menu bar and the screens that go on at any key.
+#pragma once
+
+#include "platform/command_key.h"
+#include "platform/machine.h"
+
+#include <string>
+#include <vector>
+
+// The VGA font's arrows for key captions: code-page bytes below the blank.
+inline const std::string kArrowUp = "\x18";
+inline const std::string kArrowDown = "\x19";
+inline const std::string kArrowRight = "\x1A";
+inline const std::string kArrowLeft = "\x1B";
+inline const std::string kBackspaceArrow = "\x11\xC4";
+
+// The keys given while it lives; the keys before come back after it.
+class ShownKeys {
+public:
+  ShownKeys(platform::Machine& pc, std::vector<platform::CommandKey> keys);
+  ~ShownKeys();
+  ShownKeys(const ShownKeys&) = delete;
+  ShownKeys& operator=(const ShownKeys&) = delete;
+
+private:
+  platform::Machine& pc_;
+  std::vector<platform::CommandKey> before_;
+};
+
+// An input dialog of a task: fields, PgDn or Esc to compute.
+std::vector<platform::CommandKey> TaskDialogKeys();
+// Editing one field, as every dialog does.
+std::vector<platform::CommandKey> FieldKeys();
+// A screen that goes on at any key.
+std::vector<platform::CommandKey> AnyKeyGoesOn();

@@ -1,0 +1,27 @@
+// The screen's keys as the page reads them: a tab or line feed inside a text
+// would shift or split a key on the page.
+#include "platform/codepage.h"
+#include "platform/page_keys.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+TEST(PageKeys, AreOneLineEachInUtf8) {
+  const std::vector<platform::CommandKey> keys = {
+      {platform::KeyOfChar('d'), "d",
+       std::string(
+           "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp),
+       true},
+      {platform::key::kLeft, "\x1B", std::string("im Feld\tnach links"), false},
+  };
+  EXPECT_EQ(platform::PageKeysText(keys),
+            std::to_string(platform::KeyOfChar('d')) +
+                "\t1\td\tAusdrucken eines Ergebnisblattes (Nur in bestimmten Programmteilen "
+                "möglich !)\n" +
+                std::to_string(platform::key::kLeft) + "\t0\t←\tim Feld nach links\n");
+  EXPECT_EQ(platform::PageKeysText({}), "");
+}
+
+} // namespace
