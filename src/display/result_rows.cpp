@@ -37,10 +37,10 @@ ResultRow OnSheet(SheetField sheet, std::initializer_list<RowPiece> line,
   return {0, 0, {}, sheet, line, where};
 }
 
-void ShowResultRows(ResultTexts& sheet, std::span<const ResultRow> rows) {
+void ShowResultRows(platform::Machine& pc, ResultTexts& sheet, std::span<const ResultRow> rows) {
   for (const ResultRow& row : rows) {
     if (row.row != 0) {
-      PrintLineAt(row.row, row.col, LinePieces(row.shown), row.where);
+      PrintLineAt(pc, row.row, row.col, LinePieces(row.shown), row.where);
     }
     if (row.sheet != nullptr) {
       sheet.*row.sheet =

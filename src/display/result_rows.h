@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display/result_texts.h"
+#include "platform/machine.h"
 
 #include <initializer_list>
 #include <source_location>
@@ -39,4 +40,4 @@ ResultRow OnSheet(SheetField sheet, std::initializer_list<RowPiece> line,
                   std::source_location where = std::source_location::current());
 
 // Writes each row in order in the current colours and fills its sheet line.
-void ShowResultRows(ResultTexts& sheet, std::span<const ResultRow> rows);
+void ShowResultRows(platform::Machine& pc, ResultTexts& sheet, std::span<const ResultRow> rows);

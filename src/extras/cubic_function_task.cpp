@@ -54,8 +54,9 @@ Transfer CubicFunctionTask(Session& session) {
                     JoinLine({"Die kubische Funktion y = ƒ(x) = "_cp, f.a, "* x³ +"_cp, f.b,
                               "* x² +"_cp, f.c, "x +"_cp, f.d, " !"_cp}),
                     kWhite);
-  PrintValueTable([&f](double x) { return RoundTo(Checked(f.At(x)), 2); }, TableRows::Two);
-  SolveCubic(f.a, f.b, f.c, f.d);
+  PrintValueTable(
+      session.machine, [&f](double x) { return RoundTo(Checked(f.At(x)), 2); }, TableRows::Two);
+  SolveCubic(session.machine, f.a, f.b, f.c, f.d);
 
   return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }}, CubicFunctionTask);
 }

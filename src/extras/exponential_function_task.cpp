@@ -60,8 +60,10 @@ Transfer ExponentialFunctionTask(Session& session) {
   ExtrasGraphScreen(
       session, kYellow,
       JoinLine({"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp}), kWhite);
-  PrintValueTable([&f](double x) -> TableEntry { return TableText(f.At(x)); }, TableRows::Three);
-  PrintLineAt(28, 4, {Course(f)});
+  PrintValueTable(
+      session.machine, [&f](double x) -> TableEntry { return TableText(f.At(x)); },
+      TableRows::Three);
+  PrintLineAt(session.machine, 28, 4, {Course(f)});
 
   return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }, kFineCurveStep},
                          ExponentialFunctionTask);

@@ -32,7 +32,7 @@ void ExtrasInputForm(Session& session, int& dialogRow, const ExtrasDialog& dialo
 template <typename Read, typename Valid>
 auto StartExtrasTask(Session& session, int& dialogRow, const ExtrasDialog& dialog, Read read,
                      Valid valid) {
-  SetScreen(kTextMode, kWhite, kGreen);
+  SetScreen(session.machine, kTextMode, kWhite, kGreen);
   return AskUntilValid(
       session.machine, [&] { ExtrasInputForm(session, dialogRow, dialog); }, read, valid);
 }
@@ -57,7 +57,8 @@ struct ExtrasCurve {
 };
 
 // The task's curve in dark grey into the panel at 320/200.
-void PlotExtrasFunction(const GraphView& view, const ExtrasCurve& curve);
+void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
+                        const ExtrasCurve& curve);
 
 // The graph part: the panel, the curve with "Bitte warten !!!" while it is
 // plotted and ">m<...zum Menü !" after it; then the command keys. The curve's

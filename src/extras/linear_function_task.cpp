@@ -56,13 +56,14 @@ Transfer LinearFunctionTask(Session& session) {
                     JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}),
                     kWhite);
   if (m != 0) {
-    PrintLineAt(27, 4, {"Nullstelle : "_cp, RoundTo(Divide(-n, m), 3)});
+    PrintLineAt(session.machine, 27, 4, {"Nullstelle : "_cp, RoundTo(Divide(-n, m), 3)});
   } else {
-    PrintLineAt(27, 4, {"keine Nullstelle !"_cp});
+    PrintLineAt(session.machine, 27, 4, {"keine Nullstelle !"_cp});
   }
   const std::string interceptText = JoinLine({"Schnittpunkt mit y-Achse : y = "_cp, RoundTo(n, 3)});
-  PrintLineAt(28, 4, {interceptText, Course(m)});
-  PrintValueTable([m, n](double x) { return RoundTo(Checked(m * x + n), 2); }, TableRows::Two);
+  PrintLineAt(session.machine, 28, 4, {interceptText, Course(m)});
+  PrintValueTable(
+      session.machine, [m, n](double x) { return RoundTo(Checked(m * x + n), 2); }, TableRows::Two);
 
   return ExtrasGraphPart(session, {[m, n](double x) { return x * m + n; }}, LinearFunctionTask);
 }

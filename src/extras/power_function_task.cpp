@@ -55,27 +55,28 @@ constexpr int kClassColumn = 4;
 
 // Row 28: at most one text. The root texts come first, only for a = 1 and
 // n ≥ 0; the line y = x and the parallel end the classification there.
-void Classify(double a, double n) {
+void Classify(platform::Machine& pc, double a, double n) {
   if (a == 1 && n >= 0) {
     if (n == 1) {
-      PrintLineAt(kClassRow, kClassColumn, {"Funktionsgraph ist die Gerade y = x !"_cp});
+      PrintLineAt(pc, kClassRow, kClassColumn, {"Funktionsgraph ist die Gerade y = x !"_cp});
       return;
     }
     if (n == 0.5) {
-      PrintLineAt(kClassRow, kClassColumn, {"Es handelt sich um die Quadratwurzelfunktion !"_cp});
+      PrintLineAt(pc, kClassRow, kClassColumn,
+                  {"Es handelt sich um die Quadratwurzelfunktion !"_cp});
     } else if (n == 0) {
-      PrintLineAt(kClassRow, kClassColumn, {"Der Graph verläuft parallel zur x-Achse !"_cp});
+      PrintLineAt(pc, kClassRow, kClassColumn, {"Der Graph verläuft parallel zur x-Achse !"_cp});
       return;
     } else if (const double degree = Divide(1, n); IsWhole(RoundTo(degree, 3))) {
       PrintLineAt(
-          kClassRow, kClassColumn,
+          pc, kClassRow, kClassColumn,
           {"Es handelt sich um eine Wurzelfunktion ("_cp, RoundTo(degree, 0), ".Wurzel) !"_cp});
     }
   }
   if (a < 0 || !IsWhole(n) || n == 0) {
     return;
   }
-  PrintLineAt(kClassRow, kClassColumn,
+  PrintLineAt(pc, kClassRow, kClassColumn,
               {kWholeExponentTexts[(n > 0 ? 0 : 2) + (IsWhole(n / 2) ? 0 : 1)]});
 }
 
@@ -99,9 +100,10 @@ Transfer PowerFunctionTask(Session& session) {
   ExtrasGraphScreen(session, kYellow,
                     JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}), kWhite);
   PrintValueTable(
+      session.machine,
       [&f](double x) -> TableEntry { return f.UndefinedAt(x) ? "--" : TableText(f.At(x)); },
       TableRows::Three);
-  Classify(f.a, f.n);
+  Classify(session.machine, f.a, f.n);
 
   return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }, kFineCurveStep},
                          PowerFunctionTask);

@@ -100,7 +100,7 @@ Transfer RunSineCosineTask(Session& session, const Variant& variant) {
 
   ShowSineCosineProperties(
       session, JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
-  PrintLineAt(27, 4,
+  PrintLineAt(session.machine, 27, 4,
               {variant.zerosText, RoundToNonZero(Divide(piValue, variant.zerosFactor * b), 5),
                variant.beforeDegrees, RoundToNonZero(Divide(variant.degrees, b), 5), "° ]"_cp});
 
@@ -115,12 +115,14 @@ Transfer RunSineCosineTask(Session& session, const Variant& variant) {
 
 void ShowSineCosineProperties(Session& session, std::string_view headline, double a, double b) {
   ExtrasGraphScreen(session, kYellow, headline, kWhite);
-  PrintLineAt(24, 4,
+  PrintLineAt(session.machine, 24, 4,
               {"Die Funktion ist "_cp, Direction(kYDirection, a), " und "_cp,
                Direction(kXDirection, b), " !"_cp});
-  PrintLineAt(25, 4, {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)});
-  PrintLineAt(26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp});
-  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundToNonZero(Divide(2 * piValue, b), 6)});
+  PrintLineAt(session.machine, 25, 4,
+              {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)});
+  PrintLineAt(session.machine, 26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp});
+  PrintLineAt(session.machine, 28, 4,
+              {"kleinste Periode : p = "_cp, RoundToNonZero(Divide(2 * piValue, b), 6)});
 }
 
 double SineCosineStep(double b) {

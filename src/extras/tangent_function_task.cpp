@@ -68,15 +68,15 @@ Transfer TangentFunctionTask(Session& session) {
   ExtrasGraphScreen(session, kYellow, Headline(a, b), kYellow);
   const double pole = Divide(piValue, 2 * b);
   const double period = RoundToNonZero(Divide(piValue, b), 5);
-  PrintLineAt(24, 4,
+  PrintLineAt(session.machine, 24, 4,
               {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
                RoundToNonZero(pole, 5), "]"_cp});
-  PrintLineAt(25, 4, {"Wertebereich : alle reellen Zahlen"_cp});
-  PrintLineAt(26, 4, {"Nullstellen  : alle Vielfachen von"_cp, period, "!"_cp});
-  PrintLineAt(27, 4,
+  PrintLineAt(session.machine, 25, 4, {"Wertebereich : alle reellen Zahlen"_cp});
+  PrintLineAt(session.machine, 26, 4, {"Nullstellen  : alle Vielfachen von"_cp, period, "!"_cp});
+  PrintLineAt(session.machine, 27, 4,
               {a > 0 ? "Monotonieverhalten : in allen Teilintervallen monoton steigend"_cp
                      : "Monotonieverhalten : in allen Teilintervallen monoton fallend"_cp});
-  PrintLineAt(28, 4, {"kleinste Periode :"_cp, period, "!"_cp});
+  PrintLineAt(session.machine, 28, 4, {"kleinste Periode :"_cp, period, "!"_cp});
 
   // No point is computed right at the first pole right of the origin.
   const double firstPole = RoundTo(pole, 2);

@@ -14,6 +14,7 @@ constexpr int kHalfWidth = 190;
 constexpr int kHalfHeight = 140;
 constexpr int kWidth = 2 * kHalfWidth + 1;
 constexpr int kHeight = 2 * kHalfHeight + 1;
+constexpr double kEdgeMargin = 1e-9;
 
 // The rows a curve bounded by |y| <= bound can reach, as PixelOf rounds them.
 struct RowSpan {
@@ -38,10 +39,20 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveFunction& f, double s
   std::vector<int> setInColumn(kWidth);
   const int scale = view.scale;
   const int n = 190 / scale;
+  // Below this x the samples lie in a full column: the x is only added up.
+  double fullUpTo = -n - 1.0;
   for (double x = -n; x <= n; x += step) {
-    if (bound && InsidePlotLimits(scale, x, 0) &&
-        setInColumn[PixelOf(view, x, 0).x - left] == rowsInColumn) {
+    if (x < fullUpTo) {
       continue;
+    }
+    if (bound && InsidePlotLimits(scale, x, 0)) {
+      const int column = PixelOf(view, x, 0).x;
+      if (setInColumn[column - left] == rowsInColumn) {
+        // Short of the column's rounding edge by far more than the rounding
+        // of the mapping can move it.
+        fullUpTo = (column + 0.5 - view.originX) / scale - kEdgeMargin;
+        continue;
+      }
     }
     const std::optional<double> y = f(x);
     // Comparisons with NaN fail, so values beyond any number are skipped too.
@@ -64,13 +75,13 @@ bool CurvePixels::SameView(const GraphView& view) const {
          view.scale == view_.scale;
 }
 
-void CurvePixels::Draw(int colour) const {
+void CurvePixels::Draw(platform::GraphicsScreen& g, int colour) const {
   const int left = view_.originX - kHalfWidth;
   const int top = view_.originY - kHalfHeight;
   for (int row = 0; row < kHeight; ++row) {
     for (int col = 0; col < kWidth; ++col) {
       if (set_[static_cast<std::size_t>(row * kWidth + col)]) {
-        Graphics().SetPixel(left + col, top + row, static_cast<std::uint8_t>(colour));
+        g.SetPixel(left + col, top + row, static_cast<std::uint8_t>(colour));
       }
     }
   }
@@ -79,11 +90,11 @@ void CurvePixels::Draw(int colour) const {
 RememberedCurve::RememberedCurve(CurveFunction f, double step, std::optional<double> bound)
     : f_(std::move(f)), step_(step), bound_(bound) {}
 
-void RememberedCurve::Plot(const GraphView& view, int colour) {
+void RememberedCurve::Plot(platform::GraphicsScreen& g, const GraphView& view, int colour) {
   auto known = std::find_if(drawn_.begin(), drawn_.end(),
                             [&view](const CurvePixels& pixels) { return pixels.SameView(view); });
   if (known == drawn_.end()) {
     known = drawn_.insert(drawn_.end(), CurvePixels(view, f_, step_, bound_));
   }
-  known->Draw(colour);
+  known->Draw(g, colour);
 }

@@ -52,7 +52,7 @@ template <typename Texts, typename Entries, typename Result>
 Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result>& task) {
   TaskForm<Texts>& form = session.program.forms.Of<Texts>();
   const TaskLook& look = task.look;
-  SetScreen(kTextMode, look.dialog, look.background);
+  SetScreen(session.machine, kTextMode, look.dialog, look.background);
   const std::vector<TaskDialogItem> items = task.items(form.texts);
   const Entries entries = AskUntilValid(
       session.machine,
@@ -62,16 +62,16 @@ Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result>
       },
       [&] { return task.read(form.texts); },
       [&](const Entries& e) { return task.valid == nullptr || task.valid(e); });
-  SetScreen(kGraphicsMode, look.title, look.background);
+  SetScreen(session.machine, kGraphicsMode, look.title, look.background);
   const std::string title = task.title(entries);
   if (task.titleSheet != nullptr) {
     session.program.results.*task.titleSheet = title;
   }
-  ShowTitle(title);
+  ShowTitle(session.machine, title);
   session.machine.SetColours(look.results, look.background);
-  DrawShadowFrame(look.panel.x, look.panel.y, look.panel.width, look.panel.height);
+  DrawShadowFrame(session.machine, look.panel.x, look.panel.y, look.panel.width, look.panel.height);
   const Result result = task.compute(entries);
-  ShowResultRows(session.program.results, task.rows(result));
+  ShowResultRows(session.machine, session.program.results, task.rows(result));
   session.program.resultTag = task.tag;
   return task.graph(session, result, task.self);
 }

@@ -43,23 +43,19 @@ std::string GermanReason(const std::error_code& error) {
   if (error == errc::filename_too_long) {
     return "Der Name ist zu lang.";
   }
+  if (error == errc::is_a_directory) {
+    return "Dort liegt ein Verzeichnis gleichen Namens.";
+  }
+  if (error == errc::not_supported) {
+    return "Das ist keine gewöhnliche Datei.";
+  }
+  if (error == errc::too_many_symbolic_link_levels) {
+    return "Einer Verknüpfung wird nicht gefolgt.";
+  }
   if (error == errc::io_error) {
     return "Lese- oder Schreibfehler auf dem Datenträger.";
   }
   return "Fehler Nr. " + std::to_string(error.value()) + ".";
-}
-
-// The regular files in the root of folder, by name.
-std::vector<fs::path> FilesIn(const fs::path& folder, std::error_code& error) {
-  std::vector<fs::path> files;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::error_code ignored;
-    if (it->is_regular_file(ignored)) {
-      files.push_back(it->path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
 }
 
 // With links resolved as far as the path exists.
@@ -75,17 +71,73 @@ bool Inside(const fs::path& path, const fs::path& folder) {
   return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
 }
 
-// Copies beside the final name first, so that a fault never leaves half a file
-// under it and a program running from the target can still be replaced.
-bool CopyOne(const fs::path& from, const fs::path& to, std::error_code& error) {
-  const fs::path partial = to.parent_path() / ("." + to.filename().string() + ".teil");
-  error.clear();
-  if (CopyContents(from, partial, error)) {
-    fs::rename(partial, to, error);
+// What the root of A: holds, by name: the regular files to copy (a link
+// inside A: by the file it leads to) and, for everything else, why not.
+struct SourceEntry {
+  std::string name;
+  fs::path file;      // empty: left out
+  std::string reason; // why it is left out
+};
+
+SourceEntry EntryOf(const fs::directory_entry& entry, const fs::path& root) {
+  const std::string name = entry.path().filename().string();
+  std::error_code error;
+  const fs::file_status status = entry.symlink_status(error);
+  fs::path file = entry.path();
+  fs::file_status target = status;
+  if (fs::is_symlink(status)) {
+    file = fs::canonical(entry.path(), error);
+    if (error) {
+      return {name, {}, "eine Verknüpfung ohne Ziel."};
+    }
+    if (!Inside(file, root)) {
+      return {name, {}, "eine Verknüpfung aus " + kSourceDriveName + " hinaus."};
+    }
+    target = fs::status(file, error);
   }
+  if (fs::is_regular_file(target)) {
+    return {name, file, ""};
+  }
+  if (fs::is_directory(target)) {
+    return {name, {}, "ein Verzeichnis."};
+  }
+  return {name, {}, "keine gewöhnliche Datei."};
+}
+
+std::vector<SourceEntry> EntriesIn(const fs::path& folder, std::error_code& error) {
+  std::vector<SourceEntry> entries;
+  const fs::path root = Resolved(folder);
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    entries.push_back(EntryOf(*it, root));
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const SourceEntry& a, const SourceEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+// A file the user may not write to, which the copy replaces all the same, as
+// a school installs over its old copy.
+bool ReadOnlyFile(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  return !error && fs::is_regular_file(status) &&
+         (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// Copies into a new file beside the final name first, so that a fault never
+// leaves half a file under it and a program running from the target can
+// still be replaced; the rename puts the file in place of whatever bears
+// the name, a link too, and never writes through it.
+bool CopyOne(const fs::path& from, const fs::path& to, std::error_code& error) {
+  fs::path partial;
+  error.clear();
+  if (!CopyToNewFile(from, to.parent_path(), partial, error)) {
+    return false;
+  }
+  fs::rename(partial, to, error);
   if (error) {
     std::error_code ignored;
-    fs::remove(partial, ignored);
+    fs::remove(partial, ignored); // the installer's own new file
     return false;
   }
   return true;
@@ -106,7 +158,7 @@ public:
     if (const auto* unmapped = std::get_if<UnmappedDrive>(&resolved)) {
       return Fail(Unmapped(unmapped->letter));
     }
-    return CopyAll(*source, std::get<fs::path>(resolved));
+    return CopyAll(*source, std::get<DosFolder>(resolved));
   }
 
 private:
@@ -115,22 +167,29 @@ private:
     return "Laufwerk " + drive + " ist keinem Ordner zugeordnet (--drive " + letter + "=ORDNER).";
   }
 
-  bool CopyAll(const fs::path& from, const fs::path& to) {
+  bool CopyAll(const fs::path& from, const DosFolder& target) {
+    const fs::path& to = target.folder;
     std::error_code error;
     if (!fs::is_directory(from, error)) {
       return Fail(kSourceDriveName + " " + Shown(from) + " ist nicht vorhanden.");
     }
-    const std::vector<fs::path> files = FilesIn(from, error);
+    const std::vector<SourceEntry> entries = EntriesIn(from, error);
     if (error) {
       return Fail(kSourceDriveName + " " + Shown(from) +
                   " kann nicht gelesen werden: " + GermanReason(error));
     }
-    if (files.empty()) {
+    if (std::none_of(entries.begin(), entries.end(),
+                     [](const SourceEntry& entry) { return !entry.file.empty(); })) {
       return Fail("Auf " + kSourceDriveName + " " + Shown(from) + " liegen keine Dateien.");
     }
     if (Inside(to, from)) {
       return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) + " liegt auf " +
                   kSourceDriveName + " selbst; ein Verzeichnis wird nicht in sich kopiert.");
+    }
+    if (!Inside(to, target.root)) {
+      return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) +
+                  " liegt hinter einer Verknüpfung außerhalb seines Laufwerks; "
+                  "es wird nicht angelegt.");
     }
     fs::create_directories(to, error);
     if (error || !fs::is_directory(to, error)) {
@@ -138,13 +197,22 @@ private:
                   " kann nicht angelegt werden: " +
                   GermanReason(error ? error : std::make_error_code(std::errc::not_a_directory)));
     }
-    for (const fs::path& file : files) {
-      const std::string shown = kSourceRoot + file.filename().string();
-      if (!CopyOne(file, to / file.filename(), error)) {
+    for (const SourceEntry& entry : entries) {
+      const std::string shown = kSourceRoot + entry.name;
+      if (entry.file.empty()) {
+        report_(shown + " wird nicht kopiert: " + entry.reason);
+        continue;
+      }
+      const fs::path file = to / entry.name;
+      const bool readOnly = ReadOnlyFile(file);
+      if (!CopyOne(entry.file, file, error)) {
         return Fail(shown + " kann nicht nach " + targetName_ +
                     " kopiert werden: " + GermanReason(error));
       }
       report_(shown);
+      if (readOnly) {
+        report_("  Die schreibgeschützte Datei " + targetName_ + entry.name + " wurde ersetzt.");
+      }
       ++copied_;
     }
     Count();

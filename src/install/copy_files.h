@@ -14,10 +14,12 @@ namespace install {
 using ReportLine = std::function<void(const std::string&)>;
 
 // Creates the folder the DOS path target (UTF-8) leads to, with its parents,
-// and copies every file of A: into it, overwriting existing ones and keeping
-// their permissions; a file replaces its old copy only once it is complete.
-// Reports each file copied, a fault in German and the closing count; stops at
-// the first fault, keeping the files copied before it. True after a full copy.
+// and copies every regular file of A: into it, overwriting existing ones and
+// keeping their permissions; a file replaces its old copy only once it is
+// complete, and nothing found in the target is written through. Reports each
+// file copied, each entry of A: left out and why, a read-only file replaced,
+// a fault in German and the closing count; stops at the first fault, keeping
+// the files copied before it. True after a full copy.
 bool InstallDistribution(const DriveMap& drives, std::string_view target, const ReportLine& report);
 
 } // namespace install

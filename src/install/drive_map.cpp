@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <vector>
 
 namespace install {
 
@@ -39,8 +41,8 @@ std::optional<std::filesystem::path> DriveMap::Folder(char letter) const {
   return found->second;
 }
 
-std::variant<std::filesystem::path, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
-                                                                  std::string_view dosPath) {
+std::variant<DosFolder, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
+                                                      std::string_view dosPath) {
   std::optional<char> drive;
   if (dosPath.size() >= 2 && IsDriveLetter(dosPath[0]) && dosPath[1] == ':') {
     drive = Upper(dosPath[0]);
@@ -48,26 +50,36 @@ std::variant<std::filesystem::path, UnmappedDrive> ResolveDosPath(const DriveMap
   } else if (dosPath.empty() || dosPath.front() == '\\' || dosPath.front() == '/') {
     drive = kCurrentDrive;
   }
-  std::filesystem::path folder;
+  std::filesystem::path root;
   if (drive) {
-    const auto root = drives.Folder(*drive);
-    if (!root) {
+    const auto folder = drives.Folder(*drive);
+    if (!folder) {
       return UnmappedDrive{*drive};
     }
-    folder = *root;
+    root = *folder;
   } else {
     std::error_code error; // a vanished current folder: the path stays relative
-    folder = std::filesystem::current_path(error);
+    root = std::filesystem::current_path(error);
   }
+  std::vector<std::string_view> names;
   std::size_t start = 0;
   while (start <= dosPath.size()) {
     const std::size_t end = std::min(dosPath.find_first_of("\\/", start), dosPath.size());
-    if (end > start) {
-      folder /= std::filesystem::path(dosPath.substr(start, end - start));
+    const std::string_view name = dosPath.substr(start, end - start);
+    if (name == "..") {
+      if (!names.empty()) {
+        names.pop_back();
+      }
+    } else if (!name.empty() && name != ".") {
+      names.push_back(name);
     }
     start = end + 1;
   }
-  return folder;
+  std::filesystem::path folder = root;
+  for (const std::string_view name : names) {
+    folder /= std::filesystem::path(name);
+  }
+  return DosFolder{folder, root};
 }
 
 } // namespace install

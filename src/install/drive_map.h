@@ -29,10 +29,17 @@ struct UnmappedDrive {
   char letter;
 };
 
+// Where a DOS path leads: folder, below root, the folder it starts in.
+struct DosFolder {
+  std::filesystem::path folder;
+  std::filesystem::path root;
+};
+
 // The folder a DOS path (UTF-8) leads to. Backslashes (and slashes) separate names;
 // "x:" starts at drive X's folder, a leading backslash or an empty path at
-// C:'s, anything else at the current folder.
-std::variant<std::filesystem::path, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
-                                                                  std::string_view dosPath);
+// C:'s, anything else at the current folder. "." stays, ".." goes up one
+// name but, as at a DOS drive's root, never above the folder it starts in.
+std::variant<DosFolder, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
+                                                      std::string_view dosPath);
 
 } // namespace install

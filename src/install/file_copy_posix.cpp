@@ -1,7 +1,9 @@
 #include "install/file_copy.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -52,24 +54,17 @@ bool WriteAll(int fd, const char* bytes, ssize_t count) {
   return true;
 }
 
-} // namespace
+// The temporary's name, six random characters for the X.
+constexpr const char* kTemporaryPattern = ".install-XXXXXX";
 
-bool CopyContents(const fs::path& from, const fs::path& to, std::error_code& error) {
-  Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info {};
-  if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
-    error = LastError();
-    return false;
-  }
-  const mode_t permissions = info.st_mode & 07777;
-  Descriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, permissions));
-  if (out.get() < 0 || ::fchmod(out.get(), permissions) != 0) {
+bool CopyBytes(int in, Descriptor& out, mode_t permissions, std::error_code& error) {
+  if (::fchmod(out.get(), permissions) != 0) {
     error = LastError();
     return false;
   }
   std::vector<char> buffer(1 << 16);
   for (;;) {
-    const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+    const ssize_t got = ::read(in, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) {
       continue;
     }
@@ -85,6 +80,35 @@ bool CopyContents(const fs::path& from, const fs::path& to, std::error_code& err
     error = LastError();
     return false;
   }
+  return true;
+}
+
+} // namespace
+
+bool CopyToNewFile(const fs::path& from, const fs::path& folder, fs::path& temporary,
+                   std::error_code& error) {
+  // Without following a link, and without waiting on a FIFO put in its place.
+  Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  struct stat info {};
+  if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
+    error = LastError();
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = std::make_error_code(std::errc::not_supported);
+    return false;
+  }
+  std::string name = (folder / kTemporaryPattern).string();
+  Descriptor out(::mkostemp(name.data(), O_CLOEXEC));
+  if (out.get() < 0) {
+    error = LastError();
+    return false;
+  }
+  if (!CopyBytes(in.get(), out, static_cast<mode_t>(info.st_mode & 07777), error)) {
+    ::unlink(name.c_str());
+    return false;
+  }
+  temporary = name;
   return true;
 }
 

@@ -38,18 +38,21 @@ std::error_code LastError() {
 
 } // namespace
 
-bool CopyContents(const std::filesystem::path& from, const std::filesystem::path& to,
-                  std::error_code& error) {
-  // A file left under the name by a broken copy goes first (a link itself, not
-  // what it points to); then the copy only ever creates a new file.
-  if (!DeleteFileW(to.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+bool CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& folder,
+                   std::filesystem::path& temporary, std::error_code& error) {
+  // The system makes a new, empty file under a short name no other file has;
+  // the copy then fills that file only.
+  wchar_t name[MAX_PATH];
+  if (GetTempFileNameW(folder.c_str(), L"px", 0, name) == 0) {
     error = LastError();
     return false;
   }
-  if (!CopyFileW(from.c_str(), to.c_str(), TRUE)) {
+  if (!CopyFileW(from.c_str(), name, FALSE)) {
     error = LastError();
+    DeleteFileW(name);
     return false;
   }
+  temporary = name;
   return true;
 }
 

@@ -4,8 +4,8 @@
 // the server takes over before the program starts, never while it runs.
 (function () {
   'use strict';
-  var kCheckMs = 3000; // how long the server may take to say whether there is a newer build
-  var kNewBuildMs = 30000; // and to hand over its files
+  var kCheckMs = 3000; // how long the server may take to name its build
+  var kNewBuildMs = 30000; // and to hand over the files of a newer one
 
   var build = new URL(document.currentScript.src).searchParams.get('v');
   var started = false;
@@ -40,19 +40,37 @@
     }
   }
 
-  // The newer build's worker once it has kept all of its files, else null.
-  function newerBuild(registration) {
+  // The build the server has now, as its worker names it; null when the
+  // server cannot be reached in time.
+  function serverBuild() {
+    var asked = fetch('service-worker.js', { cache: 'no-store' }).then(function (response) {
+      return response.ok ? response.text() : '';
+    });
+    var late = new Promise(function (resolve) {
+      setTimeout(resolve, kCheckMs, '');
+    });
+    return Promise.race([asked, late]).then(
+      function (worker) {
+        var named = /const kBuild = '([0-9a-f]+)'/.exec(worker);
+        return named ? named[1] : null;
+      },
+      function () {
+        return null; // no network
+      });
+  }
+
+  // The worker of the server's build once it has kept all of its files, else null.
+  function newerWorker(registration) {
     return new Promise(function (resolve) {
-      var limit = setTimeout(resolve, kCheckMs, null);
+      var limit = setTimeout(resolve, kNewBuildMs, null);
       var settle = function (worker) {
-        clearTimeout(limit);
         if (worker && worker.state === 'installing') {
-          limit = setTimeout(resolve, kNewBuildMs, null);
           worker.addEventListener('statechange', function () {
             settle(worker);
           });
         } else {
           // Redundant: the new build could not be kept whole.
+          clearTimeout(limit);
           resolve(worker && worker.state === 'installed' ? worker : null);
         }
       };
@@ -61,8 +79,18 @@
           settle(registration.installing || registration.waiting);
         },
         function () {
-          settle(registration.waiting); // no network: the build kept last time
+          settle(null);
         });
+    });
+  }
+
+  // A newer build kept on an earlier visit, or one the server has now.
+  function newerBuild(registration) {
+    if (registration.waiting) {
+      return Promise.resolve(registration.waiting);
+    }
+    return serverBuild().then(function (found) {
+      return found && found !== build ? newerWorker(registration) : null;
     });
   }
 

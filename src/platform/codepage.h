@@ -47,20 +47,29 @@ constexpr std::optional<unsigned char> ByteOf(char32_t cp) {
   return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence starting at text[i]; advances i.
+// Decodes one UTF-8 sequence starting at text[i]; advances i. Only the
+// shortest form of a character is one: an overlong form ("\xC0\xAF" for
+// "/"), a surrogate or a stray continuation byte is invalid.
 constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   int extra = 0;
   char32_t cp = lead;
+  char32_t smallest = 0;
+  if (lead >= 0xF8) {
+    throw "invalid UTF-8 in a text literal";
+  }
   if (lead >= 0xF0) {
     extra = 3;
     cp = lead & 0x07;
+    smallest = 0x10000;
   } else if (lead >= 0xE0) {
     extra = 2;
     cp = lead & 0x0F;
+    smallest = 0x800;
   } else if (lead >= 0xC0) {
     extra = 1;
     cp = lead & 0x1F;
+    smallest = 0x80;
   } else if (lead >= 0x80) {
     throw "invalid UTF-8 in a text literal";
   }
@@ -68,7 +77,14 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     if (i >= text.size()) {
       throw "truncated UTF-8 in a text literal";
     }
-    cp = (cp << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    const auto next = static_cast<unsigned char>(text[i++]);
+    if ((next & 0xC0) != 0x80) {
+      throw "invalid UTF-8 in a text literal";
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    throw "invalid UTF-8 in a text literal";
   }
   return cp;
 }

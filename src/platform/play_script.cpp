@@ -49,6 +49,9 @@ std::string ParseLine(const std::string& line, const std::vector<std::string>& w
     if (!text) {
       return "type: a character has no key";
     }
+    if (text->find('\0') != std::string::npos) {
+      return "type: a NUL byte has no key";
+    }
     for (const char c : *text) {
       step.inputs.push_back(InputEvent::Key(KeyOfChar(static_cast<unsigned char>(c))));
     }

@@ -5,14 +5,17 @@
 // PX10_SEED=N replays from seed N; PX10_SESSIONS=K runs K sessions at most.
 #include "support/play_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,7 +40,14 @@ const std::vector<std::string> kFieldTexts = {
     "0",        "-0",     "1",        "2",     "-3", "0.5", "1,5", "1e-308",
     "99999999", "-.0001"};
 
-std::string RandomLine(std::mt19937& random) {
+// The installer's path field: "..", drives, a link out of its drive.
+const std::vector<std::string> kPathTexts = {
+    "..",          "\\..\\..\\..",     "c:\\..\\..\\aus", "x:\\..\\..\\escaped",
+    "x:\\ziel",    "x:\\ziel\\..\\..", "..\\..\\..\\weg", "a:\\..\\x",
+    "x:\\weg\\px", "x:\\hier\\px",     "c:\\parabolx",    ".\\..\\.",
+    "x:",          "c:\\..",           "\\..\\x:\\.."};
+
+std::string RandomLine(std::mt19937& random, const std::vector<std::string>& texts) {
   const auto pick = [&](std::size_t count) { return random() % count; };
   const std::size_t kind = pick(100);
   if (kind < 40) { // letters and digits: menu hot keys, graph commands, field input
@@ -48,7 +58,7 @@ std::string RandomLine(std::mt19937& random) {
     return "key " + kKeyNames[pick(kKeyNames.size())] + "\n";
   }
   if (kind < 85) {
-    return "type " + kFieldTexts[pick(kFieldTexts.size())] + "\n";
+    return "type " + texts[pick(texts.size())] + "\n";
   }
   const int row = static_cast<int>(pick(30)) + 1;
   const int col = static_cast<int>(pick(80)) + 1;
@@ -59,11 +69,11 @@ std::string RandomLine(std::mt19937& random) {
          std::to_string(pick(30) + 1) + " " + std::to_string(pick(80) + 1) + "\n";
 }
 
-std::string RandomScript(unsigned seed) {
+std::string RandomScript(unsigned seed, const std::vector<std::string>& texts) {
   std::mt19937 random(seed);
   std::string script;
   for (int i = 0; i < kEventsPerSession; ++i) {
-    script += RandomLine(random);
+    script += RandomLine(random, texts);
   }
   return script;
 }
@@ -90,13 +100,15 @@ protected:
   void TearDown() override { fs::remove_all(work); }
 
   // Sessions from seed base on until the budget is spent; check judges each.
-  template <typename Check> void RunSessions(const PlayCommand& command, Check check) {
+  template <typename Check>
+  void RunSessions(const PlayCommand& command, Check check,
+                   const std::vector<std::string>& texts = kFieldTexts) {
     const auto start = std::chrono::steady_clock::now();
     unsigned long sessions = 0;
     for (; sessions < maxSessions && std::chrono::steady_clock::now() - start < kTimeBudget;
          ++sessions) {
       const unsigned seed = base + static_cast<unsigned>(sessions);
-      const std::string script = RandomScript(seed);
+      const std::string script = RandomScript(seed, texts);
       const std::string failure = check(command, script);
       if (!failure.empty()) {
         const fs::path kept = fs::temp_directory_path() / ("px10-failing-" + std::to_string(seed));
@@ -207,19 +219,103 @@ TEST_F(RandomSessions, Px10AlwaysFindsItsWayToTheTitleScreen) {
             << " on text screens, " << endedOn["mode 12"] << " on graphics screens\n";
 }
 
-TEST_F(RandomSessions, InstallNeverCrashesOrHangs) {
-  RunSessions(Command("install", "--drive A=" + ShellQuoted((work / "floppy").string()) +
-                                     " --drive C=" + ShellQuoted((work / "home").string())),
-              [&](const PlayCommand& command, const std::string& script) -> std::string {
-                const PlayResult run = testing_support::Play(command, script + "snap end\n");
-                if (const std::string problem = Problem(run); !problem.empty()) {
-                  return problem;
-                }
-                if (run.status != 0 && run.status != 1) {
-                  return "status " + std::to_string(run.status) + ":\n" + run.errors;
-                }
-                return "";
-              });
+// What the installer may not touch: every entry below work but the target
+// drives C: and X: and the current folder, by path, kind and size.
+std::vector<std::string> Untouchable(const fs::path& work, const std::vector<fs::path>& targets) {
+  std::vector<std::string> entries;
+  for (auto it = fs::recursive_directory_iterator(work); it != fs::recursive_directory_iterator();
+       ++it) {
+    if (std::find(targets.begin(), targets.end(), it->path()) != targets.end()) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const fs::file_status status = it->symlink_status();
+    std::string entry = it->path().string() + " " +
+                        std::to_string(static_cast<int>(status.type())) + " " +
+                        std::to_string(static_cast<unsigned>(status.permissions()));
+    if (fs::is_regular_file(status)) {
+      entry += " " + std::to_string(fs::file_size(it->path()));
+    }
+    entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A: and the targets as a malicious classmate leaves them: links to a file
+// outside and out of the drives, FIFOs where the copy writes, a folder link
+// out of X:, and "..", drive letters and that link in the typed paths. Nothing
+// outside the targets may change, and no session may hang on a FIFO.
+TEST_F(RandomSessions, InstallNeverCrashesHangsOrWritesOutsideItsTarget) {
+  const fs::path floppy = work / "floppy";
+  const fs::path victim = work / "victim";
+  const fs::path outside = work / "outside";
+  const fs::path home = work / "home";
+  const fs::path x = work / "tgt";
+  std::ofstream(victim) << "ORIGINAL";
+  fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directories(outside);
+  fs::create_directories(floppy / "sub");
+  fs::create_symlink(victim, floppy / "aus");
+  fs::create_symlink("/proc/self/status", floppy / "proc");
+  fs::create_symlink("nirgends", floppy / "weg");
+  ASSERT_EQ(::mkfifo((floppy / "fifo").c_str(), 0644), 0);
+  const auto plant = [&] {
+    for (const fs::path& drive : {home, x}) {
+      fs::remove_all(drive);
+      for (const char* folder : {"parabolx", "ziel", "px", ""}) {
+        const fs::path target = drive / folder;
+        fs::create_directories(target);
+        fs::create_symlink(victim, target / ".LIESMICH.TXT.teil");
+        fs::create_symlink(victim, target / "aus");
+        ::mkfifo((target / "LIESMICH.TXT").c_str(), 0644);
+        ::mkfifo((target / ".proc.teil").c_str(), 0644);
+      }
+    }
+    fs::create_symlink(outside, x / "weg");
+    fs::create_symlink("ziel", x / "hier");
+  };
+  plant();
+  const std::vector<fs::path> targets = {home, x, cwd};
+  const std::vector<std::string> before = Untouchable(work, targets);
+  int copied = 0;
+  int refused = 0;
+  RunSessions(
+      Command("install", "--drive A=" + ShellQuoted(floppy.string()) + " --drive C=" +
+                             ShellQuoted(home.string()) + " --drive X=" + ShellQuoted(x.string())),
+      [&](const PlayCommand& command, const std::string& script) -> std::string {
+        plant();
+        const PlayResult run =
+            testing_support::Play(command, "key Backspace 30\n" + script + "snap end\n");
+        if (const std::string problem = Problem(run); !problem.empty()) {
+          return problem;
+        }
+        if (run.status != 0 && run.status != 1) {
+          return "status " + std::to_string(run.status) + ":\n" + run.errors;
+        }
+        if (Contents(victim) != "ORIGINAL") {
+          return "written into a file outside the target:\n" + run.output;
+        }
+        if (const std::vector<std::string> after = Untouchable(work, targets); after != before) {
+          std::vector<std::string> changed;
+          std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(),
+                                        std::back_inserter(changed));
+          return "written outside the target: " + changed.front() + "\n" + run.output;
+        }
+        if (!fs::is_empty(outside)) {
+          return "written through a folder link out of X::\n" + run.output;
+        }
+        copied += run.output.find(" wird nicht kopiert") != std::string::npos ? 1 : 0;
+        refused += run.status == 1 ? 1 : 0;
+        return "";
+      },
+      kPathTexts);
+  std::cout << copied << " sessions copied, " << refused << " ended in a fault\n";
 }
 
 } // namespace

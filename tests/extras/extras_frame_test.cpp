@@ -34,7 +34,7 @@ class ExtrasFrame : public testing::Test {
 protected:
   void SetUp() override {
     KitInit();
-    SetScreen(kGraphicsMode, kYellow, kGreen);
+    SetScreen(pc.machine(), kGraphicsMode, kYellow, kGreen);
   }
   // Runs until the frame leaves or the keys are used up.
   static std::optional<Transfer> Until(const std::function<Transfer()>& run) {
@@ -165,6 +165,32 @@ TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
   EXPECT_EQ(Pixel(320 + 50, 200), kDarkGrey); // y = 0 over the axis
 }
 
+// Held at the zoom limit or toggling the grid, "k" and "r" draw the curve
+// again without evaluating it: its pixels at a scale are worked out once.
+TEST_F(ExtrasFrame, ARedrawAtAScaleSeenBeforeEvaluatesNothing) {
+  int calls = 0;
+  const ExtrasCurve curve{[&calls](double x) -> std::optional<double> {
+                            ++calls;
+                            return x / 2;
+                          },
+                          0.01};
+  GraphView view{320, 200, 4, 5, false};
+  PlotExtrasFunction(pc.machine().Graphics(), view, curve);
+  view.scale = 10;
+  PlotExtrasFunction(pc.machine().Graphics(), view, curve);
+  const int onceEach = calls;
+  calls = 0;
+  SetScreen(pc.machine(), kGraphicsMode, kYellow, kGreen);
+  pc.session.graph.view.scale = 5;
+  for (const char key : {'k', 'k', 'r', 'k', 'r', 'g', 'k'}) {
+    Press(key);
+  }
+  EXPECT_FALSE(Until([&] { return ExtrasGraphPart(pc.session, curve, SomeTask); }).has_value());
+  EXPECT_EQ(pc.session.graph.view.scale, 5);
+  EXPECT_EQ(calls, onceEach);
+  EXPECT_EQ(Pixel(320 + 50, 200 - 25), kDarkGrey); // (10, 5)
+}
+
 struct ClipCase {
   int scale;
   double y;
@@ -182,9 +208,9 @@ class Clip : public ExtrasFrame, public testing::WithParamInterface<ClipCase> {}
 TEST_P(Clip, DrawsOnlyStrictlyInsideThePanel) {
   const ClipCase& c = GetParam();
   pc.session.graph.view.scale = c.scale;
-  DrawGraphPanel(pc.session.graph.view, 320, 200, 4);
+  DrawGraphPanel(pc.machine().Graphics(), pc.session.graph.view, 320, 200, 4);
   const double y = c.y;
-  PlotExtrasFunction(pc.session.graph.view, {[y](double) { return y; }});
+  PlotExtrasFunction(pc.machine().Graphics(), pc.session.graph.view, {[y](double) { return y; }});
   EXPECT_EQ(Pixel(320 + c.x, static_cast<int>(std::lround(200 - c.scale * c.y))), c.colour);
 }
 

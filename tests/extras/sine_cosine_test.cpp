@@ -27,7 +27,7 @@ void PrintTo(const PropertiesCase& c, std::ostream* os) {
 
 class Properties : public testing::TestWithParam<PropertiesCase> {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, kWhite, kGreen); }
   testing_support::ScriptedSession pc;
 };
 

@@ -40,13 +40,13 @@ void PrintTo(const CubicCase& c, std::ostream* os) {
 
 class Zeros : public testing::TestWithParam<CubicCase> {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, kWhite, kGreen); }
   testing_support::ScriptedMachine pc;
 };
 
 TEST_P(Zeros, AreShownInRows27And28) {
   const CubicCase& c = GetParam();
-  SolveCubic(c.a, c.b, c.c, c.d);
+  SolveCubic(pc.machine(), c.a, c.b, c.c, c.d);
   EXPECT_EQ(RecordedRow(pc.machine(), 27), c.row27);
   EXPECT_EQ(RecordedRow(pc.machine(), 28), c.row28);
 }
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 // b/a beyond the range of a double: r² overflows before anything is shown.
 TEST_F(Zeros, AnOverflowIsError6) {
   try {
-    SolveCubic(1e-300, 1, 0, 0);
+    SolveCubic(pc.machine(), 1e-300, 1, 0, 0);
     FAIL() << "no error";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number, kErrorOverflow);

@@ -139,8 +139,13 @@ class Buttons : public InstallScreens, public testing::WithParamInterface<Button
 TEST_P(Buttons, InstallCopiesAndCancelEndsWithoutCopying) {
   const auto run = Run(std::string("key Esc\n") + GetParam().press + "\nsnap report\n");
   EXPECT_EQ(run.status, 0) << run.errors;
-  const std::vector<std::string> report = {"Quelldateien werden gelesen...", "A:\\LIESMICH.TXT",
-                                           "A:\\px10", "A:\\zahlen.dat", "3 Datei(en) kopiert"};
+  // The subfolder is named as left out.
+  const std::vector<std::string> report = {"Quelldateien werden gelesen...",
+                                           "A:\\LIESMICH.TXT",
+                                           "A:\\px10",
+                                           "A:\\unterordner wird nicht kopiert: ein Verzeichnis.",
+                                           "A:\\zahlen.dat",
+                                           "3 Datei(en) kopiert"};
   if (!GetParam().copies) {
     EXPECT_TRUE(run.snaps.empty()); // ended at once
     EXPECT_TRUE(run.output.empty()) << run.output;
@@ -154,7 +159,7 @@ TEST_P(Buttons, InstallCopiesAndCancelEndsWithoutCopying) {
     EXPECT_EQ(s.Row(row), report[i] + std::string(80 - report[i].size(), ' '));
     lines += report[i] + "\n";
   }
-  EXPECT_EQ(s.Row(6), std::string(80, ' '));
+  EXPECT_EQ(s.Row(static_cast<int>(report.size()) + 1), std::string(80, ' '));
   EXPECT_EQ(s.AttrAt(1, 1), 0x31); // blue on cyan
   EXPECT_EQ(run.output, lines);
   for (const char* name : SmallDistribution::kFiles) {

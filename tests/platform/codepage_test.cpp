@@ -24,6 +24,15 @@ TEST(CodePage, RejectsCharactersWithoutByte) {
   EXPECT_FALSE(platform::FromUtf8("\xC3").has_value());
 }
 
+// Only the shortest form of a character is one: "\xC0\xAF" is no "/".
+TEST(CodePage, RejectsOverlongFormsAndStrayBytes) {
+  for (const char* bad : {"\xC0\xAF", "\xC1\x9C", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xC3\x41",
+                          "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+    EXPECT_FALSE(platform::FromUtf8(bad).has_value()) << testing::PrintToString(bad);
+  }
+  EXPECT_EQ(platform::FromUtf8("/\xC3\xBC"), std::optional<std::string>("/\x81"));
+}
+
 TEST(CodePage, ZeroByteShowsAsBlank) {
   EXPECT_EQ(platform::ToUtf8(std::string(1, '\0')), " ");
 }

@@ -78,10 +78,15 @@ function pageFiles(page) {
   }));
 }
 
-function keptOnce(page) {
-  return page.evaluate(async () => {
+// A first visit: the page runs, and its worker has kept its files.
+async function visit(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await programWaits(page);
+  await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
   });
+  return page;
 }
 
 // The browser's offline switch leaves its check for a newer service worker
@@ -116,10 +121,7 @@ async function withServer(run) {
 
 test('after one visit the page opens and runs a task offline', { timeout: 90_000 }, async () => {
   await withServer(async (server, context) => {
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await programWaits(page);
-    await keptOnce(page);
+    const page = await visit(context, server.url);
     const build = buildOf(webFolder);
     assert.deepEqual((await pageFiles(page)).caches, [`px10-${build}`]);
 
@@ -141,12 +143,9 @@ test('after one visit the page opens and runs a task offline', { timeout: 90_000
   });
 });
 
-test('a changed build is shown on the next visit, a running page kept as it is', { timeout: 90_000 }, async () => {
+test('a changed build is shown on the next visit once all of it is served, a running page kept as it is', { timeout: 90_000 }, async () => {
   await withServer(async (server, context) => {
-    const first = await context.newPage();
-    await first.goto(server.url);
-    await programWaits(first);
-    await keptOnce(first);
+    const first = await visit(context, server.url);
 
     // The same program with one more line: another build.
     const program = path.join(work, 'program');
@@ -158,6 +157,20 @@ test('a changed build is shown on the next visit, a running page kept as it is',
                        "\nwindow.px10Changed = 'neu';\n");
     const build = execFileSync(packer, [program, changed]).toString().trim();
     assert.notEqual(build, buildOf(webFolder));
+
+    // Half copied: the new worker, the old program. Not taken: the old build runs.
+    const half = path.join(work, 'half');
+    fs.cpSync(changed, half, { recursive: true });
+    fs.copyFileSync(path.join(webFolder, 'px10.js'), path.join(half, 'px10.js'));
+    server.folder = half;
+    const meanwhile = await context.newPage();
+    await meanwhile.goto(server.url);
+    await runTask(meanwhile);
+    const kept = await pageFiles(meanwhile);
+    assert.equal(kept.changed, null, 'the old program runs');
+    assert.deepEqual(kept.caches, [`px10-${buildOf(webFolder)}`], 'the old build kept alone');
+    await meanwhile.close();
+
     server.folder = changed;
 
     const next = await context.newPage();
@@ -186,10 +199,7 @@ test('the manifest makes the page an app Chromium can install', { timeout: 60_00
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'px10-profile-'));
   const context = await launchChromiumProfile(profile);
   try {
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await programWaits(page);
-    await keptOnce(page);
+    const page = await visit(context, server.url);
     const cdp = await context.newCDPSession(page);
     const { url, errors, parsed } = await cdp.send('Page.getAppManifest');
     assert.equal(url, `${server.url}manifest.webmanifest`);

@@ -1,23 +1,14 @@
+// Where the line y = mx + n meets the parabola y = ax² + bx + c, a ≠ 0.
 #include "display/checked_math.h"
-#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
-#include "graph/graph_screen.h"
-#include "graph/graph_view.h"
+#include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "screen/colours.h"
-#include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
-#include "screen/task_form.h"
 #include "tasks/intersect/intersection_points.h"
-#include "tasks/intersect/intersection_screen.h"
 #include "tasks/intersect/intersection_tasks.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -28,13 +19,23 @@ struct LineParabolaTexts {
 struct Line {
   double m = 0;
   double n = 0;
+  double At(double x) const { return x * m + n; }
 };
 
-// Reads the line and, into the current function, the parabola; asks again while a = 0.
-Line AskForLineAndParabola(Session& session) {
-  auto& form = session.program.forms.Of<LineParabolaTexts>();
-  LineParabolaTexts& in = form.texts;
-  const std::array<TaskDialogItem, 9> items = {{
+struct LineAndParabola {
+  Line line;
+  Parabola parabola;
+};
+
+// x² + px + q = 0 where the line equals the parabola.
+struct LineParabolaResult {
+  LineAndParabola in;
+  double p, q;
+  IntersectionPoints points;
+};
+
+std::vector<TaskDialogItem> Items(LineParabolaTexts& in) {
+  return {
       {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
       {7, 9, "Gib nun bitte m und n ein !"_cp},
       {6, 2, "m = "_cp, 6, 8, &in.m},
@@ -44,60 +45,79 @@ Line AskForLineAndParabola(Session& session) {
       {12, 2, "a = "_cp, 12, 8, &in.a},
       {12, 20, "b = "_cp, 12, 26, &in.b},
       {12, 38, "c = "_cp, 12, 44, &in.c},
-  }};
-  const auto [line, parabola] = AskUntilValid(
-      session.machine,
-      [&] {
-        RunTaskDialog(form.dialogRow, session.program.dialogColumn,
-                      {3, 15, "Unterprogramm >Schnittpunkt 1<"_cp, items});
-      },
-      [&] {
-        return std::pair{
-            Line{ReadNumber(form.texts.m), ReadNumber(form.texts.n)},
-            Parabola{ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c)}};
-      },
-      [](const auto& entered) { return entered.second.a != 0; });
-  session.graph.cur = parabola;
-  return line;
+  };
 }
 
-void ShowIntersection(const Parabola& parabola, const Line& line) {
-  const double m = line.m;
-  const double n = line.n;
-  const auto [a, b, c] = parabola;
-  PrintLineAt(24, 2,
-              {"Gleichsetzen der Funktionen : "_cp, m, "x +"_cp, n, " = "_cp, a, "x² +"_cp, b,
-               "x + "_cp, c});
-  PrintLineAt(25, 2,
-              {"Durch Umstellen entsteht 0 = "_cp, a, "x² + "_cp, RoundTo(b - m, 3), "x + "_cp,
-               RoundTo(c - n, 3)});
-  const double p = Divide(b - m, a);
-  const double q = Divide(c - n, a);
+LineAndParabola Read(const LineParabolaTexts& in) {
+  return {{ReadNumber(in.m), ReadNumber(in.n)},
+          {ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)}};
+}
+
+LineParabolaResult Compute(const LineAndParabola& in) {
+  const auto [a, b, c] = in.parabola;
+  const double p = Divide(b - in.line.m, a);
+  const double q = Divide(c - in.line.n, a);
   const double d = Checked(p * p / 4 - q);
-  PrintLineAt(26, 2,
-              {"und weiter ...           0 = x² + "_cp, RoundTo(p, 3), "x + "_cp, RoundTo(q, 3)});
   // The y values come from the line.
-  const auto lineY = [m, n](double x) { return x * m + n; };
-  ShowIntersectionPoints(p, d, {"Nur ein Schnittpunkt : S("_cp, ") und S2("_cp}, lineY, lineY);
+  const auto lineY = [&in](double x) { return in.line.At(x); };
+  return {in, p, q, IntersectionPointsOf(p, d, lineY, lineY)};
 }
 
-// Both graphs in red into a fresh panel.
-void DrawLineAndParabola(GraphState& g, const Line& line) {
-  DrawGraphPanel(g.view, 320, 200, 2);
-  const double m = line.m;
-  const double n = line.n;
-  const Parabola f = g.cur;
-  PlotCurve(g.view, kRed, [m, n](double x) { return x * m + n; });
-  PlotCurve(g.view, kRed, [f](double x) { return f.At(x); });
+std::vector<ResultRow> Rows(const LineParabolaResult& r) {
+  const double m = r.in.line.m;
+  const double n = r.in.line.n;
+  const auto [a, b, c] = r.in.parabola;
+  return {
+      OnScreen(24, 2,
+               {"Gleichsetzen der Funktionen : "_cp, m, "x +"_cp, n, " = "_cp, a, "x² +"_cp, b,
+                "x + "_cp, c}),
+      OnScreen(25, 2,
+               {"Durch Umstellen entsteht 0 = "_cp, a, "x² + "_cp, RoundTo(b - m, 3), "x + "_cp,
+                RoundTo(c - n, 3)}),
+      OnScreen(
+          26, 2,
+          {"und weiter ...           0 = x² + "_cp, RoundTo(r.p, 3), "x + "_cp, RoundTo(r.q, 3)}),
+      IntersectionPointsRow(r.points, {"Nur ein Schnittpunkt : S("_cp, ") und S2("_cp}),
+  };
 }
+
+// Both graphs in red into a fresh panel; the parabola is the current function.
+Transfer Graph(Session& s, const LineParabolaResult& r, Entry self) {
+  s.graph.cur = r.in.parabola;
+  return ShowIntersectionGraph(
+      s,
+      [&s, line = r.in.line] {
+        DrawGraphPanel(s.machine.Graphics(), s.graph.view, 320, 200, 2);
+        const Parabola f = s.graph.cur;
+        PlotCurve(s.machine.Graphics(), s.graph.view, kRed,
+                  [line](double x) { return line.At(x); });
+        PlotCurve(s.machine.Graphics(), s.graph.view, kRed, [f](double x) { return f.At(x); });
+      },
+      self);
+}
+
+const TaskDeclaration<LineParabolaTexts, LineAndParabola, LineParabolaResult> kTask = {
+    .self = LineParabolaTask,
+    .look = IntersectionLook(kLightCyan),
+    .dialogRow = 3,
+    .dialogHeight = 15,
+    .dialogTitle = "Unterprogramm >Schnittpunkt 1<"_cp,
+    .items = Items,
+    .read = Read,
+    .valid = [](const LineAndParabola& in) { return in.parabola.a != 0; },
+    .title =
+        [](const LineAndParabola&) {
+          return std::string("Schnittpunkte von linearer und quadratischer Funktion !"_cp);
+        },
+    .titleSheet = nullptr,
+    .compute = Compute,
+    .rows = Rows,
+    .graph = Graph,
+    .tag = ResultTag::None,
+};
 
 } // namespace
 
 Transfer LineParabolaTask(Session& session) {
-  SetScreen(kTextMode, kWhite, kLightCyan);
-  const Line line = AskForLineAndParabola(session);
-  return RunIntersectionScreen(
-      session, "Schnittpunkte von linearer und quadratischer Funktion !"_cp, kLightCyan,
-      [&session, line] { ShowIntersection(session.graph.cur, line); },
-      [&session, line] { DrawLineAndParabola(session.graph, line); }, LineParabolaTask);
+  return RunTask(session, kTask);
 }

@@ -1,22 +1,13 @@
+// Where two parabolas y = a1x² + b1x + c1 and y = a2x² + b2x + c2 meet, a1, a2 ≠ 0.
 #include "display/checked_math.h"
-#include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
-#include "graph/graph_screen.h"
-#include "graph/graph_view.h"
-#include "graph/parabola.h"
+#include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "screen/colours.h"
-#include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
-#include "screen/task_form.h"
 #include "tasks/intersect/intersection_points.h"
-#include "tasks/intersect/intersection_screen.h"
 #include "tasks/intersect/intersection_tasks.h"
 
-#include <array>
 #include <string>
 
 namespace {
@@ -30,11 +21,18 @@ struct ParabolaPair {
   Parabola second;
 };
 
-// Asks again while a1 = 0 or a2 = 0.
-ParabolaPair AskForTwoParabolas(Session& session) {
-  auto& form = session.program.forms.Of<TwoParabolasTexts>();
-  TwoParabolasTexts& in = form.texts;
-  const std::array<TaskDialogItem, 10> items = {{
+struct TwoParabolasResult {
+  ParabolaPair in;
+  // Equal factors of x²: the equation l·x = r, with its one solution where l ≠ 0.
+  bool linear;
+  double l, r, x1;
+  // Different factors: 0 = x² + px + q and its points.
+  double p, q;
+  IntersectionPoints points;
+};
+
+std::vector<TaskDialogItem> Items(TwoParabolasTexts& in) {
+  return {
       {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
       {7, 9, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp},
       {6, 2, "a1 = "_cp, 6, 8, &in.a1},
@@ -45,84 +43,104 @@ ParabolaPair AskForTwoParabolas(Session& session) {
       {12, 2, "a2 = "_cp, 12, 8, &in.a2},
       {12, 20, "b2 = "_cp, 12, 26, &in.b2},
       {12, 38, "c2 = "_cp, 12, 44, &in.c2},
-  }};
-  return AskUntilValid(
-      session.machine,
-      [&] {
-        RunTaskDialog(form.dialogRow, session.program.dialogColumn,
-                      {3, 15, "Unterprogramm >Schnittpunkt 2<"_cp, items});
-      },
-      [&] {
-        return ParabolaPair{
-            {ReadNumber(form.texts.a1), ReadNumber(form.texts.b1), ReadNumber(form.texts.c1)},
-            {ReadNumber(form.texts.a2), ReadNumber(form.texts.b2), ReadNumber(form.texts.c2)}};
-      },
-      [](const ParabolaPair& pair) { return pair.first.a != 0 && pair.second.a != 0; });
+  };
 }
 
-// Equal factors of x²: the equation (b1 - b2)x = c2 - c1.
-void ShowLinearCase(const Parabola& f, const Parabola& g) {
-  PrintLineAt(
-      25, 2,
-      {"Durch Umstellen entsteht : "_cp, f.b, "x + "_cp, f.c, " = "_cp, g.b, "x + "_cp, g.c});
-  const double l = f.b - g.b;
-  const double r = g.c - f.c;
-  if (l == 0 && r != 0) {
-    PrintLineAt(26, 2, {"Die Funktionen haben keinen gemeinsamen Schnittpunkt !"_cp});
-  } else if (l == 0) {
-    PrintLineAt(26, 2, {"Die Funktionen sind identisch (unendlich viele Schnittpunkte) !"_cp});
-  } else {
-    const double x1 = Divide(r, l);
-    PrintLineAt(
-        26, 2,
-        {"Nur ein Schnittpunkt S("_cp, RoundTo(x1, 3), ";"_cp, RoundTo(f.At(x1), 3), ") !"_cp});
+ParabolaPair Read(const TwoParabolasTexts& in) {
+  return {{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
+          {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
+}
+
+TwoParabolasResult Compute(const ParabolaPair& in) {
+  const Parabola& f = in.first;
+  const Parabola& g = in.second;
+  TwoParabolasResult result{in, g.a - f.a == 0, f.b - g.b, g.c - f.c, 0, 0, 0, {}};
+  if (result.linear) {
+    if (result.l != 0) {
+      result.x1 = Divide(result.r, result.l);
+    }
+    return result;
   }
-}
-
-// Different factors of x²: 0 = da·x² + db·x + dc, solved with the discriminant.
-void ShowQuadraticCase(const Parabola& f, const Parabola& g) {
-  const double da = g.a - f.a;
-  const double db = g.b - f.b;
-  const double dc = g.c - f.c;
-  PrintLineAt(25, 2, {"Durch Umstellen entsteht : 0 = "_cp, da, "x² + "_cp, db, "x + "_cp, dc});
-  const double p = Divide(db, da);
-  const double q = Divide(dc, da);
-  PrintLineAt(26, 2,
-              {"              und weiter : 0 = x² + "_cp, RoundTo(p, 3), "x + "_cp, RoundTo(q, 3)});
-  const double d = Checked(p * p / 4 - q);
+  result.p = Divide(g.b - f.b, g.a - f.a);
+  result.q = Divide(g.c - f.c, g.a - f.a);
+  const double d = Checked(result.p * result.p / 4 - result.q);
   // The first point's y from the first function, the second's from the second.
-  ShowIntersectionPoints(
-      p, d, {"Nur 1 Schnittpunkt : S("_cp, ") , S2("_cp}, [&f](double x) { return f.At(x); },
-      [&g](double x) { return g.At(x); });
+  result.points = IntersectionPointsOf(
+      result.p, d, [&f](double x) { return f.At(x); }, [&g](double x) { return g.At(x); });
+  return result;
 }
 
-void ShowIntersections(const ParabolaPair& pair) {
-  const Parabola& f = pair.first;
-  const Parabola& g = pair.second;
-  PrintLineAt(24, 2,
-              {"Gleichsetzen : "_cp, f.a, "x² + "_cp, f.b, "x + "_cp, f.c, " = "_cp, g.a,
-               "x² + "_cp, g.b, "x + "_cp, g.c});
-  if (g.a - f.a == 0) {
-    ShowLinearCase(f, g);
-  } else {
-    ShowQuadraticCase(f, g);
+ResultRow LinearCaseRow(const TwoParabolasResult& r) {
+  if (r.l == 0 && r.r != 0) {
+    return OnScreen(26, 2, {"Die Funktionen haben keinen gemeinsamen Schnittpunkt !"_cp});
   }
+  if (r.l == 0) {
+    return OnScreen(26, 2, {"Die Funktionen sind identisch (unendlich viele Schnittpunkte) !"_cp});
+  }
+  return OnScreen(26, 2,
+                  {"Nur ein Schnittpunkt S("_cp, RoundTo(r.x1, 3), ";"_cp,
+                   RoundTo(r.in.first.At(r.x1), 3), ") !"_cp});
 }
 
-void DrawBothParabolas(GraphView& view, const ParabolaPair& pair) {
-  DrawGraphPanel(view, 320, 200, 2);
-  for (const Parabola& f : {pair.first, pair.second}) {
-    PlotParabola(view, f);
+std::vector<ResultRow> Rows(const TwoParabolasResult& r) {
+  const Parabola& f = r.in.first;
+  const Parabola& g = r.in.second;
+  std::vector<ResultRow> rows = {
+      OnScreen(24, 2,
+               {"Gleichsetzen : "_cp, f.a, "x² + "_cp, f.b, "x + "_cp, f.c, " = "_cp, g.a,
+                "x² + "_cp, g.b, "x + "_cp, g.c}),
+  };
+  if (r.linear) {
+    rows.push_back(OnScreen(
+        25, 2,
+        {"Durch Umstellen entsteht : "_cp, f.b, "x + "_cp, f.c, " = "_cp, g.b, "x + "_cp, g.c}));
+    rows.push_back(LinearCaseRow(r));
+    return rows;
   }
+  rows.push_back(OnScreen(25, 2,
+                          {"Durch Umstellen entsteht : 0 = "_cp, g.a - f.a, "x² + "_cp, g.b - f.b,
+                           "x + "_cp, g.c - f.c}));
+  rows.push_back(OnScreen(
+      26, 2,
+      {"              und weiter : 0 = x² + "_cp, RoundTo(r.p, 3), "x + "_cp, RoundTo(r.q, 3)}));
+  rows.push_back(IntersectionPointsRow(r.points, {"Nur 1 Schnittpunkt : S("_cp, ") , S2("_cp}));
+  return rows;
 }
+
+Transfer Graph(Session& s, const TwoParabolasResult& r, Entry self) {
+  return ShowIntersectionGraph(
+      s,
+      [&s, pair = r.in] {
+        DrawGraphPanel(s.machine.Graphics(), s.graph.view, 320, 200, 2);
+        for (const Parabola& f : {pair.first, pair.second}) {
+          PlotParabola(s.machine.Graphics(), s.graph.view, f);
+        }
+      },
+      self);
+}
+
+const TaskDeclaration<TwoParabolasTexts, ParabolaPair, TwoParabolasResult> kTask = {
+    .self = TwoParabolasTask,
+    .look = IntersectionLook(kLightRed),
+    .dialogRow = 3,
+    .dialogHeight = 15,
+    .dialogTitle = "Unterprogramm >Schnittpunkt 2<"_cp,
+    .items = Items,
+    .read = Read,
+    .valid = [](const ParabolaPair& in) { return in.first.a != 0 && in.second.a != 0; },
+    .title =
+        [](const ParabolaPair&) {
+          return std::string("Schnittpunkte zweier quadratischer Funktionen !"_cp);
+        },
+    .titleSheet = nullptr,
+    .compute = Compute,
+    .rows = Rows,
+    .graph = Graph,
+    .tag = ResultTag::None,
+};
 
 } // namespace
 
 Transfer TwoParabolasTask(Session& session) {
-  SetScreen(kTextMode, kWhite, kLightRed);
-  const ParabolaPair pair = AskForTwoParabolas(session);
-  return RunIntersectionScreen(
-      session, "Schnittpunkte zweier quadratischer Funktionen !"_cp, kLightRed,
-      [pair] { ShowIntersections(pair); },
-      [&session, pair] { DrawBothParabolas(session.graph.view, pair); }, TwoParabolasTask);
+  return RunTask(session, kTask);
 }
