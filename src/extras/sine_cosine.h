@@ -3,6 +3,7 @@
 
 #include "graph/session.h"
 
+#include <optional>
 #include <string_view>
 
 // The headline, and the panel rows 24, 25, 26 and 28 of y = a·sin(bx) or
@@ -12,3 +13,7 @@ void ShowSineCosineProperties(Session& session, std::string_view headline, doubl
 // The plot step for b > 0: 1/(100b) to 4 decimals, and never less than
 // 0.0001, where the rounding would make it 0.
 double SineCosineStep(double b);
+
+// Where that rounding makes the step 0, the curve is far faster than any
+// pixel: its period, so that it is drawn as the band it fills. Else none.
+std::optional<double> SineCosineBandPeriod(double b);

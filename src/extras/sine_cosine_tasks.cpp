@@ -106,9 +106,10 @@ Transfer RunSineCosineTask(Session& session, const Variant& variant) {
 
   const auto curve = variant.curve;
   // Sine and cosine never leave [-1, 1].
-  return ExtrasGraphPart(
-      session, {[a, b, curve](double x) { return a * curve(b * x); }, plotStep, std::fabs(a)},
-      variant.restart);
+  return ExtrasGraphPart(session,
+                         {[a, b, curve](double x) { return a * curve(b * x); }, plotStep,
+                          std::fabs(a), SineCosineBandPeriod(b)},
+                         variant.restart);
 }
 
 } // namespace
@@ -127,6 +128,13 @@ void ShowSineCosineProperties(Session& session, std::string_view headline, doubl
 
 double SineCosineStep(double b) {
   return std::max(RoundTo(Divide(1, b * 100), 4), kSmallestStep);
+}
+
+std::optional<double> SineCosineBandPeriod(double b) {
+  if (RoundTo(Divide(1, b * 100), 4) != 0) {
+    return std::nullopt;
+  }
+  return Divide(2 * piValue, b);
 }
 
 Transfer SineFunctionTask(Session& session) {
