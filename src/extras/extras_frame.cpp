@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kFirstDialogRow = 3;
 constexpr int kOriginX = 320;
 constexpr int kOriginY = 200;
 constexpr int kExtrasScheme = 4;
@@ -35,26 +34,13 @@ void DrawExtrasGraph(Session& session, RememberedCurve& curve) {
 
 } // namespace
 
-void ExtrasInputForm(Session& session, int& dialogRow, const ExtrasDialog& dialog) {
-  RunTaskDialog(dialogRow, session.program.dialogColumn,
-                {kFirstDialogRow, dialog.height, dialog.title, dialog.items});
-}
-
-void ExtrasGraphScreen(Session& session, Colour headlineColour, std::string_view headline,
-                       Colour panelColour) {
-  SetScreen(session.machine, kGraphicsMode, headlineColour, kGreen);
-  ShowTitle(session.machine, headline);
-  session.machine.SetColours(panelColour, kGreen);
-  DrawShadowFrame(session.machine, 12, 364, 616, 88);
-}
-
 void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
                         const ExtrasCurve& curve) {
   PlotCurve(screen, view, kCurveColour, curve.y, curve.plotStep);
 }
 
 Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart) {
-  RememberedCurve remembered(curve.y, curve.plotStep, curve.bound);
+  RememberedCurve remembered(curve.y, curve.plotStep, curve.bound, curve.period);
   const auto redraw = [&session, &remembered] { DrawExtrasGraph(session, remembered); };
   redraw();
   return ExtrasCommandLoop(session, redraw, restart);

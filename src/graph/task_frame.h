@@ -30,7 +30,9 @@ struct TaskLook {
   PixelRect panel;   // the framed text panel the rows stand in
 };
 
-template <typename Texts, typename Entries, typename Result> struct TaskDeclaration {
+// Key names the form where two tasks have texts of one type.
+template <typename Texts, typename Entries, typename Result, typename Key = Texts>
+struct TaskDeclaration {
   Entry self; // where a key that is no command restarts
   TaskLook look;
   int dialogRow;    // where the dialog first opens
@@ -48,9 +50,9 @@ template <typename Texts, typename Entries, typename Result> struct TaskDeclarat
   ResultTag tag; // what the sheet prints
 };
 
-template <typename Texts, typename Entries, typename Result>
-Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result>& task) {
-  TaskForm<Texts>& form = session.program.forms.Of<Texts>();
+template <typename Texts, typename Entries, typename Result, typename Key>
+Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result, Key>& task) {
+  TaskForm<Texts>& form = session.program.forms.Of<Texts, Key>();
   const TaskLook& look = task.look;
   SetScreen(session.machine, kTextMode, look.dialog, look.background);
   const std::vector<TaskDialogItem> items = task.items(form.texts);

@@ -1,6 +1,5 @@
 #include "display/run_time_error.h"
 #include "extras/sine_cosine.h"
-#include "platform/codepage.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
@@ -9,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,8 +35,8 @@ protected:
 // Stretching by a and b compared with 1 exactly; the range through abs(a).
 TEST_P(Properties, FillRows24To26And28) {
   const PropertiesCase& c = GetParam();
-  ShowSineCosineProperties(pc.session, "Die Funktion"_cp, c.a, c.b);
-  EXPECT_EQ(RecordedRow(pc.machine(), 2), std::string(33, ' ') + "Die Funktion");
+  ResultTexts sheet;
+  ShowResultRows(pc.machine(), sheet, SineCosinePropertyRows(c.a, c.b));
   EXPECT_EQ(RecordedRow(pc.machine(), 24), "   Die Funktion ist " + c.row24 + " !");
   EXPECT_EQ(RecordedRow(pc.machine(), 25), "   Wertebereich : " + c.row25);
   EXPECT_EQ(RecordedRow(pc.machine(), 26), "   Definitionsbereich : alle reellen Zahlen");
@@ -79,6 +80,19 @@ TEST(SineCosineStep, FollowsBAndNeverReaches0) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SineCosineStep(c.b), c.step) << c.b;
+  }
+}
+
+// Only where the step is ours to choose is the curve drawn as a band.
+TEST(SineCosineBandPeriod, OnlyWhereTheStepRoundsTo0) {
+  for (const double b : {1.0, 3.0, 100.0, 150.0}) {
+    EXPECT_FALSE(SineCosineBandPeriod(b)) << b;
+  }
+  for (const double b : {1e3, 1e15, std::numeric_limits<double>::max()}) {
+    const std::optional<double> period = SineCosineBandPeriod(b);
+    ASSERT_TRUE(period) << b;
+    EXPECT_GE(*period, 2 * std::numbers::pi / b) << b;
+    EXPECT_LE(*period, 2 * 3.1416 / b) << b;
   }
 }
 

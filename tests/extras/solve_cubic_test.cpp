@@ -46,7 +46,8 @@ protected:
 
 TEST_P(Zeros, AreShownInRows27And28) {
   const CubicCase& c = GetParam();
-  SolveCubic(pc.machine(), c.a, c.b, c.c, c.d);
+  ResultTexts sheet;
+  ShowResultRows(pc.machine(), sheet, CubicZeroRows(SolveCubic(c.a, c.b, c.c, c.d)));
   EXPECT_EQ(RecordedRow(pc.machine(), 27), c.row27);
   EXPECT_EQ(RecordedRow(pc.machine(), 28), c.row28);
 }
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 // b/a beyond the range of a double: r² overflows before anything is shown.
 TEST_F(Zeros, AnOverflowIsError6) {
   try {
-    SolveCubic(pc.machine(), 1e-300, 1, 0, 0);
+    SolveCubic(1e-300, 1, 0, 0);
     FAIL() << "no error";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.number, kErrorOverflow);
