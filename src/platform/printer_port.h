@@ -21,6 +21,8 @@ enum class PrinterFault {
 class PrinterPort {
 public:
   virtual ~PrinterPort() = default;
+  // The title (UTF-8) names the document where the system lists it, as a
+  // print queue its jobs.
   virtual std::optional<PrinterFault> BeginDocument(std::string_view title) = 0;
   // One code-page byte, control bytes (CR, LF) included.
   virtual std::optional<PrinterFault> Send(unsigned char byte) = 0;

@@ -50,6 +50,25 @@ done
 icon="$(sed -n 's/^Icon=//p' "$entry")"
 [ -s "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon '$icon' in hicolor"
 
+# The manual pages name every option of the programs' help and, for px10,
+# every play-script command and key name the player knows.
+platform="$here/../../src/platform"
+px10Words="$("$root/lib/px10/px10" --help | grep -o -- '--[a-z-]*' | sort -u)
+$(grep -o 'command == "[a-z]*"' "$platform/play_script.cpp" | cut -d'"' -f2 | sort -u)
+$(grep -o '{"[A-Za-z]*", key::' "$platform/keys.cpp" | cut -d'"' -f2)"
+installWords="$("$root/lib/px10/install" --help | grep -o -- '--[a-z-]*' | sort -u)"
+[ "$(wc -w <<<"$px10Words")" -gt 20 ] || fail "too few words from px10's help and player: $px10Words"
+for language in "" de/; do
+  for page in px10 px10-install; do
+    text="$(MANWIDTH=1000 man -l -P cat "$root/share/man/${language}man1/$page.1.gz" 2>/dev/null)"
+    words="$px10Words"
+    [ "$page" = px10 ] || words="$installWords"
+    for word in $words; do
+      grep -qwF -- "$word" <<<"$text" || fail "the manual page ${language}$page lacks $word"
+    done
+  done
+done
+
 # The screenshot the metainfo names is the packaged program's own snapshot.
 shot="$(sed -n 's/^snap //p' "$sources/screenshot.play")"
 grep -q "<image type=\"source\" width=\"640\" height=\"480\">https://.*/$shot.png</image>" \
@@ -92,9 +111,11 @@ for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/source
   [ -f "$list" ] && mirrors+=("$list")
 done
 mkdir -p "$cache"
+# The packages of the first stage stay in apt's cache (essential/unlink) to be
+# kept; nothing here needs dpkg's syncs, which cost minutes on a busy disk.
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo mmdebstrap --quiet --variant=apt --include=man-db --skip=essential/unlink \
+$sudo mmdebstrap --quiet --variant=apt --include=man-db --skip=essential/unlink --dpkgopt=force-unsafe-io \
   --setup-hook='mkdir -p "$1/var/cache/apt/archives"' \
   --setup-hook="sync-in '$cache' /var/cache/apt/archives" \
   --customize-hook="copy-in '$deb' /tmp" \
