@@ -33,8 +33,8 @@ void RedrawPanelAndCurve(benchmark::State& run) {
   machine.SetMode(platform::ScreenMode::Graphics, 4, 3);
   const int scale = static_cast<int>(run.range(0));
   for (auto _ : run) {
-    DrawCoordinateSystem({420, 220, 1, scale, true});
-    PlotParabola({420, 220, 1, scale}, {0.5, -1, -2});
+    DrawCoordinateSystem(machine.Graphics(), {420, 220, 1, scale, true});
+    PlotParabola(machine.Graphics(), {420, 220, 1, scale}, {0.5, -1, -2});
   }
 }
 BENCHMARK(RedrawPanelAndCurve)->Arg(5)->Arg(20)->Arg(135);

@@ -40,7 +40,7 @@ void SinePlotEverySample(benchmark::State& run) {
   const double b = BOf(run);
   const ExtrasCurve curve{Sine(static_cast<double>(run.range(0)), b), SineCosineStep(b)};
   for (auto _ : run) {
-    PlotExtrasFunction(view, curve);
+    PlotExtrasFunction(pc.machine().Graphics(), view, curve);
   }
 }
 BENCHMARK(SinePlotEverySample)
@@ -58,7 +58,8 @@ void SineFirstPlotAtAScale(benchmark::State& run) {
   const double a = static_cast<double>(run.range(0));
   const double b = BOf(run);
   for (auto _ : run) {
-    CurvePixels(ExtrasView(), Sine(a, b), SineCosineStep(b), std::fabs(a)).Draw(8);
+    CurvePixels(ExtrasView(), Sine(a, b), SineCosineStep(b), std::fabs(a))
+        .Draw(pc.machine().Graphics(), 8);
   }
 }
 BENCHMARK(SineFirstPlotAtAScale)
@@ -99,10 +100,10 @@ void SineRedrawAtASeenScale(benchmark::State& run) {
   const double a = static_cast<double>(run.range(0));
   const double b = BOf(run);
   RememberedCurve curve(Sine(a, b), SineCosineStep(b), std::fabs(a));
-  curve.Plot(ExtrasView(), 8);
+  curve.Plot(pc.machine().Graphics(), ExtrasView(), 8);
   for (auto _ : run) {
-    DrawCoordinateSystem(ExtrasView());
-    curve.Plot(ExtrasView(), 8);
+    DrawCoordinateSystem(pc.machine().Graphics(), ExtrasView());
+    curve.Plot(pc.machine().Graphics(), ExtrasView(), 8);
   }
 }
 BENCHMARK(SineRedrawAtASeenScale)->Unit(benchmark::kMillisecond)->Args({30, 15})->Args({1, 15});

@@ -17,6 +17,7 @@ find_program(PX10_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
 find_program(PX10_WINE64 NAMES wine64 wine)
 # A Wine prefix of the build's own, made at the first start.
 if(PX10_WINE64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
+  set(PX10_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${PX10_WINE_PREFIX} WINEDEBUG=-all
                                     ${PX10_WINE64})
 endif()

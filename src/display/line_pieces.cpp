@@ -15,12 +15,13 @@ bool IsNumberChar(char c) {
 
 } // namespace
 
-void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
+void PrintLineAt(platform::Machine& pc, int row, int col, std::initializer_list<LinePiece> pieces,
                  std::source_location where) {
-  PrintLineAt(row, col, std::span<const LinePiece>(pieces.begin(), pieces.size()), where);
+  PrintLineAt(pc, row, col, std::span<const LinePiece>(pieces.begin(), pieces.size()), where);
 }
 
-void PrintLineAt(int row, int col, std::span<const LinePiece> pieces, std::source_location where) {
+void PrintLineAt(platform::Machine& pc, int row, int col, std::span<const LinePiece> pieces,
+                 std::source_location where) {
   std::string text;
   for (const LinePiece& piece : pieces) {
     if (const auto* number = std::get_if<double>(&piece)) {
@@ -41,7 +42,6 @@ void PrintLineAt(int row, int col, std::span<const LinePiece> pieces, std::sourc
     }
     text.resize(kept);
   }
-  auto& pc = platform::machine();
   pc.Locate(row, col);
   pc.Print(text);
   pc.NewLine();

@@ -2,6 +2,8 @@
 // with no blanks added between them.
 #pragma once
 
+#include "platform/machine.h"
+
 #include <initializer_list>
 #include <source_location>
 #include <span>
@@ -17,9 +19,10 @@ using LinePiece = std::variant<std::string_view, double>;
 // into the next row: the row is cut at column 80, and where that would cut a
 // number (also one inside a fixed piece), before it. A number that cannot be
 // shown is an error at the caller's line.
-void PrintLineAt(int row, int col, std::initializer_list<LinePiece> pieces,
+void PrintLineAt(platform::Machine& pc, int row, int col, std::initializer_list<LinePiece> pieces,
                  std::source_location where = std::source_location::current());
-void PrintLineAt(int row, int col, std::span<const LinePiece> pieces, std::source_location where);
+void PrintLineAt(platform::Machine& pc, int row, int col, std::span<const LinePiece> pieces,
+                 std::source_location where);
 
 // The pieces as one stored text, numbers through NumberText.
 std::string JoinLine(std::initializer_list<LinePiece> pieces,

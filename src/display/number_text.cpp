@@ -116,10 +116,9 @@ std::string NumberText(double x, std::source_location where) {
   return (x < 0 ? "-" : " ") + DigitsText(RoundedDigits(std::fabs(x)));
 }
 
-void PrintNumber(double x, std::source_location where) {
+void PrintNumber(platform::Machine& pc, double x, std::source_location where) {
   constexpr int kColumns = platform::TextScreen::kColumns;
   const std::string text = NumberText(x, where) + ' ';
-  auto& pc = platform::machine();
   const int room = kColumns + 1 - pc.PrintCursor().col;
   if (static_cast<int>(text.size()) > room && static_cast<int>(text.size()) <= kColumns) {
     pc.NewLine();

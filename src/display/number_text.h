@@ -1,6 +1,8 @@
 // How numbers look as text, how they are rounded and how typed numbers are read.
 #pragma once
 
+#include "platform/machine.h"
+
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -12,7 +14,8 @@ std::string NumberText(double x, std::source_location where = std::source_locati
 
 // NumberText and one blank at the print cursor, starting a new row if the text
 // would not fit into the rest of this one.
-void PrintNumber(double x, std::source_location where = std::source_location::current());
+void PrintNumber(platform::Machine& pc, double x,
+                 std::source_location where = std::source_location::current());
 
 // x rounded to n decimals (0 to 18), a tie going to the even neighbour.
 double RoundTo(double x, int n);

@@ -2,6 +2,8 @@
 
 #include "display/line_pieces.h"
 
+#include <utility>
+
 namespace {
 
 // Views into the row's own texts, which outlive them.
@@ -24,23 +26,30 @@ std::vector<LinePiece> LinePieces(const std::vector<RowPiece>& pieces) {
 
 ResultRow OnScreen(int row, int col, std::initializer_list<RowPiece> shown,
                    std::source_location where) {
-  return {row, col, shown, nullptr, {}, where};
+  return {row, col, shown, nullptr, {}, where, {}};
 }
 
 ResultRow OnBoth(int row, int col, std::initializer_list<RowPiece> shown, SheetField sheet,
                  std::initializer_list<RowPiece> sheetLine, std::source_location where) {
-  return {row, col, shown, sheet, sheetLine, where};
+  return {row, col, shown, sheet, sheetLine, where, {}};
 }
 
 ResultRow OnSheet(SheetField sheet, std::initializer_list<RowPiece> line,
                   std::source_location where) {
-  return {0, 0, {}, sheet, line, where};
+  return {0, 0, {}, sheet, line, where, {}};
 }
 
-void ShowResultRows(ResultTexts& sheet, std::span<const ResultRow> rows) {
+ResultRow Drawn(std::function<void(platform::Machine&)> draw, std::source_location where) {
+  return {0, 0, {}, nullptr, {}, where, std::move(draw)};
+}
+
+void ShowResultRows(platform::Machine& pc, ResultTexts& sheet, std::span<const ResultRow> rows) {
   for (const ResultRow& row : rows) {
+    if (row.drawn) {
+      row.drawn(pc);
+    }
     if (row.row != 0) {
-      PrintLineAt(row.row, row.col, LinePieces(row.shown), row.where);
+      PrintLineAt(pc, row.row, row.col, LinePieces(row.shown), row.where);
     }
     if (row.sheet != nullptr) {
       sheet.*row.sheet =

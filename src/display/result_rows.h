@@ -4,7 +4,9 @@
 #pragma once
 
 #include "display/result_texts.h"
+#include "platform/machine.h"
 
+#include <functional>
 #include <initializer_list>
 #include <source_location>
 #include <span>
@@ -25,6 +27,8 @@ struct ResultRow {
   SheetField sheet = nullptr;      // the sheet line it fills, if any
   std::vector<RowPiece> sheetLine; // that line; the shown pieces where empty
   std::source_location where;      // the row's own line, which a fault reports
+  // Set for a part that is drawn rather than written (a table), in its turn.
+  std::function<void(platform::Machine&)> drawn;
 };
 
 // A row on the screen only.
@@ -38,5 +42,9 @@ ResultRow OnBoth(int row, int col, std::initializer_list<RowPiece> shown, SheetF
 ResultRow OnSheet(SheetField sheet, std::initializer_list<RowPiece> line,
                   std::source_location where = std::source_location::current());
 
+// A part drawn in its turn among the rows.
+ResultRow Drawn(std::function<void(platform::Machine&)> draw,
+                std::source_location where = std::source_location::current());
+
 // Writes each row in order in the current colours and fills its sheet line.
-void ShowResultRows(ResultTexts& sheet, std::span<const ResultRow> rows);
+void ShowResultRows(platform::Machine& pc, ResultTexts& sheet, std::span<const ResultRow> rows);

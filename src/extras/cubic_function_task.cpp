@@ -7,12 +7,11 @@
 #include "extras/solve_cubic.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
-#include "screen/colours.h"
-#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -30,32 +29,68 @@ struct Cubic {
   double At(double x) const { return a * std::pow(x, 3) + b * std::pow(x, 2) + c * x + d; }
 };
 
+struct CubicResult {
+  Cubic f;
+  CubicZeros zeros;
+};
+
+std::vector<TaskDialogItem> Items(CubicTexts& in) {
+  return {
+      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x) = ax³ + bx² + cx + d"_cp},
+      {7, 9, "Gib nun bitte a,b,c und d ein (a <> 0) !"_cp},
+      {6, 2, "a = "_cp, 6, 8, &in.a},
+      {6, 20, "b = "_cp, 6, 26, &in.b},
+      {8, 2, "c = "_cp, 8, 8, &in.c},
+      {8, 20, "d = "_cp, 8, 26, &in.d},
+  };
+}
+
+std::vector<ResultRow> Rows(const CubicResult& r) {
+  std::vector<ResultRow> rows = {
+      Drawn([f = r.f](platform::Machine& pc) {
+        PrintValueTable(
+            pc, [&f](double x) { return RoundTo(Checked(f.At(x)), 2); }, TableRows::Two);
+      }),
+  };
+  for (ResultRow& row : CubicZeroRows(r.zeros)) {
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+const TaskDeclaration<CubicTexts, Cubic, CubicResult> kTask = {
+    .self = CubicFunctionTask,
+    .look = ExtrasLook(kRed, kWhite),
+    .dialogRow = kExtrasDialogRow,
+    .dialogHeight = 11,
+    .dialogTitle = "Unterprogramm >Kubische Funktion<"_cp,
+    .items = Items,
+    .read =
+        [](const CubicTexts& in) {
+          return Cubic{ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c), ReadNumber(in.d)};
+        },
+    .valid = [](const Cubic& f) { return f.a != 0; },
+    .title =
+        [](const Cubic& f) {
+          return JoinLine({"Die kubische Funktion y = ƒ(x) = "_cp, f.a, "* x³ +"_cp, f.b,
+                           "* x² +"_cp, f.c, "x +"_cp, f.d, " !"_cp});
+        },
+    .titleSheet = nullptr,
+    .compute =
+        [](const Cubic& f) {
+          return CubicResult{f, SolveCubic(f.a, f.b, f.c, f.d)};
+        },
+    .rows = Rows,
+    .graph =
+        [](Session& s, const CubicResult& r, Entry self) {
+          const Cubic f = r.f;
+          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }}, self);
+        },
+    .tag = ResultTag::None,
+};
+
 } // namespace
 
 Transfer CubicFunctionTask(Session& session) {
-  auto& form = session.program.forms.Of<CubicTexts>();
-  const std::array<TaskDialogItem, 6> items = {{
-      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x) = ax³ + bx² + cx + d"_cp},
-      {7, 9, "Gib nun bitte a,b,c und d ein (a <> 0) !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
-      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
-      {8, 2, "c = "_cp, 8, 8, &form.texts.c},
-      {8, 20, "d = "_cp, 8, 26, &form.texts.d},
-  }};
-  const Cubic f = StartExtrasTask(
-      session, form.dialogRow, {11, "Unterprogramm >Kubische Funktion<"_cp, items},
-      [&] {
-        return Cubic{ReadNumber(form.texts.a), ReadNumber(form.texts.b), ReadNumber(form.texts.c),
-                     ReadNumber(form.texts.d)};
-      },
-      [](const Cubic& f) { return f.a != 0; });
-
-  ExtrasGraphScreen(session, kRed,
-                    JoinLine({"Die kubische Funktion y = ƒ(x) = "_cp, f.a, "* x³ +"_cp, f.b,
-                              "* x² +"_cp, f.c, "x +"_cp, f.d, " !"_cp}),
-                    kWhite);
-  PrintValueTable([&f](double x) { return RoundTo(Checked(f.At(x)), 2); }, TableRows::Two);
-  SolveCubic(f.a, f.b, f.c, f.d);
-
-  return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }}, CubicFunctionTask);
+  return RunTask(session, kTask);
 }

@@ -6,8 +6,6 @@
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
-#include "screen/colours.h"
-#include "screen/task_form.h"
 
 #include <array>
 #include <optional>
@@ -39,30 +37,55 @@ std::string_view Course(const Exponential& f) {
   return kCourseTexts[(f.a > 1 ? 0 : 2) + (f.c > 0 ? 0 : 1)];
 }
 
-} // namespace
-
-Transfer ExponentialFunctionTask(Session& session) {
-  auto& form = session.program.forms.Of<ExponentialTexts>();
-  const std::array<TaskDialogItem, 5> items = {{
+std::vector<TaskDialogItem> Items(ExponentialTexts& in) {
+  return {
       {5, 9, "Schreibweise der Exponentialfkt.: y = ƒ(x) = c * a^x"_cp},
       {7, 9, "(c <> 0 ; a > 0 ; a <> 1)"_cp},
       {9, 9, "Gib nun bitte c und a ein !"_cp},
-      {8, 2, "c = "_cp, 8, 8, &form.texts.c},
-      {8, 20, "a = "_cp, 8, 26, &form.texts.a},
-  }};
-  const Exponential f = StartExtrasTask(
-      session, form.dialogRow, {11, "Unterprogramm >Exponentialfunktionen<"_cp, items},
-      [&] {
-        return Exponential{ReadNumber(form.texts.c), ReadNumber(form.texts.a)};
-      },
-      [](const Exponential& f) { return f.c != 0 && f.a > 0 && f.a != 1; });
+      {8, 2, "c = "_cp, 8, 8, &in.c},
+      {8, 20, "a = "_cp, 8, 26, &in.a},
+  };
+}
 
-  ExtrasGraphScreen(
-      session, kYellow,
-      JoinLine({"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp}), kWhite);
-  PrintValueTable([&f](double x) -> TableEntry { return TableText(f.At(x)); }, TableRows::Three);
-  PrintLineAt(28, 4, {Course(f)});
+std::vector<ResultRow> Rows(const Exponential& f) {
+  return {
+      Drawn([f](platform::Machine& pc) {
+        PrintValueTable(
+            pc, [&f](double x) -> TableEntry { return TableText(f.At(x)); }, TableRows::Three);
+      }),
+      OnScreen(28, 4, {Course(f)}),
+  };
+}
 
-  return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }, kFineCurveStep},
-                         ExponentialFunctionTask);
+const TaskDeclaration<ExponentialTexts, Exponential, Exponential> kTask = {
+    .self = ExponentialFunctionTask,
+    .look = ExtrasLook(kYellow, kWhite),
+    .dialogRow = kExtrasDialogRow,
+    .dialogHeight = 11,
+    .dialogTitle = "Unterprogramm >Exponentialfunktionen<"_cp,
+    .items = Items,
+    .read =
+        [](const ExponentialTexts& in) {
+          return Exponential{ReadNumber(in.c), ReadNumber(in.a)};
+        },
+    .valid = [](const Exponential& f) { return f.c != 0 && f.a > 0 && f.a != 1; },
+    .title =
+        [](const Exponential& f) {
+          return JoinLine(
+              {"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp});
+        },
+    .titleSheet = nullptr,
+    .compute = [](const Exponential& f) { return f; },
+    .rows = Rows,
+    .graph =
+        [](Session& s, const Exponential& f, Entry self) {
+          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
+        },
+    .tag = ResultTag::None,
+};
+
+} // namespace
+
+Transfer ExponentialFunctionTask(Session& session) {
+  return RunTask(session, kTask);
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kFirstDialogRow = 3;
 constexpr int kOriginX = 320;
 constexpr int kOriginY = 200;
 constexpr int kExtrasScheme = 4;
@@ -26,30 +25,18 @@ void PrintStatus(platform::Machine& pc, std::string_view text) {
 }
 
 void DrawExtrasGraph(Session& session, RememberedCurve& curve) {
-  DrawGraphPanel(session.graph.view, kOriginX, kOriginY, kExtrasScheme);
+  DrawGraphPanel(session.machine.Graphics(), session.graph.view, kOriginX, kOriginY, kExtrasScheme);
   session.machine.SetColours(kBlue, kGreen);
   PrintStatus(session.machine, "Bitte warten !!!"_cp);
-  curve.Plot(session.graph.view, kCurveColour);
+  curve.Plot(session.machine.Graphics(), session.graph.view, kCurveColour);
   PrintStatus(session.machine, ">m<...zum Menü !"_cp);
 }
 
 } // namespace
 
-void ExtrasInputForm(Session& session, int& dialogRow, const ExtrasDialog& dialog) {
-  RunTaskDialog(dialogRow, session.program.dialogColumn,
-                {kFirstDialogRow, dialog.height, dialog.title, dialog.items});
-}
-
-void ExtrasGraphScreen(Session& session, Colour headlineColour, std::string_view headline,
-                       Colour panelColour) {
-  SetScreen(kGraphicsMode, headlineColour, kGreen);
-  ShowTitle(headline);
-  session.machine.SetColours(panelColour, kGreen);
-  DrawShadowFrame(12, 364, 616, 88);
-}
-
-void PlotExtrasFunction(const GraphView& view, const ExtrasCurve& curve) {
-  PlotCurve(view, kCurveColour, curve.y, curve.plotStep);
+void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
+                        const ExtrasCurve& curve) {
+  PlotCurve(screen, view, kCurveColour, curve.y, curve.plotStep);
 }
 
 Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart) {

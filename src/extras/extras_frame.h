@@ -1,49 +1,24 @@
-// What the seven Extras tasks share: the input dialog on the green text
-// screen, the graphics screen with its headline and text panel, the plot and
-// the command keys after it.
+// What the seven Extras tasks share besides the task frame: their screens'
+// look, the plot and the command keys after it.
 #pragma once
 
 #include "graph/coordinate_system.h"
 #include "graph/session.h"
+#include "graph/task_frame.h"
 #include "screen/colours.h"
-#include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
 #include "screen/transfer.h"
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 
-// A task's input dialog: 68 columns wide, its items in table order.
-struct ExtrasDialog {
-  int height = 0;
-  std::string_view title;
-  std::span<const TaskDialogItem> items;
-};
-
-// Opens the dialog at dialogRow (3 the first time) and the shared column and
-// runs it; however it is ended, the task goes on with the texts as they are.
-void ExtrasInputForm(Session& session, int& dialogRow, const ExtrasDialog& dialog);
-
-// The task start: the green text screen, then the dialog until valid accepts
-// what read takes from its texts; each refusal beeps and shows the dialog
-// again, the screen not cleared and the entries as typed.
-template <typename Read, typename Valid>
-auto StartExtrasTask(Session& session, int& dialogRow, const ExtrasDialog& dialog, Read read,
-                     Valid valid) {
-  SetScreen(kTextMode, kWhite, kGreen);
-  return AskUntilValid(
-      session.machine, [&] { ExtrasInputForm(session, dialogRow, dialog); }, read, valid);
+// The green screens of every Extras task: the headline's colour, the panel
+// below the graph and the colour of its texts.
+constexpr TaskLook ExtrasLook(Colour headline, Colour panel) {
+  return {kWhite, headline, panel, kGreen, {12, 364, 616, 88}};
 }
-
-// For the tasks that take every entry.
-inline constexpr auto kAnyEntries = [](const auto&) { return true; };
-
-// The text part of the graphics screen: the headline in headlineColour, the
-// framed panel below the graph, the panel texts to come in panelColour.
-void ExtrasGraphScreen(Session& session, Colour headlineColour, std::string_view headline,
-                       Colour panelColour);
+// Where every Extras dialog first opens.
+inline constexpr int kExtrasDialogRow = 3;
 
 // The step of the power, exponential and tangent plots: the single-precision 0.005.
 inline constexpr double kFineCurveStep = static_cast<double>(0.005f);
@@ -57,7 +32,8 @@ struct ExtrasCurve {
 };
 
 // The task's curve in dark grey into the panel at 320/200.
-void PlotExtrasFunction(const GraphView& view, const ExtrasCurve& curve);
+void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
+                        const ExtrasCurve& curve);
 
 // The graph part: the panel, the curve with "Bitte warten !!!" while it is
 // plotted and ">m<...zum Menü !" after it; then the command keys. The curve's

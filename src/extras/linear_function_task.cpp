@@ -6,10 +6,8 @@
 #include "extras/extras_tasks.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
-#include "screen/colours.h"
-#include "screen/task_form.h"
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,6 +21,11 @@ struct Line {
   double n = 0;
 };
 
+struct LineResult {
+  Line line;
+  std::optional<double> zero; // none where m = 0
+};
+
 std::string_view Course(double m) {
   if (m > 0) {
     return " ; monoton steigend";
@@ -33,36 +36,65 @@ std::string_view Course(double m) {
   return " ; parallel zur x-Achse";
 }
 
+std::vector<TaskDialogItem> Items(LinearTexts& in) {
+  return {
+      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
+      {7, 9, "Gib nun bitte m und n ein !"_cp},
+      {6, 2, "m = "_cp, 6, 8, &in.m},
+      {6, 20, "n = "_cp, 6, 26, &in.n},
+  };
+}
+
+LineResult Compute(const Line& f) {
+  if (f.m == 0) {
+    return {f, std::nullopt};
+  }
+  return {f, RoundTo(Divide(-f.n, f.m), 3)};
+}
+
+std::vector<ResultRow> Rows(const LineResult& r) {
+  const double m = r.line.m;
+  const double n = r.line.n;
+  return {
+      r.zero ? OnScreen(27, 4, {"Nullstelle : "_cp, *r.zero})
+             : OnScreen(27, 4, {"keine Nullstelle !"_cp}),
+      OnScreen(28, 4, {JoinLine({"Schnittpunkt mit y-Achse : y = "_cp, RoundTo(n, 3)}), Course(m)}),
+      Drawn([m, n](platform::Machine& pc) {
+        PrintValueTable(
+            pc, [m, n](double x) { return RoundTo(Checked(m * x + n), 2); }, TableRows::Two);
+      }),
+  };
+}
+
+const TaskDeclaration<LinearTexts, Line, LineResult> kTask = {
+    .self = LinearFunctionTask,
+    .look = ExtrasLook(kYellow, kWhite),
+    .dialogRow = kExtrasDialogRow,
+    .dialogHeight = 9,
+    .dialogTitle = "Unterprogramm >lineare Funktion<"_cp,
+    .items = Items,
+    .read =
+        [](const LinearTexts& in) {
+          return Line{ReadNumber(in.m), ReadNumber(in.n)};
+        },
+    .valid = nullptr,
+    .title =
+        [](const Line& f) {
+          return JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, f.m, "x +"_cp, f.n, " !"_cp});
+        },
+    .titleSheet = nullptr,
+    .compute = Compute,
+    .rows = Rows,
+    .graph =
+        [](Session& s, const LineResult& r, Entry self) {
+          const Line f = r.line;
+          return ExtrasGraphPart(s, {[f](double x) { return x * f.m + f.n; }}, self);
+        },
+    .tag = ResultTag::None,
+};
+
 } // namespace
 
 Transfer LinearFunctionTask(Session& session) {
-  auto& form = session.program.forms.Of<LinearTexts>();
-  const std::array<TaskDialogItem, 4> items = {{
-      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
-      {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 6, 8, &form.texts.m},
-      {6, 20, "n = "_cp, 6, 26, &form.texts.n},
-  }};
-  const Line line = StartExtrasTask(
-      session, form.dialogRow, {9, "Unterprogramm >lineare Funktion<"_cp, items},
-      [&] {
-        return Line{ReadNumber(form.texts.m), ReadNumber(form.texts.n)};
-      },
-      kAnyEntries);
-  const double m = line.m;
-  const double n = line.n;
-
-  ExtrasGraphScreen(session, kYellow,
-                    JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, m, "x +"_cp, n, " !"_cp}),
-                    kWhite);
-  if (m != 0) {
-    PrintLineAt(27, 4, {"Nullstelle : "_cp, RoundTo(Divide(-n, m), 3)});
-  } else {
-    PrintLineAt(27, 4, {"keine Nullstelle !"_cp});
-  }
-  const std::string interceptText = JoinLine({"Schnittpunkt mit y-Achse : y = "_cp, RoundTo(n, 3)});
-  PrintLineAt(28, 4, {interceptText, Course(m)});
-  PrintValueTable([m, n](double x) { return RoundTo(Checked(m * x + n), 2); }, TableRows::Two);
-
-  return ExtrasGraphPart(session, {[m, n](double x) { return x * m + n; }}, LinearFunctionTask);
+  return RunTask(session, kTask);
 }

@@ -7,8 +7,6 @@
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
-#include "screen/colours.h"
-#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
@@ -53,56 +51,85 @@ constexpr std::array<std::string_view, 4> kWholeExponentTexts = {
 constexpr int kClassRow = 28;
 constexpr int kClassColumn = 4;
 
+ResultRow ClassRow(std::string_view text) {
+  return OnScreen(kClassRow, kClassColumn, {text});
+}
+
 // Row 28: at most one text. The root texts come first, only for a = 1 and
 // n ≥ 0; the line y = x and the parallel end the classification there.
-void Classify(double a, double n) {
+void AddClassRows(std::vector<ResultRow>& rows, double a, double n) {
   if (a == 1 && n >= 0) {
     if (n == 1) {
-      PrintLineAt(kClassRow, kClassColumn, {"Funktionsgraph ist die Gerade y = x !"_cp});
+      rows.push_back(ClassRow("Funktionsgraph ist die Gerade y = x !"_cp));
       return;
     }
     if (n == 0.5) {
-      PrintLineAt(kClassRow, kClassColumn, {"Es handelt sich um die Quadratwurzelfunktion !"_cp});
+      rows.push_back(ClassRow("Es handelt sich um die Quadratwurzelfunktion !"_cp));
     } else if (n == 0) {
-      PrintLineAt(kClassRow, kClassColumn, {"Der Graph verläuft parallel zur x-Achse !"_cp});
+      rows.push_back(ClassRow("Der Graph verläuft parallel zur x-Achse !"_cp));
       return;
     } else if (const double degree = Divide(1, n); IsWhole(RoundTo(degree, 3))) {
-      PrintLineAt(
+      rows.push_back(OnScreen(
           kClassRow, kClassColumn,
-          {"Es handelt sich um eine Wurzelfunktion ("_cp, RoundTo(degree, 0), ".Wurzel) !"_cp});
+          {"Es handelt sich um eine Wurzelfunktion ("_cp, RoundTo(degree, 0), ".Wurzel) !"_cp}));
     }
   }
   if (a < 0 || !IsWhole(n) || n == 0) {
     return;
   }
-  PrintLineAt(kClassRow, kClassColumn,
-              {kWholeExponentTexts[(n > 0 ? 0 : 2) + (IsWhole(n / 2) ? 0 : 1)]});
+  rows.push_back(ClassRow(kWholeExponentTexts[(n > 0 ? 0 : 2) + (IsWhole(n / 2) ? 0 : 1)]));
 }
+
+std::vector<TaskDialogItem> Items(PowerTexts& in) {
+  return {
+      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp},
+      {7, 9, "Gib nun bitte a und n ein (n < 100) !"_cp},
+      {6, 2, "a = "_cp, 6, 8, &in.a},
+      {6, 20, "n = "_cp, 6, 26, &in.n},
+  };
+}
+
+std::vector<ResultRow> Rows(const PowerFunction& f) {
+  std::vector<ResultRow> rows = {
+      Drawn([f](platform::Machine& pc) {
+        PrintValueTable(
+            pc,
+            [&f](double x) -> TableEntry { return f.UndefinedAt(x) ? "--" : TableText(f.At(x)); },
+            TableRows::Three);
+      }),
+  };
+  AddClassRows(rows, f.a, f.n);
+  return rows;
+}
+
+const TaskDeclaration<PowerTexts, PowerFunction, PowerFunction> kTask = {
+    .self = PowerFunctionTask,
+    .look = ExtrasLook(kYellow, kWhite),
+    .dialogRow = kExtrasDialogRow,
+    .dialogHeight = 9,
+    .dialogTitle = "Unterprogramm >Potenzfunktionen<"_cp,
+    .items = Items,
+    .read =
+        [](const PowerTexts& in) {
+          return PowerFunction{ReadNumber(in.a), ReadNumber(in.n)};
+        },
+    .valid = [](const PowerFunction& f) { return f.n < kExponentBelow; },
+    .title =
+        [](const PowerFunction& f) {
+          return JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n});
+        },
+    .titleSheet = nullptr,
+    .compute = [](const PowerFunction& f) { return f; },
+    .rows = Rows,
+    .graph =
+        [](Session& s, const PowerFunction& f, Entry self) {
+          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
+        },
+    .tag = ResultTag::None,
+};
 
 } // namespace
 
 Transfer PowerFunctionTask(Session& session) {
-  auto& form = session.program.forms.Of<PowerTexts>();
-  const std::array<TaskDialogItem, 4> items = {{
-      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp},
-      {7, 9, "Gib nun bitte a und n ein (n < 100) !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
-      {6, 20, "n = "_cp, 6, 26, &form.texts.n},
-  }};
-  const PowerFunction f = StartExtrasTask(
-      session, form.dialogRow, {9, "Unterprogramm >Potenzfunktionen<"_cp, items},
-      [&] {
-        return PowerFunction{ReadNumber(form.texts.a), ReadNumber(form.texts.n)};
-      },
-      [](const PowerFunction& f) { return f.n < kExponentBelow; });
-
-  ExtrasGraphScreen(session, kYellow,
-                    JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n}), kWhite);
-  PrintValueTable(
-      [&f](double x) -> TableEntry { return f.UndefinedAt(x) ? "--" : TableText(f.At(x)); },
-      TableRows::Three);
-  Classify(f.a, f.n);
-
-  return ExtrasGraphPart(session, {[f](double x) { return f.At(x); }, kFineCurveStep},
-                         PowerFunctionTask);
+  return RunTask(session, kTask);
 }

@@ -1,13 +1,13 @@
 // What the sine and cosine tasks share.
 #pragma once
 
-#include "graph/session.h"
+#include "display/result_rows.h"
 
-#include <string_view>
+#include <vector>
 
-// The headline, and the panel rows 24, 25, 26 and 28 of y = a·sin(bx) or
-// y = a·cos(bx): stretching, range, domain and smallest period.
-void ShowSineCosineProperties(Session& session, std::string_view headline, double a, double b);
+// The panel rows 24, 25, 26 and 28 of y = a·sin(bx) or y = a·cos(bx):
+// stretching, range, domain and smallest period.
+std::vector<ResultRow> SineCosinePropertyRows(double a, double b);
 
 // The plot step for b > 0: 1/(100b) to 4 decimals, and never less than
 // 0.0001, where the rounding would make it 0.

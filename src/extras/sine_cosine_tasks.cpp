@@ -8,8 +8,6 @@
 #include "extras/periodic_entries.h"
 #include "extras/sine_cosine.h"
 #include "platform/codepage.h"
-#include "screen/colours.h"
-#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
@@ -32,7 +30,6 @@ struct Variant {
   double degrees; // ... and of degrees/b
   double (*curve)(double);
   Entry restart;
-  TaskForm<PeriodicTexts>& (*form)(TaskForms& forms);
 };
 
 // The two tasks' forms, told apart by these.
@@ -50,9 +47,6 @@ const Variant kSine = {
     180,
     [](double v) { return std::sin(v); },
     SineFunctionTask,
-    [](TaskForms& forms) -> TaskForm<PeriodicTexts>& {
-      return forms.Of<PeriodicTexts, SineForm>();
-    },
 };
 
 const Variant kCosine = {
@@ -66,9 +60,6 @@ const Variant kCosine = {
     90,
     [](double v) { return std::cos(v); },
     CosineFunctionTask,
-    [](TaskForms& forms) -> TaskForm<PeriodicTexts>& {
-      return forms.Of<PeriodicTexts, CosineForm>();
-    },
 };
 
 // By how abs(v) compares with 1: above, equal, below.
@@ -83,44 +74,78 @@ std::string_view Direction(const DirectionTexts& texts, double v) {
   return texts[size > 1 ? 0 : size == 1 ? 1 : 2];
 }
 
-Transfer RunSineCosineTask(Session& session, const Variant& variant) {
-  TaskForm<PeriodicTexts>& form = variant.form(session.program.forms);
-  const std::array<TaskDialogItem, 5> items = {{
-      {5, 9, variant.notation},
+// The plot step goes with the entries: it is worked out, and can fail, before
+// the graphics screen is shown.
+struct SineCosine {
+  double a, b, step;
+};
+
+template <const Variant& V> std::vector<TaskDialogItem> Items(PeriodicTexts& in) {
+  return {
+      {5, 9, V.notation},
       {6, 9, "Gib nun bitte a und b [ a <> 0 und b > 0 ] ein !"_cp},
-      {7, 9, variant.normal},
-      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
-      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
-  }};
-  const PeriodicFactors factors = StartExtrasTask(
-      session, form.dialogRow, {9, variant.title, items}, FactorsOf(form.texts), FactorsValid);
-  const double a = factors.a;
-  const double b = factors.b;
-  const double plotStep = SineCosineStep(b);
-
-  ShowSineCosineProperties(
-      session, JoinLine({"Die Funktion y = ƒ(x) ="_cp, a, variant.function, b, "x) !"_cp}), a, b);
-  PrintLineAt(27, 4,
-              {variant.zerosText, RoundToNonZero(Divide(piValue, variant.zerosFactor * b), 5),
-               variant.beforeDegrees, RoundToNonZero(Divide(variant.degrees, b), 5), "° ]"_cp});
-
-  const auto curve = variant.curve;
-  // Sine and cosine never leave [-1, 1].
-  return ExtrasGraphPart(
-      session, {[a, b, curve](double x) { return a * curve(b * x); }, plotStep, std::fabs(a)},
-      variant.restart);
+      {7, 9, V.normal},
+      {6, 2, "a = "_cp, 6, 8, &in.a},
+      {6, 20, "b = "_cp, 6, 26, &in.b},
+  };
 }
+
+SineCosine Read(const PeriodicTexts& in) {
+  const PeriodicFactors f = FactorsOf(in)();
+  return {f.a, f.b, FactorsValid(f) ? SineCosineStep(f.b) : 0};
+}
+
+template <const Variant& V> std::vector<ResultRow> Rows(const SineCosine& f) {
+  std::vector<ResultRow> rows = SineCosinePropertyRows(f.a, f.b);
+  rows.push_back(OnScreen(27, 4,
+                          {V.zerosText, RoundToNonZero(Divide(piValue, V.zerosFactor * f.b), 5),
+                           V.beforeDegrees, RoundToNonZero(Divide(V.degrees, f.b), 5), "° ]"_cp}));
+  return rows;
+}
+
+template <const Variant& V, typename Key>
+const TaskDeclaration<PeriodicTexts, SineCosine, SineCosine, Key> kTask = {
+    .self = V.restart,
+    .look = ExtrasLook(kYellow, kWhite),
+    .dialogRow = kExtrasDialogRow,
+    .dialogHeight = 9,
+    .dialogTitle = V.title,
+    .items = Items<V>,
+    .read = Read,
+    .valid =
+        [](const SineCosine& f) {
+          return FactorsValid({f.a, f.b});
+        },
+    .title =
+        [](const SineCosine& f) {
+          return JoinLine({"Die Funktion y = ƒ(x) ="_cp, f.a, V.function, f.b, "x) !"_cp});
+        },
+    .titleSheet = nullptr,
+    .compute = [](const SineCosine& f) { return f; },
+    .rows = Rows<V>,
+    .graph =
+        [](Session& s, const SineCosine& f, Entry self) {
+          const auto curve = V.curve;
+          // Sine and cosine never leave [-1, 1].
+          return ExtrasGraphPart(s,
+                                 {[a = f.a, b = f.b, curve](double x) { return a * curve(b * x); },
+                                  f.step, std::fabs(f.a)},
+                                 self);
+        },
+    .tag = ResultTag::None,
+};
 
 } // namespace
 
-void ShowSineCosineProperties(Session& session, std::string_view headline, double a, double b) {
-  ExtrasGraphScreen(session, kYellow, headline, kWhite);
-  PrintLineAt(24, 4,
-              {"Die Funktion ist "_cp, Direction(kYDirection, a), " und "_cp,
-               Direction(kXDirection, b), " !"_cp});
-  PrintLineAt(25, 4, {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)});
-  PrintLineAt(26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp});
-  PrintLineAt(28, 4, {"kleinste Periode : p = "_cp, RoundToNonZero(Divide(2 * piValue, b), 6)});
+std::vector<ResultRow> SineCosinePropertyRows(double a, double b) {
+  return {
+      OnScreen(24, 4,
+               {"Die Funktion ist "_cp, Direction(kYDirection, a), " und "_cp,
+                Direction(kXDirection, b), " !"_cp}),
+      OnScreen(25, 4, {"Wertebereich : "_cp, -std::fabs(a), "<= y <= "_cp, std::fabs(a)}),
+      OnScreen(26, 4, {"Definitionsbereich : alle reellen Zahlen"_cp}),
+      OnScreen(28, 4, {"kleinste Periode : p = "_cp, RoundToNonZero(Divide(2 * piValue, b), 6)}),
+  };
 }
 
 double SineCosineStep(double b) {
@@ -128,9 +153,9 @@ double SineCosineStep(double b) {
 }
 
 Transfer SineFunctionTask(Session& session) {
-  return RunSineCosineTask(session, kSine);
+  return RunTask(session, kTask<kSine, SineForm>);
 }
 
 Transfer CosineFunctionTask(Session& session) {
-  return RunSineCosineTask(session, kCosine);
+  return RunTask(session, kTask<kCosine, CosineForm>);
 }

@@ -40,7 +40,7 @@ double CosPhi(double q, double R) {
   return std::clamp(Divide(-q / 2, R), -1.0, 1.0);
 }
 
-void SolveCubic(double a, double b, double c, double d) {
+CubicZeros SolveCubic(double a, double b, double c, double d) {
   const double r = Divide(b, a);
   const double s = Divide(c, a);
   const double t = Divide(d, a);
@@ -51,19 +51,28 @@ void SolveCubic(double a, double b, double c, double d) {
     const double root = SquareRoot(D);
     const double u = SignedCubeRoot(Checked(-q / 2 + root));
     const double v = SignedCubeRoot(Checked(-q / 2 - root));
-    const double x0 = Checked(v + u - r / 3);
-    PrintLineAt(27, 4, {"Die Funktion besitzt nur eine reelle Nullstelle !"_cp});
-    PrintLineAt(28, 4, {"x0 = "_cp, RoundTo(x0, 4)});
-    return;
+    return {true, {Checked(v + u - r / 3), 0, 0}};
   }
-  PrintLineAt(27, 4, {"Die Funktion hat 3 reelle Nullstellen (Casus irreducibilis) !"_cp});
   const double R = SquareRoot(Checked(-Power(p, 3) / 27));
   const double phi = Angle(CosPhi(q, R));
   const double rootFactor = 2 * Power(R, kOneThird);
   const double xo1 = Checked(rootFactor * std::cos(phi / 3) - r / 3);
-  PrintLineAt(28, 4, {"xo1= "_cp, RoundTo(xo1, 4)});
   const double xo2 = Checked(rootFactor * std::cos(phi / 3 + kTwoThirdsPi) - r / 3);
-  PrintLineAt(28, 22, {"xo2= "_cp, RoundTo(xo2, 4)});
   const double xo3 = Checked(rootFactor * std::cos(phi / 3 + kFourThirdsPi) - r / 3);
-  PrintLineAt(28, 40, {"xo3= "_cp, RoundTo(xo3, 4)});
+  return {false, {xo1, xo2, xo3}};
+}
+
+std::vector<ResultRow> CubicZeroRows(const CubicZeros& zeros) {
+  if (zeros.single) {
+    return {
+        OnScreen(27, 4, {"Die Funktion besitzt nur eine reelle Nullstelle !"_cp}),
+        OnScreen(28, 4, {"x0 = "_cp, RoundTo(zeros.x[0], 4)}),
+    };
+  }
+  return {
+      OnScreen(27, 4, {"Die Funktion hat 3 reelle Nullstellen (Casus irreducibilis) !"_cp}),
+      OnScreen(28, 4, {"xo1= "_cp, RoundTo(zeros.x[0], 4)}),
+      OnScreen(28, 22, {"xo2= "_cp, RoundTo(zeros.x[1], 4)}),
+      OnScreen(28, 40, {"xo3= "_cp, RoundTo(zeros.x[2], 4)}),
+  };
 }

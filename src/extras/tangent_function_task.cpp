@@ -7,8 +7,6 @@
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
 #include "platform/codepage.h"
-#include "screen/colours.h"
-#include "screen/task_form.h"
 
 #include <array>
 #include <cmath>
@@ -48,43 +46,75 @@ std::string Headline(double a, double b) {
   return text += pieces.last;
 }
 
-} // namespace
-
-Transfer TangentFunctionTask(Session& session) {
-  auto& form = session.program.forms.Of<PeriodicTexts>();
-  const std::array<TaskDialogItem, 5> items = {{
+std::vector<TaskDialogItem> Items(PeriodicTexts& in) {
+  return {
       {5, 9, "Schreibweise der Tangensfunktion : y = ƒ(x) = a·tan(bx)"_cp},
       {6, 9, "Gib nun bitte a und b [ a <> 0 ; b > 0 ] ein !"_cp},
       {7, 9, "Bei der normalen Tangensfunktionen sind a = 1 und b = 1 !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &form.texts.a},
-      {6, 20, "b = "_cp, 6, 26, &form.texts.b},
-  }};
-  const PeriodicFactors factors =
-      StartExtrasTask(session, form.dialogRow, {9, "Unterprogramm >Tangensfunktion<"_cp, items},
-                      FactorsOf(form.texts), FactorsValid);
-  const double a = factors.a;
-  const double b = factors.b;
+      {6, 2, "a = "_cp, 6, 8, &in.a},
+      {6, 20, "b = "_cp, 6, 26, &in.b},
+  };
+}
 
-  ExtrasGraphScreen(session, kYellow, Headline(a, b), kYellow);
-  const double pole = Divide(piValue, 2 * b);
-  const double period = RoundToNonZero(Divide(piValue, b), 5);
-  PrintLineAt(24, 4,
-              {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
-               RoundToNonZero(pole, 5), "]"_cp});
-  PrintLineAt(25, 4, {"Wertebereich : alle reellen Zahlen"_cp});
-  PrintLineAt(26, 4, {"Nullstellen  : alle Vielfachen von"_cp, period, "!"_cp});
-  PrintLineAt(27, 4,
-              {a > 0 ? "Monotonieverhalten : in allen Teilintervallen monoton steigend"_cp
-                     : "Monotonieverhalten : in allen Teilintervallen monoton fallend"_cp});
-  PrintLineAt(28, 4, {"kleinste Periode :"_cp, period, "!"_cp});
+struct Tangent {
+  PeriodicFactors f;
+  double pole;   // the first right of the origin
+  double period; // rounded to 5 digits
+};
 
+Tangent Compute(const PeriodicFactors& f) {
+  return {f, Divide(piValue, 2 * f.b), RoundToNonZero(Divide(piValue, f.b), 5)};
+}
+
+std::vector<ResultRow> Rows(const Tangent& t) {
+  return {
+      OnScreen(24, 4,
+               {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
+                RoundToNonZero(t.pole, 5), "]"_cp}),
+      OnScreen(25, 4, {"Wertebereich : alle reellen Zahlen"_cp}),
+      OnScreen(26, 4, {"Nullstellen  : alle Vielfachen von"_cp, t.period, "!"_cp}),
+      OnScreen(27, 4,
+               {t.f.a > 0 ? "Monotonieverhalten : in allen Teilintervallen monoton steigend"_cp
+                          : "Monotonieverhalten : in allen Teilintervallen monoton fallend"_cp}),
+      OnScreen(28, 4, {"kleinste Periode :"_cp, t.period, "!"_cp}),
+  };
+}
+
+Transfer Graph(Session& s, const Tangent& t, Entry self) {
+  const double a = t.f.a;
+  const double b = t.f.b;
   // No point is computed right at the first pole right of the origin.
-  const double firstPole = RoundTo(pole, 2);
+  const double firstPole = RoundTo(t.pole, 2);
   const auto y = [a, b, firstPole](double x) -> std::optional<double> {
     if (RoundTo(x, 2) == firstPole) {
       return std::nullopt;
     }
     return a * std::tan(b * x);
   };
-  return ExtrasGraphPart(session, {y, kFineCurveStep}, TangentFunctionTask);
+  return ExtrasGraphPart(s, {y, kFineCurveStep}, self);
+}
+
+struct TangentForm {};
+
+const TaskDeclaration<PeriodicTexts, PeriodicFactors, Tangent, TangentForm> kTask = {
+    .self = TangentFunctionTask,
+    .look = ExtrasLook(kYellow, kYellow),
+    .dialogRow = kExtrasDialogRow,
+    .dialogHeight = 9,
+    .dialogTitle = "Unterprogramm >Tangensfunktion<"_cp,
+    .items = Items,
+    .read = [](const PeriodicTexts& in) { return FactorsOf(in)(); },
+    .valid = FactorsValid,
+    .title = [](const PeriodicFactors& f) { return Headline(f.a, f.b); },
+    .titleSheet = nullptr,
+    .compute = Compute,
+    .rows = Rows,
+    .graph = Graph,
+    .tag = ResultTag::None,
+};
+
+} // namespace
+
+Transfer TangentFunctionTask(Session& session) {
+  return RunTask(session, kTask);
 }

@@ -23,8 +23,7 @@ constexpr int kEntries = kLastX - kFirstX + 1;
 constexpr int kCellWidth = 8;
 constexpr double kBlankFrom = 1e10;
 
-void PrintAt(int row, int col, std::string_view text) {
-  auto& pc = platform::machine();
+void PrintAt(platform::Machine& pc, int row, int col, std::string_view text) {
   pc.Locate(row, col);
   pc.Print(text);
   pc.NewLine();
@@ -41,11 +40,10 @@ std::string EntryText(const TableEntry& entry) {
   return std::get<std::string>(entry);
 }
 
-void PrintEntry(int row, int col, const TableEntry& entry) {
-  auto& pc = platform::machine();
+void PrintEntry(platform::Machine& pc, int row, int col, const TableEntry& entry) {
   pc.Locate(row, col);
   if (const auto* number = std::get_if<double>(&entry)) {
-    PrintNumber(*number);
+    PrintNumber(pc, *number);
   } else {
     pc.Print(std::get<std::string>(entry));
   }
@@ -70,27 +68,28 @@ std::array<bool, kEntries> ShownEntries(const std::array<TableEntry, kEntries>& 
 
 } // namespace
 
-void PrintValueTable(const std::function<TableEntry(double)>& entry, TableRows rows) {
+void PrintValueTable(platform::Machine& pc, const std::function<TableEntry(double)>& entry,
+                     TableRows rows) {
   const int yRow = rows == TableRows::Two ? kXRow + 1 : kXRow + 2;
-  PrintAt(kXRow, kLabelColumn, "x :");
-  PrintAt(yRow, kLabelColumn, "y :");
+  PrintAt(pc, kXRow, kLabelColumn, "x :");
+  PrintAt(pc, yRow, kLabelColumn, "y :");
   if (rows == TableRows::Three) {
-    PrintAt(kXRow + 1, kRuleFirstColumn,
+    PrintAt(pc, kXRow + 1, kRuleFirstColumn,
             std::string(kRuleLastColumn - kRuleFirstColumn + 1, static_cast<char>(kRuleChar)));
   }
   std::array<TableEntry, kEntries> ys;
   for (int k = 0; k < kEntries; ++k) {
     const int x = kFirstX + k;
-    PrintEntry(kXRow, ColumnOf(k), static_cast<double>(x));
+    PrintEntry(pc, kXRow, ColumnOf(k), static_cast<double>(x));
     ys[k] = entry(x);
   }
   const std::array<bool, kEntries> shown = ShownEntries(ys);
   for (int k = 0; k < kEntries; ++k) {
     if (shown[k]) {
-      PrintEntry(yRow, ColumnOf(k), ys[k]);
+      PrintEntry(pc, yRow, ColumnOf(k), ys[k]);
     }
   }
-  auto& g = platform::machine().Graphics();
+  auto& g = pc.Graphics();
   if (rows == TableRows::Two) {
     g.Line(20, 383, 620, 383, kWhite);
     g.Line(50, 370, 50, 398, kWhite);

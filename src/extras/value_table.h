@@ -2,6 +2,8 @@
 // the text panel below the graph.
 #pragma once
 
+#include "platform/machine.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,7 +20,8 @@ using TableEntry = std::variant<double, std::string>;
 // x = -3 ... 4 with entry(x) below each, the k-th at column 8k + 3: an entry
 // that would run into the next one shown leaves its cell blank; the last one
 // starts the next row if it does not fit into the rest of its own.
-void PrintValueTable(const std::function<TableEntry(double)>& entry, TableRows rows);
+void PrintValueTable(platform::Machine& pc, const std::function<TableEntry(double)>& entry,
+                     TableRows rows);
 
 // The text of a y in the three-row table: rounded to 2 decimals, a blank cell
 // from 10^10 on and where y is too large to be computed.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph/graph_view.h"
+#include "platform/graphics_screen.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,7 @@ struct ColourScheme {
 ColourScheme ColourSchemeOf(int scheme);
 
 // The panel at the view's origin, in its colour scheme, scale and grid.
-void DrawCoordinateSystem(const GraphView& view);
+void DrawCoordinateSystem(platform::GraphicsScreen& g, const GraphView& view);
 
 // A curve's y at x; nothing where it cannot be computed.
 using CurveFunction = std::function<std::optional<double>(double)>;
@@ -27,10 +28,11 @@ inline constexpr double kCurveStep = static_cast<double>(0.01f);
 // Plots y = f(x) for x from -INT(190/scale) to INT(190/scale), the step added
 // up, skipping every point outside the panel, where f gives nothing, and
 // values too large to be numbers.
-void PlotCurve(const GraphView& view, int colour, const CurveFunction& f, double step = kCurveStep);
+void PlotCurve(platform::GraphicsScreen& g, const GraphView& view, int colour,
+               const CurveFunction& f, double step = kCurveStep);
 
 // The parabola in the view's parabola colour.
-void PlotParabola(const GraphView& view, const Parabola& f);
+void PlotParabola(platform::GraphicsScreen& g, const GraphView& view, const Parabola& f);
 
 // Whether the point (x, y) in units lies inside the clip limits of the plot.
 bool InsidePlotLimits(int scale, double x, double y);

@@ -75,13 +75,13 @@ bool CurvePixels::SameView(const GraphView& view) const {
          view.scale == view_.scale;
 }
 
-void CurvePixels::Draw(int colour) const {
+void CurvePixels::Draw(platform::GraphicsScreen& g, int colour) const {
   const int left = view_.originX - kHalfWidth;
   const int top = view_.originY - kHalfHeight;
   for (int row = 0; row < kHeight; ++row) {
     for (int col = 0; col < kWidth; ++col) {
       if (set_[static_cast<std::size_t>(row * kWidth + col)]) {
-        Graphics().SetPixel(left + col, top + row, static_cast<std::uint8_t>(colour));
+        g.SetPixel(left + col, top + row, static_cast<std::uint8_t>(colour));
       }
     }
   }
@@ -90,11 +90,11 @@ void CurvePixels::Draw(int colour) const {
 RememberedCurve::RememberedCurve(CurveFunction f, double step, std::optional<double> bound)
     : f_(std::move(f)), step_(step), bound_(bound) {}
 
-void RememberedCurve::Plot(const GraphView& view, int colour) {
+void RememberedCurve::Plot(platform::GraphicsScreen& g, const GraphView& view, int colour) {
   auto known = std::find_if(drawn_.begin(), drawn_.end(),
                             [&view](const CurvePixels& pixels) { return pixels.SameView(view); });
   if (known == drawn_.end()) {
     known = drawn_.insert(drawn_.end(), CurvePixels(view, f_, step_, bound_));
   }
-  known->Draw(colour);
+  known->Draw(g, colour);
 }

@@ -4,6 +4,7 @@
 
 #include "graph/coordinate_system.h"
 #include "graph/graph_view.h"
+#include "platform/graphics_screen.h"
 
 #include <optional>
 #include <vector>
@@ -16,7 +17,7 @@ public:
   CurvePixels(const GraphView& view, const CurveFunction& f, double step,
               std::optional<double> bound = std::nullopt);
   bool SameView(const GraphView& view) const;
-  void Draw(int colour) const;
+  void Draw(platform::GraphicsScreen& g, int colour) const;
 
 private:
   GraphView view_;
@@ -28,7 +29,7 @@ private:
 class RememberedCurve {
 public:
   RememberedCurve(CurveFunction f, double step, std::optional<double> bound = std::nullopt);
-  void Plot(const GraphView& view, int colour);
+  void Plot(platform::GraphicsScreen& g, const GraphView& view, int colour);
 
 private:
   CurveFunction f_;

@@ -13,7 +13,7 @@ namespace {
 void RecallCommand(Session& s, char /*key*/) {
   const GraphState& g = s.graph;
   if (g.stored) {
-    PlotParabola(g.view, *g.stored);
+    PlotParabola(s.machine.Graphics(), g.view, *g.stored);
   } else {
     s.machine.Beep();
     StoreCommand(s, 'z');
@@ -36,23 +36,24 @@ constexpr GraphCommand kQuadraticCommands[] = {
 
 } // namespace
 
-void DrawGraphPanel(GraphView& view, int originX, int originY, int colourScheme) {
+void DrawGraphPanel(platform::GraphicsScreen& screen, GraphView& view, int originX, int originY,
+                    int colourScheme) {
   view.originX = originX;
   view.originY = originY;
   view.colourScheme = colourScheme;
-  DrawCoordinateSystem(view);
+  DrawCoordinateSystem(screen, view);
 }
 
-void RedrawGraph(const GraphState& g) {
-  DrawCoordinateSystem(g.view);
-  PlotParabola(g.view, g.cur);
+void RedrawGraph(Session& s) {
+  DrawCoordinateSystem(s.machine.Graphics(), s.graph.view);
+  PlotParabola(s.machine.Graphics(), s.graph.view, s.graph.cur);
 }
 
 void StoreCommand(Session& s, char key) {
   GraphState& g = s.graph;
   auto& pc = s.machine;
   pc.Locate(28, 7);
-  DrawShadowFrame(42, 430, 218, 20);
+  DrawShadowFrame(s.machine, 42, 430, 218, 20);
   if (key == 'c') {
     pc.Print("Speicher ist wieder leer !"_cp);
     g.stored.reset();
@@ -66,9 +67,10 @@ void StoreCommand(Session& s, char key) {
 }
 
 void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f) {
-  DrawGraphPanel(s.graph.view, place.originX, place.originY, place.colourScheme);
+  DrawGraphPanel(s.machine.Graphics(), s.graph.view, place.originX, place.originY,
+                 place.colourScheme);
   s.graph.cur = f;
-  PlotParabola(s.graph.view, f);
+  PlotParabola(s.machine.Graphics(), s.graph.view, f);
 }
 
 Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart) {
@@ -82,5 +84,5 @@ std::span<const GraphCommand> QuadraticCommands() {
 
 Transfer GraphCommandLoop(Session& s, Entry restart) {
   return RunGraphScreen(
-      s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s.graph); }, restart, kQuadraticCommands});
+      s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s); }, restart, kQuadraticCommands});
 }

@@ -2,15 +2,17 @@
 #pragma once
 
 #include "graph/graph_screen.h"
+#include "platform/graphics_screen.h"
 #include "screen/transfer.h"
 
 #include <span>
 
 // Makes the origin and colour scheme those of the graph view, where the
 // commands redraw, and draws the panel there at the current scale and grid.
-void DrawGraphPanel(GraphView& view, int originX, int originY, int colourScheme);
+void DrawGraphPanel(platform::GraphicsScreen& screen, GraphView& view, int originX, int originY,
+                    int colourScheme);
 // The panel and the current function in it.
-void RedrawGraph(const GraphState& g);
+void RedrawGraph(Session& s);
 // Where a quadratic task's graph stands: the panel's origin and colour scheme.
 struct PanelPlace {
   int originX, originY, colourScheme;

@@ -47,8 +47,8 @@ void ToggleGrid(GraphView& view) {
   grid = !grid;
 }
 
-std::string WaitAtContinuePrompt() {
-  return ContinuePrompt(28, 50);
+std::string WaitAtContinuePrompt(platform::Machine& pc) {
+  return ContinuePrompt(pc, 28, 50);
 }
 
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
@@ -56,7 +56,7 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   keys.push_back(RestartKey());
   const ShownKeys shown(s.machine, std::move(keys));
   for (;;) {
-    const std::string key = screen.waitKey();
+    const std::string key = screen.waitKey(s.machine);
     const auto command =
         std::find_if(screen.commands.begin(), screen.commands.end(),
                      [&key](const GraphCommand& c) { return key.size() == 1 && key[0] == c.key; });

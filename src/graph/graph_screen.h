@@ -34,9 +34,9 @@ struct GraphCommand {
 };
 
 struct GraphScreen {
-  std::function<std::string()> waitKey; // shows the prompt, returns the key
-  std::function<void()> redraw;         // the panel and the curves at the current scale and grid
-  Entry restart;                        // where a key that is no command leads
+  std::function<std::string(platform::Machine&)> waitKey; // shows the prompt, returns the key
+  std::function<void()> redraw; // the panel and the curves at the current scale and grid
+  Entry restart;                // where a key that is no command leads
   std::span<const GraphCommand> commands;
 };
 
@@ -72,4 +72,4 @@ inline constexpr GraphCommand kViewCommands[] = {kMenuCommand, kEscCommand, kZoo
                                                  kZoomOutCommand, kGridCommand};
 
 // ContinuePrompt at row 28, column 50, where the quadratic and intersection screens wait.
-std::string WaitAtContinuePrompt();
+std::string WaitAtContinuePrompt(platform::Machine& pc);

@@ -30,7 +30,9 @@ struct TaskLook {
   PixelRect panel;   // the framed text panel the rows stand in
 };
 
-template <typename Texts, typename Entries, typename Result> struct TaskDeclaration {
+// Key names the form where two tasks have texts of one type.
+template <typename Texts, typename Entries, typename Result, typename Key = Texts>
+struct TaskDeclaration {
   Entry self; // where a key that is no command restarts
   TaskLook look;
   int dialogRow;    // where the dialog first opens
@@ -48,11 +50,11 @@ template <typename Texts, typename Entries, typename Result> struct TaskDeclarat
   ResultTag tag; // what the sheet prints
 };
 
-template <typename Texts, typename Entries, typename Result>
-Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result>& task) {
-  TaskForm<Texts>& form = session.program.forms.Of<Texts>();
+template <typename Texts, typename Entries, typename Result, typename Key>
+Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result, Key>& task) {
+  TaskForm<Texts>& form = session.program.forms.Of<Texts, Key>();
   const TaskLook& look = task.look;
-  SetScreen(kTextMode, look.dialog, look.background);
+  SetScreen(session.machine, kTextMode, look.dialog, look.background);
   const std::vector<TaskDialogItem> items = task.items(form.texts);
   const Entries entries = AskUntilValid(
       session.machine,
@@ -62,16 +64,16 @@ Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result>
       },
       [&] { return task.read(form.texts); },
       [&](const Entries& e) { return task.valid == nullptr || task.valid(e); });
-  SetScreen(kGraphicsMode, look.title, look.background);
+  SetScreen(session.machine, kGraphicsMode, look.title, look.background);
   const std::string title = task.title(entries);
   if (task.titleSheet != nullptr) {
     session.program.results.*task.titleSheet = title;
   }
-  ShowTitle(title);
+  ShowTitle(session.machine, title);
   session.machine.SetColours(look.results, look.background);
-  DrawShadowFrame(look.panel.x, look.panel.y, look.panel.width, look.panel.height);
+  DrawShadowFrame(session.machine, look.panel.x, look.panel.y, look.panel.width, look.panel.height);
   const Result result = task.compute(entries);
-  ShowResultRows(session.program.results, task.rows(result));
+  ShowResultRows(session.machine, session.program.results, task.rows(result));
   session.program.resultTag = task.tag;
   return task.graph(session, result, task.self);
 }

@@ -143,6 +143,16 @@ bool CopyOne(const fs::path& from, const fs::path& to, std::error_code& error) {
   return true;
 }
 
+// The folder with its parents. A drive that is not there is named so: the
+// library's own walk up to it reports a name too long on Windows.
+void CreateFolders(const fs::path& folder, std::error_code& error) {
+  if (folder.has_root_path() && !fs::is_directory(folder.root_path(), error)) {
+    error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return;
+  }
+  fs::create_directories(folder, error);
+}
+
 class Copy {
 public:
   Copy(const ReportLine& report, std::string targetName)
@@ -191,7 +201,7 @@ private:
                   " liegt hinter einer Verknüpfung außerhalb seines Laufwerks; "
                   "es wird nicht angelegt.");
     }
-    fs::create_directories(to, error);
+    CreateFolders(to, error);
     if (error || !fs::is_directory(to, error)) {
       return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) +
                   " kann nicht angelegt werden: " +

@@ -34,7 +34,7 @@ int AfterKey(int status) {
 
 int RunInstall(const install::DriveMap& drives) {
   KitInit();
-  SetScreen(kTextMode, kRed, kCyan);
+  SetScreen(platform::machine(), kTextMode, kRed, kCyan);
   auto& pc = platform::machine();
   pc.Locate(3, 10);
   pc.Print("Willkommen im Install-Programm für Parabolix 1.0 !"_cp);

@@ -1,18 +1,16 @@
 #include "platform/window_backend_speaker.h"
 
+#include "platform/square_wave.h"
+
 #include <SDL.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace platform {
 
 namespace {
-
-constexpr int kSampleRate = 44100;
-constexpr Sint16 kAmplitude = 6000;
 
 // The sound libraries report a missing device in many lines of their own;
 // they go nowhere while the device is opened.
@@ -50,7 +48,7 @@ bool SdlSpeaker::Open() {
       failure = SDL_GetError();
     } else {
       SDL_AudioSpec want{};
-      want.freq = kSampleRate;
+      want.freq = kToneSampleRate;
       want.format = AUDIO_S16SYS;
       want.channels = 1;
       want.samples = 1024;
@@ -77,12 +75,8 @@ void SdlSpeaker::Start(int hz, int ms) {
   }
   // One device buffer of silence after the tone: closing the device once the
   // queue is empty then cuts silence, not the tone's end.
-  const auto toneSamples = static_cast<std::size_t>(kSampleRate) * ms / 1000;
-  std::vector<Sint16> samples(toneSamples + bufferSamples_, 0);
-  for (std::size_t i = 0; i < toneSamples; ++i) {
-    samples[i] = (i * 2 * hz / kSampleRate) % 2 ? kAmplitude : -kAmplitude;
-  }
-  SDL_QueueAudio(device_, samples.data(), Uint32(samples.size() * sizeof(Sint16)));
+  const auto samples = SquareWave(hz, ms, bufferSamples_);
+  SDL_QueueAudio(device_, samples.data(), Uint32(samples.size() * sizeof(samples[0])));
   SDL_PauseAudioDevice(device_, 0);
 }
 

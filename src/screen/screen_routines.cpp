@@ -26,26 +26,23 @@ std::string KeyText(KeyCode key) {
 
 } // namespace
 
-platform::GraphicsScreen& Graphics() {
-  return platform::machine().Graphics();
+void SetScreen(platform::Machine& pc, platform::ScreenMode mode, int foreground, int background) {
+  pc.SetMode(mode, foreground, background);
 }
 
-void SetScreen(platform::ScreenMode mode, int foreground, int background) {
-  platform::machine().SetMode(mode, foreground, background);
+void DrawShadowFrame(platform::Machine& pc, int x, int y, int width, int height) {
+  auto& g = pc.Graphics();
+  g.Rectangle(x, y, x + width, y + height, kWhite);
+  g.FillRectangle(x + 5, y + height + 1, x + width + 5, y + height + 5, kDarkGrey);
+  g.FillRectangle(x + width + 1, y + 5, x + width + 5, y + height, kDarkGrey);
 }
 
-void DrawShadowFrame(int x, int y, int width, int height) {
-  Graphics().Rectangle(x, y, x + width, y + height, kWhite);
-  Graphics().FillRectangle(x + 5, y + height + 1, x + width + 5, y + height + 5, kDarkGrey);
-  Graphics().FillRectangle(x + width + 1, y + 5, x + width + 5, y + height, kDarkGrey);
-}
-
-void ShowTitle(std::string_view title) {
+void ShowTitle(platform::Machine& pc, std::string_view title) {
+  auto& g = pc.Graphics();
   const int length = static_cast<int>(title.size());
   // A title wider than the screen (long typed numbers) starts in column 1
   // and wraps, rather than losing its beginning off the left edge.
   const int col = std::max(1, static_cast<int>(std::floor((kColumns - length) / 2.0 + 0.5)));
-  auto& pc = platform::machine();
   pc.Locate(2, col);
   pc.Print(title);
   pc.NewLine();
@@ -53,27 +50,27 @@ void ShowTitle(std::string_view title) {
   const int y = 12;
   const int w = kGlyphWidth * length + 10;
   const int h = 23;
-  Graphics().Rectangle(x, y, x + w, y + h, kWhite);
-  Graphics().FillRectangle(x + 5, y + h + 1, x + w + 5, y + h + 5, kDarkGrey);
-  Graphics().FillRectangle(x + w + 1, y + 5, x + w + 5, y + h + 5, kDarkGrey);
+  g.Rectangle(x, y, x + w, y + h, kWhite);
+  g.FillRectangle(x + 5, y + h + 1, x + w + 5, y + h + 5, kDarkGrey);
+  g.FillRectangle(x + w + 1, y + 5, x + w + 5, y + h + 5, kDarkGrey);
 }
 
-std::string ContinuePrompt(int row, int col) {
+std::string ContinuePrompt(platform::Machine& pc, int row, int col) {
+  auto& g = pc.Graphics();
   // The cell's top left pixel.
   const int x = kGlyphWidth * col;
   const int y = kGlyphHeight * row;
-  Graphics().Rectangle(x - 9, y - 18, x + 192, y + 2, kWhite);
-  Graphics().FillRectangle(x - 4, y + 3, x + 197, y + 7, kDarkGrey);
-  Graphics().FillRectangle(x + 193, y - 13, x + 197, y + 2, kDarkGrey);
-  auto& pc = platform::machine();
+  g.Rectangle(x - 9, y - 18, x + 192, y + 2, kWhite);
+  g.FillRectangle(x - 4, y + 3, x + 197, y + 7, kDarkGrey);
+  g.FillRectangle(x + 193, y - 13, x + 197, y + 2, kDarkGrey);
   pc.Locate(row, col);
   pc.Print(">Weiter nach Tastendruck<"_cp);
   pc.NewLine();
-  return WaitKey();
+  return WaitKey(pc);
 }
 
-std::string WaitKey() {
-  return KeyText(platform::machine().WaitKey());
+std::string WaitKey(platform::Machine& pc) {
+  return KeyText(pc.WaitKey());
 }
 
 void RunInputDialog() {

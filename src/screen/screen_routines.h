@@ -10,18 +10,15 @@
 inline constexpr platform::ScreenMode kTextMode = platform::ScreenMode::Text;
 inline constexpr platform::ScreenMode kGraphicsMode = platform::ScreenMode::Graphics;
 
-// The machine's graphics screen.
-platform::GraphicsScreen& Graphics();
-
 // Either mode; clears in the background colour.
-void SetScreen(platform::ScreenMode mode, int foreground, int background);
+void SetScreen(platform::Machine& pc, platform::ScreenMode mode, int foreground, int background);
 // White outline from (x, y) to (x+w, y+h) with a dark grey shadow below and right.
-void DrawShadowFrame(int x, int y, int width, int height);
+void DrawShadowFrame(platform::Machine& pc, int x, int y, int width, int height);
 // The title centred in text row 2 of the graphics screen, framed.
-void ShowTitle(std::string_view title);
+void ShowTitle(platform::Machine& pc, std::string_view title);
 // Framed ">Weiter nach Tastendruck<" at the cell, then WaitKey.
-std::string ContinuePrompt(int row, int col);
+std::string ContinuePrompt(platform::Machine& pc, int row, int col);
 // Waits for a key and returns it: one character, or a zero character and the scan code.
-std::string WaitKey();
+std::string WaitKey(platform::Machine& pc);
 // Runs the open dialog until Esc or PgDn, then closes it.
 void RunInputDialog();

@@ -17,12 +17,13 @@ Transfer ErrorHandler(Session& session, int number, int line) {
   const int row = pc.Mode() == platform::ScreenMode::Graphics ? kGraphicsErrorRow : pc.Rows();
   pc.Locate(row, kErrorCol);
   pc.Print("Es ist der Fehler Nr."_cp);
-  PrintNumber(number);
+  PrintNumber(session.machine, number);
   pc.Print("in der Zeile"_cp);
-  PrintNumber(line);
+  PrintNumber(session.machine, line);
   pc.Print(" aufgetreten !"_cp);
-  const ShownKeys shown(pc, {{platform::KeyOfChar('w'), "w", std::string("weiter zum Hauptmenü"_cp)}});
-  while (WaitKey() != "w") {
+  const ShownKeys shown(pc,
+                        {{platform::KeyOfChar('w'), "w", std::string("weiter zum Hauptmenü"_cp)}});
+  while (WaitKey(session.machine) != "w") {
   }
   return Transfer::ToMainMenu();
 }

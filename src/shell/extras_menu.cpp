@@ -34,7 +34,7 @@ const std::array<ExtrasButton, 8> kButtons = {{
 
 Transfer ExtrasMenu(Session& session) {
   ResetInputs(session);
-  SetScreen(kTextMode, kBlue, kCyan);
+  SetScreen(session.machine, kTextMode, kBlue, kCyan);
   KitWindowOpen(4, 38, 13, 37, TextAttr(kWhite, kGreen), FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(6, 40, "Im Unterprogramm >Extras< kannst"_cp);
   KitPrintAt(8, 40, "Du auch den allergrößten Teil"_cp);

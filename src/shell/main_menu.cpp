@@ -94,7 +94,7 @@ void BuildMainMenu() {
 
 Transfer MainMenu(Session& session) {
   ResetInputs(session);
-  SetScreen(kTextMode, kBlue, kCyan);
+  SetScreen(session.machine, kTextMode, kBlue, kCyan);
   KitWindowOpen(18, 14, 6, 52, TextAttr(kWhite, kBlue), FrameStyle::Double, ShadowStyle::Dark);
   KitPrintAt(19, 16, "            Parabolix 1.0"_cp);
   KitPrintAt(20, 16, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);

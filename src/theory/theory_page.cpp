@@ -37,18 +37,19 @@ void DrawDots(platform::Machine& pc, const GraphView& view, const GuideDots& dot
 
 void DrawExampleText(platform::Machine& pc, const ExampleText& line) {
   pc.SetColours(line.colour, kCyan);
-  PrintLineAt(line.row, kTextColumn, {line.text});
+  PrintLineAt(pc, line.row, kTextColumn, {line.text});
 }
 
 void DrawTheoryPage(Session& session, const TheoryPage& page) {
   auto& pc = session.machine;
-  SetScreen(kGraphicsMode, kRed, kCyan);
-  ShowTitle(page.title);
+  SetScreen(session.machine, kGraphicsMode, kRed, kCyan);
+  ShowTitle(session.machine, page.title);
 
   pc.SetColours(kBlue, kCyan);
-  DrawShadowFrame(10, 348, 612, 104);
+  DrawShadowFrame(session.machine, 10, 348, 612, 104);
   for (std::size_t i = 0; i < page.explanation.size(); ++i) {
-    PrintLineAt(kFirstExplanationRow + static_cast<int>(i), kTextColumn, {page.explanation[i]});
+    PrintLineAt(session.machine, kFirstExplanationRow + static_cast<int>(i), kTextColumn,
+                {page.explanation[i]});
   }
 
   // The page's own origin and scheme at the scale and grid the commands left.
@@ -57,16 +58,16 @@ void DrawTheoryPage(Session& session, const TheoryPage& page) {
   view.originY = kOriginY;
   view.colourScheme = kColourScheme;
   if (page.view == PanelView::CurrentScaleAndGrid) {
-    DrawCoordinateSystem(view);
+    DrawCoordinateSystem(session.machine.Graphics(), view);
   } else {
     GraphView fixed = view;
     fixed.scale = kFixedScale;
     fixed.gridFlag = false;
-    DrawCoordinateSystem(fixed);
+    DrawCoordinateSystem(session.machine.Graphics(), fixed);
   }
 
   pc.SetColours(kWhite, kCyan);
-  DrawShadowFrame(10, page.panelTop, 200, page.panelHeight);
+  DrawShadowFrame(session.machine, 10, page.panelTop, 200, page.panelHeight);
   for (const ExampleStep& step : page.example) {
     if (const auto* dots = std::get_if<GuideDots>(&step)) {
       DrawDots(pc, view, *dots);
@@ -74,7 +75,7 @@ void DrawTheoryPage(Session& session, const TheoryPage& page) {
       DrawExampleText(pc, std::get<ExampleText>(step));
     }
   }
-  PlotParabola(view, {page.a, page.b, page.c});
+  PlotParabola(session.machine.Graphics(), view, {page.a, page.b, page.c});
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void DrawTheoryPage(Session& session, const TheoryPage& page) {
 void ShowTheoryPage(Session& session, const TheoryPage& page) {
   DrawTheoryPage(session, page);
   const ShownKeys shown(session.machine, AnyKeyGoesOn());
-  WaitKey();
+  WaitKey(session.machine);
 }
 
 Transfer ShowTheoryPages(Session& session, std::span<const TheoryPage> pages) {

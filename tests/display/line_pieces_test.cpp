@@ -31,7 +31,7 @@ protected:
 
 // On the screen a number brings its trailing blank; in the stored text it does not.
 TEST_F(LinePieces, ScreenAndStoredTextDifferOnlyInTheBlankAfterANumber) {
-  PrintLineAt(4, 3, {"S("_cp, 2.5, ";"_cp, -3.0, ")"_cp});
+  PrintLineAt(pc.machine(), 4, 3, {"S("_cp, 2.5, ";"_cp, -3.0, ")"_cp});
   EXPECT_EQ(pc.TextAt(4, 3, 12), "S( 2.5 ;-3 )");
   EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{5, 1}));
   EXPECT_EQ(JoinLine({"S("_cp, 2.5, ";"_cp, -3.0, ")"_cp}), "S( 2.5;-3)");
@@ -39,7 +39,7 @@ TEST_F(LinePieces, ScreenAndStoredTextDifferOnlyInTheBlankAfterANumber) {
 
 TEST_F(LinePieces, FixedPiecesStandAsTheyAre) {
   EXPECT_EQ(JoinLine({"x² "_cp, "+"_cp}), "x² +"_cp);
-  PrintLineAt(2, 1, {"ƒ(x)"_cp});
+  PrintLineAt(pc.machine(), 2, 1, {"ƒ(x)"_cp});
   EXPECT_EQ(pc.machine().Text().At(2, 1).ch, 159);
   EXPECT_EQ(pc.TextAt(2, 2, 3), "(x)");
 }
@@ -63,8 +63,8 @@ TEST_F(LinePieces, ARowIsCutAtColumnEightyAndLeavesTheNextRowAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pc.machine().SetMode(platform::ScreenMode::Text, 7, 0);
-    PrintLineAt(5, 3, {"below"});
-    PrintLineAt(4, 3, c.pieces);
+    PrintLineAt(pc.machine(), 5, 3, {"below"});
+    PrintLineAt(pc.machine(), 4, 3, c.pieces);
     EXPECT_EQ(pc.TextAt(4, 3, 78), c.shown);
     EXPECT_EQ(pc.TextAt(5, 1, 10), "  below   ");
     EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{5, 1}));
@@ -74,7 +74,7 @@ TEST_F(LinePieces, ARowIsCutAtColumnEightyAndLeavesTheNextRowAlone) {
 // The line of the call, not one inside the line routines.
 TEST_F(LinePieces, ANumberThatCannotBeShownIsAnOverflowAtTheCallersLine) {
   const int printLine = __LINE__ + 1;
-  const auto printed = ErrorOf([] { PrintLineAt(1, 1, {"y = "_cp, inf}); });
+  const auto printed = ErrorOf([this] { PrintLineAt(pc.machine(), 1, 1, {"y = "_cp, inf}); });
   const int joinLine = __LINE__ + 1;
   const auto joined = ErrorOf([] { JoinLine({"y = "_cp, -inf}); });
   ASSERT_TRUE(printed.has_value());

@@ -2,6 +2,7 @@
 #include "display/number_text.h"
 #include "display/run_time_error.h"
 #include "support/case_name.h"
+#include "support/scripted_machine.h"
 
 #include <algorithm>
 #include <bit>
@@ -130,6 +131,7 @@ TEST(NumberText, ReadsBackAsTheValueAt15Digits) {
 TEST(NumberText, NonFiniteIsAnOverflowAtTheCallersLine) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  testing_support::ScriptedMachine pc;
   struct Case {
     const char* name;
     std::function<void()> call;
@@ -137,7 +139,7 @@ TEST(NumberText, NonFiniteIsAnOverflowAtTheCallersLine) {
   } const cases[] = {
       {"NumberText", [] { NumberText(inf); }, __LINE__},
       {"NumberText NaN", [nan] { NumberText(nan); }, __LINE__},
-      {"PrintNumber", [] { PrintNumber(-inf); }, __LINE__},
+      {"PrintNumber", [&pc] { PrintNumber(pc.machine(), -inf); }, __LINE__},
       {"SignedTerm", [] { SignedTerm(inf, "+", ""); }, __LINE__},
   };
   for (const auto& c : cases) {

@@ -32,7 +32,7 @@ TEST_F(PrintNumberTest, WritesTheTextAndABlankInTheCurrentColours) {
   machine_.SetMode(platform::ScreenMode::Text, 7, 0);
   machine_.SetColours(14, 1);
   machine_.Locate(3, 10);
-  PrintNumber(-2.5);
+  PrintNumber(machine_, -2.5);
   EXPECT_EQ(TextAt(3, 10, 5), "-2.5 ");
   EXPECT_EQ(machine_.Text().At(3, 14).attr, 0x1E);
   EXPECT_EQ(machine_.PrintCursor(), (platform::CellPos{3, 15}));
@@ -42,9 +42,9 @@ TEST_F(PrintNumberTest, NumbersBetweenPiecesAreFramedBySignAndBlank) {
   machine_.SetMode(platform::ScreenMode::Text, 7, 0);
   machine_.Locate(1, 1);
   machine_.Print("S(");
-  PrintNumber(2);
+  PrintNumber(machine_, 2);
   machine_.Print(";");
-  PrintNumber(-3);
+  PrintNumber(machine_, -3);
   machine_.Print(")");
   EXPECT_EQ(TextAt(1, 1, 10), "S( 2 ;-3 )");
 }
@@ -52,14 +52,14 @@ TEST_F(PrintNumberTest, NumbersBetweenPiecesAreFramedBySignAndBlank) {
 TEST_F(PrintNumberTest, ZeroIsPrintedWithSignPosition) {
   machine_.SetMode(platform::ScreenMode::Text, 7, 0);
   machine_.Locate(1, 1);
-  PrintNumber(-0.0);
+  PrintNumber(machine_, -0.0);
   EXPECT_EQ(TextAt(1, 1, 3), " 0 ");
 }
 
 TEST_F(PrintNumberTest, WritesOnTheGraphicsScreen) {
   machine_.SetMode(platform::ScreenMode::Graphics, 15, 0);
   machine_.Locate(28, 4);
-  PrintNumber(11);
+  PrintNumber(machine_, 11);
   EXPECT_EQ(machine_.Graphics().RecordedChar(28, 5), '1');
   EXPECT_EQ(machine_.Graphics().RecordedChar(28, 6), '1');
   EXPECT_EQ(machine_.PrintCursor(), (platform::CellPos{28, 8}));
@@ -80,7 +80,7 @@ TEST_P(PrintNumberWrap, StartsANewRowWhenTheTextDoesNotFit) {
   machine_.SetMode(platform::ScreenMode::Text, 7, 0);
   machine_.Locate(5, 1);
   machine_.Print(std::string(c.usedColumns, 'x'));
-  PrintNumber(c.value);
+  PrintNumber(machine_, c.value);
   const int size = static_cast<int>(expected.size());
   if (c.wraps) {
     EXPECT_EQ(TextAt(6, 1, size), expected);

@@ -27,7 +27,8 @@ start_display() {
 start_program() {
   SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$px10" "$@" 2> >(tee "$work/stderr" >&2) &
   app=$!
-  window="$(xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
+  # Not forever: a program that fails to open its window ends the test.
+  window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
   sleep 1 # shown, then sized to fit the desktop
   read_geometry
 }
@@ -49,6 +50,11 @@ start_window_manager() {
 # must take that size.
 toggle_full_screen_to() {
   xdotool windowactivate --sync "$window"
+  # Active is not yet focused: the keys must not go to the window before.
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus)" = "$window" ] && break
+    sleep 0.1
+  done
   xdotool key alt+Return
   for _ in $(seq 50); do
     read_geometry

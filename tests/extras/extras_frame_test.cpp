@@ -34,7 +34,7 @@ class ExtrasFrame : public testing::Test {
 protected:
   void SetUp() override {
     KitInit();
-    SetScreen(kGraphicsMode, kYellow, kGreen);
+    SetScreen(pc.machine(), kGraphicsMode, kYellow, kGreen);
   }
   // Runs until the frame leaves or the keys are used up.
   static std::optional<Transfer> Until(const std::function<Transfer()>& run) {
@@ -175,12 +175,12 @@ TEST_F(ExtrasFrame, ARedrawAtAScaleSeenBeforeEvaluatesNothing) {
                           },
                           0.01};
   GraphView view{320, 200, 4, 5, false};
-  PlotExtrasFunction(view, curve);
+  PlotExtrasFunction(pc.machine().Graphics(), view, curve);
   view.scale = 10;
-  PlotExtrasFunction(view, curve);
+  PlotExtrasFunction(pc.machine().Graphics(), view, curve);
   const int onceEach = calls;
   calls = 0;
-  SetScreen(kGraphicsMode, kYellow, kGreen);
+  SetScreen(pc.machine(), kGraphicsMode, kYellow, kGreen);
   pc.session.graph.view.scale = 5;
   for (const char key : {'k', 'k', 'r', 'k', 'r', 'g', 'k'}) {
     Press(key);
@@ -208,9 +208,9 @@ class Clip : public ExtrasFrame, public testing::WithParamInterface<ClipCase> {}
 TEST_P(Clip, DrawsOnlyStrictlyInsideThePanel) {
   const ClipCase& c = GetParam();
   pc.session.graph.view.scale = c.scale;
-  DrawGraphPanel(pc.session.graph.view, 320, 200, 4);
+  DrawGraphPanel(pc.machine().Graphics(), pc.session.graph.view, 320, 200, 4);
   const double y = c.y;
-  PlotExtrasFunction(pc.session.graph.view, {[y](double) { return y; }});
+  PlotExtrasFunction(pc.machine().Graphics(), pc.session.graph.view, {[y](double) { return y; }});
   EXPECT_EQ(Pixel(320 + c.x, static_cast<int>(std::lround(200 - c.scale * c.y))), c.colour);
 }
 
@@ -223,46 +223,57 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{20, 0, 180, kDarkGrey}, ClipCase{20, 0, 181, kBrown}),
     testing_support::ByField<&ClipCase::y>{});
 
-// The headline in the screen's foreground, the panel frame, the texts after it
-// in the panel colour.
-TEST_F(ExtrasFrame, TheGraphScreenHasItsHeadlineAndPanel) {
-  ExtrasGraphScreen(pc.session, kYellow, "Die Funktion", kBlue);
-  platform::machine().Locate(24, 4);
-  platform::machine().Print("x");
+struct OneText {
+  std::string n;
+};
+
+// A task on the frame with the Extras look: the dialog until "100" is no
+// longer the entry, then the headline, the panel and its rows.
+std::vector<std::string> asked;
+
+const TaskDeclaration<OneText, std::string, std::string> kTestTask = {
+    .self = SomeTask,
+    .look = ExtrasLook(kYellow, kBlue),
+    .dialogRow = kExtrasDialogRow,
+    .dialogHeight = 9,
+    .dialogTitle = "Unterprogramm >Test<",
+    .items = [](OneText& in) -> std::vector<TaskDialogItem> {
+      return {{5, 9, "Gib nun bitte n ein !"}, {6, 2, "n = ", 6, 8, &in.n}};
+    },
+    .read =
+        [](const OneText& in) {
+          asked.push_back(in.n);
+          return in.n;
+        },
+    .valid = [](const std::string& n) { return n != "100"; },
+    .title = [](const std::string&) { return std::string("Die Funktion"); },
+    .titleSheet = nullptr,
+    .compute = [](const std::string& n) { return "n = " + n; },
+    .rows = [](const std::string& r) -> std::vector<ResultRow> { return {OnScreen(24, 4, {r})}; },
+    .graph = [](Session&, const std::string&, Entry) { return Transfer::ToMainMenu(); },
+    .tag = ResultTag::None,
+};
+
+// The dialog opens at row 3 the first time; a refused entry beeps and shows
+// the dialog again with what was typed. Then the headline in the screen's
+// foreground, the panel frame and the rows in the panel colour.
+TEST_F(ExtrasFrame, ATaskAsksUntilItsEntriesAreAcceptedThenShowsItsPanel) {
+  asked.clear();
+  pc.Type("100").Key(k::kPgDn).Key(k::kEsc).Key(k::kBackspace, 3).Type("7").Key(k::kPgDn);
+  EXPECT_EQ(RunTask(pc.session, kTestTask).kind, Transfer::Kind::MainMenu);
+  EXPECT_EQ(asked, (std::vector<std::string>{"100", "100", "7"}));
+  EXPECT_EQ(pc.machine().BeepCount(), 2);
+  EXPECT_EQ((pc.session.program.forms.Of<OneText>().dialogRow), 3);
+  EXPECT_EQ(pc.session.program.dialogColumn, 7); // centred, and written back
+  EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Graphics);
   EXPECT_EQ(RecordedText(pc.machine(), 2, 34, 12), "Die Funktion");
   EXPECT_TRUE(CellHas(2, 34, kYellow));
+  EXPECT_EQ(RecordedText(pc.machine(), 24, 4, 5), "n = 7");
   EXPECT_TRUE(CellHas(24, 4, kBlue));
   EXPECT_EQ(Pixel(12, 364), kWhite);
   EXPECT_EQ(Pixel(628, 452), kWhite);
   EXPECT_EQ(Pixel(300, 455), kDarkGrey); // the shadow
   EXPECT_EQ(Pixel(300, 300), kGreen);
-}
-
-// The dialog opens at row 3 the first time and where it was left after that;
-// a refused entry beeps and shows the dialog again with what was typed.
-TEST_F(ExtrasFrame, TheTaskStartAsksAgainUntilTheEntriesAreAccepted) {
-  std::string text;
-  int dialogRow = 0;
-  const std::array<TaskDialogItem, 2> items = {{
-      {5, 9, "Gib nun bitte n ein !"},
-      {6, 2, "n = ", 6, 8, &text},
-  }};
-  std::vector<std::string> asked;
-  pc.Type("100").Key(k::kPgDn).Key(k::kEsc).Key(k::kBackspace, 3).Type("7").Key(k::kPgDn);
-  const std::string accepted = StartExtrasTask(
-      pc.session, dialogRow, {9, "Unterprogramm >Test<", items},
-      [&] {
-        asked.push_back(text);
-        return text;
-      },
-      [](const std::string& entry) { return entry != "100"; });
-  EXPECT_EQ(accepted, "7");
-  EXPECT_EQ(asked, (std::vector<std::string>{"100", "100", "7"}));
-  EXPECT_EQ(pc.machine().BeepCount(), 2);
-  EXPECT_EQ(dialogRow, 3);
-  EXPECT_EQ(pc.machine().Mode(), platform::ScreenMode::Text);
-  EXPECT_EQ(pc.session.program.dialogColumn, 7); // centred, and written back
-  EXPECT_EQ(pc.AttrAt(3, 7), 0x2F);              // closed: white on green behind it
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "display/run_time_error.h"
 #include "extras/sine_cosine.h"
-#include "platform/codepage.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
@@ -27,15 +26,15 @@ void PrintTo(const PropertiesCase& c, std::ostream* os) {
 
 class Properties : public testing::TestWithParam<PropertiesCase> {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, kWhite, kGreen); }
   testing_support::ScriptedSession pc;
 };
 
 // Stretching by a and b compared with 1 exactly; the range through abs(a).
 TEST_P(Properties, FillRows24To26And28) {
   const PropertiesCase& c = GetParam();
-  ShowSineCosineProperties(pc.session, "Die Funktion"_cp, c.a, c.b);
-  EXPECT_EQ(RecordedRow(pc.machine(), 2), std::string(33, ' ') + "Die Funktion");
+  ResultTexts sheet;
+  ShowResultRows(pc.machine(), sheet, SineCosinePropertyRows(c.a, c.b));
   EXPECT_EQ(RecordedRow(pc.machine(), 24), "   Die Funktion ist " + c.row24 + " !");
   EXPECT_EQ(RecordedRow(pc.machine(), 25), "   Wertebereich : " + c.row25);
   EXPECT_EQ(RecordedRow(pc.machine(), 26), "   Definitionsbereich : alle reellen Zahlen");

@@ -40,13 +40,14 @@ void PrintTo(const CubicCase& c, std::ostream* os) {
 
 class Zeros : public testing::TestWithParam<CubicCase> {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, kWhite, kGreen); }
   testing_support::ScriptedMachine pc;
 };
 
 TEST_P(Zeros, AreShownInRows27And28) {
   const CubicCase& c = GetParam();
-  SolveCubic(c.a, c.b, c.c, c.d);
+  ResultTexts sheet;
+  ShowResultRows(pc.machine(), sheet, CubicZeroRows(SolveCubic(c.a, c.b, c.c, c.d)));
   EXPECT_EQ(RecordedRow(pc.machine(), 27), c.row27);
   EXPECT_EQ(RecordedRow(pc.machine(), 28), c.row28);
 }

@@ -17,7 +17,7 @@ using testing_support::RecordedText;
 
 class ValueTable : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, kWhite, kGreen); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, kWhite, kGreen); }
   std::string Row(int row) const { return RecordedText(pc.machine(), row, 1, 80); }
   int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
   testing_support::ScriptedMachine pc;
@@ -46,7 +46,7 @@ class Rows : public ValueTable, public testing::WithParamInterface<TableCase> {}
 // it does not fit its own.
 TEST_P(Rows, FillTheirColumns) {
   const TableCase& c = GetParam();
-  PrintValueTable(c.entry, c.rows);
+  PrintValueTable(pc.machine(), c.entry, c.rows);
   EXPECT_EQ(Row(24), kXRow);
   EXPECT_EQ(Row(25), c.row25);
   EXPECT_EQ(Row(26), c.row26);
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ByWhat{});
 
 TEST_F(ValueTable, TwoRowsHaveALineUnderXAndOneRightOfTheLabels) {
-  PrintValueTable([](double x) -> TableEntry { return x; }, TableRows::Two);
+  PrintValueTable(
+      pc.machine(), [](double x) -> TableEntry { return x; }, TableRows::Two);
   EXPECT_EQ(Pixel(20, 383), kWhite);
   EXPECT_EQ(Pixel(620, 383), kWhite);
   EXPECT_EQ(Pixel(19, 383), kGreen);
@@ -112,7 +113,8 @@ TEST_F(ValueTable, TwoRowsHaveALineUnderXAndOneRightOfTheLabels) {
 }
 
 TEST_F(ValueTable, ThreeRowsHaveOneLineRightOfTheLabels) {
-  PrintValueTable([](double) -> TableEntry { return ""; }, TableRows::Three);
+  PrintValueTable(
+      pc.machine(), [](double) -> TableEntry { return ""; }, TableRows::Three);
   EXPECT_EQ(Pixel(50, 370), kWhite);
   EXPECT_EQ(Pixel(50, 414), kWhite);
   EXPECT_EQ(Pixel(50, 415), kGreen);

@@ -15,7 +15,7 @@ constexpr int kRed = 4;
 
 class CoordinateSystem : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, 4, 3); }
   int At(int dx, int dy) const { return pc.machine().Graphics().Pixel(kOx + dx, kOy + dy); }
   int CountOnScreen(int colour) const {
     int count = 0;
@@ -78,7 +78,7 @@ class Ticks : public CoordinateSystem, public testing::WithParamInterface<TickCa
 // Ticks stop 130 pixels above the origin, 140 below, 190 to the left and 180 to the right.
 TEST_P(Ticks, StopAtTheLimitOfEachDirection) {
   const TickCase& c = GetParam();
-  DrawCoordinateSystem({kOx, kOy, 1, c.scale, false});
+  DrawCoordinateSystem(pc.machine().Graphics(), {kOx, kOy, 1, c.scale, false});
   EXPECT_EQ(TicksAlongY(-1, 1), Multiples(c.scale, c.above));
   EXPECT_EQ(TicksAlongY(+1, 1), Multiples(c.scale, c.below));
   EXPECT_EQ(TicksAlongX(-1, 1), Multiples(c.scale, c.left));
@@ -89,7 +89,7 @@ TEST_P(Ticks, StopAtTheLimitOfEachDirection) {
 // The figure 1 stands under the first tick right of the origin.
 TEST_P(Ticks, FigureOneUnderTheFirstTick) {
   const int s = GetParam().scale;
-  DrawCoordinateSystem({kOx, kOy, 1, s, false});
+  DrawCoordinateSystem(pc.machine().Graphics(), {kOx, kOy, 1, s, false});
   for (int dy = 5; dy <= 10; ++dy) {
     EXPECT_EQ(At(s, dy), 1) << dy;
   }
@@ -104,7 +104,7 @@ TEST_P(Ticks, FigureOneUnderTheFirstTick) {
 // and below the origin. The x ticks and the figure 1 are drawn over them.
 TEST_P(Ticks, GridDotsOnEveryTickRow) {
   const TickCase& c = GetParam();
-  DrawCoordinateSystem({kOx, kOy, 1, c.scale, true});
+  DrawCoordinateSystem(pc.machine().Graphics(), {kOx, kOy, 1, c.scale, true});
   EXPECT_EQ(CountOnScreen(kRed), c.gridDots);
   const int lastAbove = (c.above - 1) * c.scale;
   const int lastBelow = (c.below - 1) * c.scale;
@@ -138,7 +138,7 @@ class Schemes : public CoordinateSystem, public testing::WithParamInterface<Sche
 
 TEST_P(Schemes, PanelFrameShadowAxesAndLetters) {
   const SchemeCase& c = GetParam();
-  DrawCoordinateSystem({kOx, kOy, c.scheme, 20, false});
+  DrawCoordinateSystem(pc.machine().Graphics(), {kOx, kOy, c.scheme, 20, false});
   EXPECT_EQ(At(-100, -100), c.panel);
   EXPECT_EQ(At(199, 149), c.panel);
   for (const auto& [dx, dy] :
@@ -174,13 +174,13 @@ TEST_F(CoordinateSystem, WipesThePanelButNotBesideIt) {
   auto& g = pc.machine().Graphics();
   g.SetPixel(kOx + 50, kOy + 50, 12);
   g.SetPixel(kOx + 210, kOy, 12);
-  DrawCoordinateSystem({kOx, kOy, 1, 20, false});
+  DrawCoordinateSystem(pc.machine().Graphics(), {kOx, kOy, 1, 20, false});
   EXPECT_EQ(At(50, 50), 15);
   EXPECT_EQ(At(210, 0), 12);
 }
 
 TEST_F(CoordinateSystem, DrawsAroundAnyOrigin) {
-  DrawCoordinateSystem({320, 200, 2, 20, false});
+  DrawCoordinateSystem(pc.machine().Graphics(), {320, 200, 2, 20, false});
   const auto& g = pc.machine().Graphics();
   EXPECT_EQ(g.Pixel(120, 50), 15);
   EXPECT_EQ(g.Pixel(121, 51), 14);

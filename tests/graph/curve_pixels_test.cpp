@@ -14,7 +14,7 @@ constexpr int kColour = 8;
 
 class CurvePixelsTest : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, 4, 3); }
   std::vector<int> Picture() const {
     std::vector<int> pixels;
     for (int y = 0; y < 480; ++y) {
@@ -49,13 +49,13 @@ TEST_F(CurvePixelsTest, ABoundChangesNoPixel) {
       ++calls;
       return c.a * std::sin(c.b * x);
     };
-    SetScreen(kGraphicsMode, 4, 3);
-    CurvePixels(view, sine, c.step).Draw(kColour);
+    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
+    CurvePixels(view, sine, c.step).Draw(pc.machine().Graphics(), kColour);
     const std::vector<int> everySample = Picture();
     const int allCalls = calls;
     calls = 0;
-    SetScreen(kGraphicsMode, 4, 3);
-    CurvePixels(view, sine, c.step, std::fabs(c.a)).Draw(kColour);
+    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
+    CurvePixels(view, sine, c.step, std::fabs(c.a)).Draw(pc.machine().Graphics(), kColour);
     EXPECT_EQ(Picture(), everySample);
     EXPECT_LE(calls, allCalls);
     if (c.a == 1 && c.b == 1e15) {
@@ -76,19 +76,19 @@ TEST_F(CurvePixelsTest, ARememberedCurveEvaluatesEachViewOnce) {
       0.0001);
   const GraphView at5{kOx, kOy, 4, 5, false};
   const GraphView at10{kOx, kOy, 4, 10, false};
-  curve.Plot(at5, kColour);
+  curve.Plot(pc.machine().Graphics(), at5, kColour);
   const std::vector<int> first = Picture();
   const int firstCalls = calls;
   EXPECT_GT(firstCalls, 0);
-  SetScreen(kGraphicsMode, 4, 3);
-  curve.Plot(at5, kColour);
+  SetScreen(pc.machine(), kGraphicsMode, 4, 3);
+  curve.Plot(pc.machine().Graphics(), at5, kColour);
   EXPECT_EQ(calls, firstCalls);
   EXPECT_EQ(Picture(), first);
-  curve.Plot(at10, kColour);
+  curve.Plot(pc.machine().Graphics(), at10, kColour);
   const int tenCalls = calls - firstCalls;
   EXPECT_GT(tenCalls, 0);
-  curve.Plot(at10, kColour);
-  curve.Plot(at5, kColour);
+  curve.Plot(pc.machine().Graphics(), at10, kColour);
+  curve.Plot(pc.machine().Graphics(), at5, kColour);
   EXPECT_EQ(calls, firstCalls + tenCalls);
 }
 

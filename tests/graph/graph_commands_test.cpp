@@ -35,9 +35,9 @@ protected:
     g.view.originY = kOy;
     g.view.colourScheme = 1;
     g.cur.a = 1;
-    SetScreen(kGraphicsMode, 1, 3);
-    DrawCoordinateSystem(g.view);
-    PlotParabola(g.view, g.cur);
+    SetScreen(pc.machine(), kGraphicsMode, 1, 3);
+    DrawCoordinateSystem(pc.machine().Graphics(), g.view);
+    PlotParabola(pc.machine().Graphics(), g.view, g.cur);
   }
   int At(int dx, int dy) const { return pc.machine().Graphics().Pixel(kOx + dx, kOy + dy); }
   void Stray() { pc.machine().Graphics().SetPixel(kOx + 70, kOy + 70, 12); }

@@ -37,8 +37,9 @@ protected:
     pc.machine().SetMode(platform::ScreenMode::Graphics, 15, 11);
   }
   // Runs the loop until it leaves or the keys are used up.
-  std::optional<Transfer> Run(std::span<const GraphCommand> commands = kViewCommands,
-                              std::function<std::string()> waitKey = WaitAtContinuePrompt) {
+  std::optional<Transfer>
+  Run(std::span<const GraphCommand> commands = kViewCommands,
+      std::function<std::string(platform::Machine&)> waitKey = WaitAtContinuePrompt) {
     try {
       return RunGraphScreen(pc.session, {waitKey, [this] { ++redraws; }, SomeTask, commands});
     } catch (const platform::ProgramExit&) {
@@ -153,10 +154,10 @@ TEST_F(GraphScreenLoop, AScreenMayWaitWithoutThePrompt) {
 TEST_F(GraphScreenLoop, TheMachineHasTheScreensCommandKeysOnlyWhileItWaits) {
   std::vector<platform::CommandKey> whileWaiting;
   pc.Type("gq");
-  const auto next = Run(kWithOwnCommand, [&whileWaiting] {
-    const auto keys = platform::machine().CommandKeys();
+  const auto next = Run(kWithOwnCommand, [&whileWaiting](platform::Machine& pc) {
+    const auto keys = pc.CommandKeys();
     whileWaiting.assign(keys.begin(), keys.end());
-    return WaitKey();
+    return WaitKey(pc);
   });
   ASSERT_TRUE(next.has_value());
   ASSERT_EQ(whileWaiting.size(), std::size(kWithOwnCommand) + 1) << "the rows and the restart";

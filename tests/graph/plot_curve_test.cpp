@@ -22,8 +22,10 @@ struct Point {
 
 class Plot : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
-  void Panel(int scale, int scheme = 1) { DrawCoordinateSystem({kOx, kOy, scheme, scale, false}); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, 4, 3); }
+  void Panel(int scale, int scheme = 1) {
+    DrawCoordinateSystem(pc.machine().Graphics(), {kOx, kOy, scheme, scale, false});
+  }
   int At(int dx, int dy) const { return pc.machine().Graphics().Pixel(kOx + dx, kOy + dy); }
   // The pixels of a colour inside the panel, relative to the origin.
   std::vector<Point> InPanel(int colour) const {
@@ -45,7 +47,7 @@ protected:
 // 140: the last points inside are x = ±2.64, 139.4 pixels up.
 TEST_F(Plot, ParabolaFollowsTheMappingAndStopsAtThePanel) {
   Panel(20);
-  PlotParabola({kOx, kOy, 1, 20}, {1, 0, 0});
+  PlotParabola(pc.machine().Graphics(), {kOx, kOy, 1, 20}, {1, 0, 0});
   const std::vector<Point> points = InPanel(kGrey);
   ASSERT_FALSE(points.empty());
   int minDy = 0;
@@ -77,8 +79,8 @@ TEST_F(Plot, ParabolaFollowsTheMappingAndStopsAtThePanel) {
 
 TEST_F(Plot, AParabolaAboveThePanelDrawsNothing) {
   Panel(20);
-  PlotParabola({kOx, kOy, 1, 20}, {1, 0, 10});
-  PlotParabola({kOx, kOy, 1, 20}, {-1, 0, -8});
+  PlotParabola(pc.machine().Graphics(), {kOx, kOy, 1, 20}, {1, 0, 10});
+  PlotParabola(pc.machine().Graphics(), {kOx, kOy, 1, 20}, {-1, 0, -8});
   EXPECT_TRUE(InPanel(kGrey).empty());
 }
 
@@ -95,7 +97,7 @@ class Reach : public Plot, public testing::WithParamInterface<ReachCase> {};
 TEST_P(Reach, TheXAxisLineSpansTheWholeRange) {
   const ReachCase& c = GetParam();
   Panel(c.scale);
-  PlotParabola({kOx, kOy, 1, c.scale}, {0, 0, 0});
+  PlotParabola(pc.machine().Graphics(), {kOx, kOy, 1, c.scale}, {0, 0, 0});
   EXPECT_EQ(At(c.reach, 0), kGrey);
   EXPECT_EQ(At(-c.reach, 0), kGrey);
   EXPECT_NE(At(c.reach + 1, 0), kGrey);
@@ -112,11 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Scales, Reach,
 
 TEST_F(Plot, PixelsAreRoundedToTheNearest) {
   Panel(20);
-  PlotParabola({kOx, kOy, 1, 20}, {0, 0, 0.01}); // 0.2 pixels above the axis
+  PlotParabola(pc.machine().Graphics(), {kOx, kOy, 1, 20},
+               {0, 0, 0.01}); // 0.2 pixels above the axis
   EXPECT_EQ(At(50, 0), kGrey);
   EXPECT_EQ(At(50, -1), 15);
   Panel(20);
-  PlotParabola({kOx, kOy, 1, 20}, {0, 0, 0.03}); // 0.6 pixels above
+  PlotParabola(pc.machine().Graphics(), {kOx, kOy, 1, 20}, {0, 0, 0.03}); // 0.6 pixels above
   EXPECT_EQ(At(50, -1), kGrey);
   EXPECT_EQ(At(50, 0), 1);
 }
@@ -128,7 +131,7 @@ TEST_F(Plot, ParabolaColourBySchemeOnItsPanel) {
   } cases[] = {{1, 8}, {2, 8}, {3, 15}, {4, 15}};
   for (const auto& c : cases) {
     Panel(20, c.scheme);
-    PlotParabola({kOx, kOy, c.scheme, 20}, {0.5, 0, 0});
+    PlotParabola(pc.machine().Graphics(), {kOx, kOy, c.scheme, 20}, {0.5, 0, 0});
     EXPECT_EQ(At(40, -40), c.colour) << c.scheme;
     EXPECT_EQ(At(0, 0), c.colour) << c.scheme;
   }
@@ -136,7 +139,7 @@ TEST_F(Plot, ParabolaColourBySchemeOnItsPanel) {
 
 TEST_F(Plot, CurvesSkipWhatCannotBeComputed) {
   Panel(20);
-  PlotCurve({kOx, kOy, 1, 20}, 12, [](double x) -> std::optional<double> {
+  PlotCurve(pc.machine().Graphics(), {kOx, kOy, 1, 20}, 12, [](double x) -> std::optional<double> {
     if (x < 0) {
       return std::nullopt;
     }
@@ -151,7 +154,7 @@ TEST_F(Plot, CurvesSkipWhatCannotBeComputed) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const double value : {inf, -inf, nan}) {
     Panel(20);
-    PlotCurve({kOx, kOy, 1, 20}, 12, [value](double) { return value; });
+    PlotCurve(pc.machine().Graphics(), {kOx, kOy, 1, 20}, 12, [value](double) { return value; });
     EXPECT_TRUE(InPanel(12).empty()) << value;
   }
 }
@@ -173,7 +176,7 @@ TEST_F(Plot, CurvesTakeTheirStep) {
   for (const StepCase& c : cases) {
     std::vector<double> xs;
     PlotCurve(
-        {kOx, kOy, 1, c.scale}, 12,
+        pc.machine().Graphics(), {kOx, kOy, 1, c.scale}, 12,
         [&xs](double x) -> std::optional<double> {
           xs.push_back(x);
           return std::nullopt;

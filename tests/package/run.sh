@@ -38,6 +38,10 @@ entry="$root/share/applications/px10.desktop"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -q '<launchable type="desktop-id">px10.desktop</launchable>' "$metainfo" ||
   fail "the metainfo does not name the desktop entry"
+for element in '<name>' '<name xml:lang="de">' '<summary>' '<summary xml:lang="de">' \
+  '<content_rating type="oars-1.1"'; do
+  grep -qF "$element" "$metainfo" || fail "the metainfo has no $element"
+done
 grep -qx 'Categories=Education;Math;' "$entry" || fail "the desktop entry is not under Education;Math"
 grep -qx 'Exec=px10' "$entry" || fail "the desktop entry does not start px10"
 for key in Name Comment Keywords; do

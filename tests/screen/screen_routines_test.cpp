@@ -19,7 +19,7 @@ constexpr int kDarkGrey = 8;
 
 class GraphicsRoutines : public testing::Test {
 protected:
-  void SetUp() override { SetScreen(kGraphicsMode, 4, 3); }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, 4, 3); }
   int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
   ScriptedSession pc;
 };
@@ -33,9 +33,9 @@ class TitleCentring : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleCentring, RoundsHalfUpAndFramesTheTitle) {
   ScriptedSession pc;
-  SetScreen(kGraphicsMode, 4, 3);
+  SetScreen(pc.machine(), kGraphicsMode, 4, 3);
   const auto [length, col] = GetParam();
-  ShowTitle(std::string(static_cast<std::size_t>(length), 'T'));
+  ShowTitle(pc.machine(), std::string(static_cast<std::size_t>(length), 'T'));
   const auto& g = pc.machine().Graphics();
   EXPECT_EQ(g.RecordedChar(2, col - 1), 0);
   EXPECT_EQ(g.RecordedChar(2, col), 'T');
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(All, TitleCentring,
                          testing_support::ByField<&TitleCase::length>{});
 
 TEST_F(GraphicsRoutines, TitleWiderThanTheScreenStartsInColumnOneAndWraps) {
-  ShowTitle(std::string(80, 'a') + "bc");
+  ShowTitle(pc.machine(), std::string(80, 'a') + "bc");
   const auto& g = pc.machine().Graphics();
   EXPECT_EQ(g.RecordedChar(2, 1), 'a');
   EXPECT_EQ(g.RecordedChar(2, 80), 'a');
@@ -69,7 +69,7 @@ TEST_F(GraphicsRoutines, TitleWiderThanTheScreenStartsInColumnOneAndWraps) {
 }
 
 TEST_F(GraphicsRoutines, ShadowFrameIsOutlineWithShadowBelowAndRight) {
-  DrawShadowFrame(10, 60, 620, 360);
+  DrawShadowFrame(pc.machine(), 10, 60, 620, 360);
   EXPECT_EQ(Pixel(10, 60), kWhite);
   EXPECT_EQ(Pixel(630, 60), kWhite);
   EXPECT_EQ(Pixel(10, 420), kWhite);
@@ -85,7 +85,7 @@ TEST_F(GraphicsRoutines, ShadowFrameIsOutlineWithShadowBelowAndRight) {
 
 TEST_F(GraphicsRoutines, ContinuePromptFramesItsTextAndReadsAKey) {
   pc.Key(k::kUp);
-  const std::string key = ContinuePrompt(28, 50);
+  const std::string key = ContinuePrompt(pc.machine(), 28, 50);
   const auto& g = pc.machine().Graphics();
   const std::string prompt = ">Weiter nach Tastendruck<";
   for (std::size_t i = 0; i < prompt.size(); ++i) {
@@ -112,7 +112,7 @@ class WaitKeyTexts : public testing::TestWithParam<KeyTextCase> {};
 TEST_P(WaitKeyTexts, HoldOneCharacterOrZeroAndScanCode) {
   ScriptedSession pc;
   pc.Key(GetParam().key);
-  EXPECT_EQ(WaitKey(), GetParam().text);
+  EXPECT_EQ(WaitKey(pc.machine()), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
 TEST(WaitKey, PassesOverTheMouse) {
   ScriptedSession pc;
   pc.Click(3, 3).Key(0x1E61);
-  EXPECT_EQ(WaitKey(), "a");
+  EXPECT_EQ(WaitKey(pc.machine()), "a");
   EXPECT_FALSE(pc.InputsLeft());
 }
 
@@ -175,7 +175,7 @@ TEST(TaskForms, AreToldApartByTheirKey) {
 TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
   for (const platform::KeyCode last : {k::kEsc, k::kPgDn}) {
     ScriptedSession pc;
-    SetScreen(kTextMode, 15, 3);
+    SetScreen(pc.machine(), kTextMode, 15, 3);
     KitInit();
     const platform::TextScreen before = pc.machine().Text();
     int row = 3;

@@ -26,7 +26,7 @@ const std::string kErrorLine = "Es ist der Fehler Nr. 11 in der Zeile 123  aufge
 
 TEST(ErrorScreen, ShowsNumberAndLineAtRow28AndWaitsForLowerW) {
   ScriptedSession pc;
-  SetScreen(kGraphicsMode, 4, 3);
+  SetScreen(pc.machine(), kGraphicsMode, 4, 3);
   pc.Type("W").Key(k::kEnter).Key(k::kEsc).Type("x").Type("w");
   const Transfer next = ErrorHandler(pc.session, 11, 123);
   EXPECT_EQ(next.kind, Transfer::Kind::MainMenu);
@@ -36,14 +36,14 @@ TEST(ErrorScreen, ShowsNumberAndLineAtRow28AndWaitsForLowerW) {
 
 TEST(ErrorScreen, NeverLeavesWithoutW) {
   ScriptedSession pc;
-  SetScreen(kGraphicsMode, 4, 3);
+  SetScreen(pc.machine(), kGraphicsMode, 4, 3);
   pc.Type("W").Key(k::kEnter).Key(k::kEsc).Key(k::kF1);
   EXPECT_THROW(ErrorHandler(pc.session, 5, 7), platform::ProgramExit);
 }
 
 TEST(ErrorScreen, OnATextScreenUsesTheLastRow) {
   ScriptedSession pc;
-  SetScreen(kTextMode, 15, 3);
+  SetScreen(pc.machine(), kTextMode, 15, 3);
   pc.Type("w");
   ErrorHandler(pc.session, 6, 40);
   EXPECT_EQ(pc.TextAt(25, 4, 54), "Es ist der Fehler Nr. 6 in der Zeile 40  aufgetreten !");
@@ -51,8 +51,8 @@ TEST(ErrorScreen, OnATextScreenUsesTheLastRow) {
 
 int line = 0;
 
-Transfer DividingTask(Session& /*session*/) {
-  SetScreen(kGraphicsMode, 4, 3);
+Transfer DividingTask(Session& session) {
+  SetScreen(session.machine, kGraphicsMode, 4, 3);
   line = __LINE__ + 1;
   RaiseError(11);
 }
@@ -74,18 +74,18 @@ TEST(ErrorScreen, ATaskFaultEndsThereAndLeadsToTheMenu) {
   }
 }
 
-Transfer LogicFaultOnGraphics(Session& /*session*/) {
-  SetScreen(kGraphicsMode, kYellow, kBlue);
+Transfer LogicFaultOnGraphics(Session& session) {
+  SetScreen(session.machine, kGraphicsMode, kYellow, kBlue);
   throw std::logic_error("a fault of the program itself");
 }
 
-Transfer NoExceptionOnGraphics(Session& /*session*/) {
-  SetScreen(kGraphicsMode, kYellow, kBlue);
+Transfer NoExceptionOnGraphics(Session& session) {
+  SetScreen(session.machine, kGraphicsMode, kYellow, kBlue);
   throw 7; // not even an exception
 }
 
-Transfer OutOfMemoryInADialog(Session& /*session*/) {
-  SetScreen(kTextMode, kWhite, kCyan);
+Transfer OutOfMemoryInADialog(Session& session) {
+  SetScreen(session.machine, kTextMode, kWhite, kCyan);
   throw std::bad_alloc();
 }
 

@@ -420,7 +420,6 @@ async function comparePrintView(page, work, printed) {
   const lines = printed.split('\n').map(words).filter((line) => line !== '');
   assert.ok(printed.split('\n').some((line) => [...line].length === 80),
             'the sheet has a line of 80 columns');
-  await page.emulateMedia({ media: 'print' });
   for (const format of ['A4', 'Letter']) {
     const pdf = path.join(work, `${format}.pdf`);
     await page.pdf({ path: pdf, format });
@@ -442,5 +441,4 @@ async function comparePrintView(page, work, printed) {
                 `${format}: "${word}" at ${xMin}-${xMax}, ${yMin}-${yMax} inside the margins`);
     }
   }
-  await page.emulateMedia({ media: null });
 }

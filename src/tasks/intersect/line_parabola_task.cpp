@@ -87,10 +87,11 @@ Transfer Graph(Session& s, const LineParabolaResult& r, Entry self) {
   return ShowIntersectionGraph(
       s,
       [&s, line = r.in.line] {
-        DrawGraphPanel(s.graph.view, 320, 200, 2);
+        DrawGraphPanel(s.machine.Graphics(), s.graph.view, 320, 200, 2);
         const Parabola f = s.graph.cur;
-        PlotCurve(s.graph.view, kRed, [line](double x) { return line.At(x); });
-        PlotCurve(s.graph.view, kRed, [f](double x) { return f.At(x); });
+        PlotCurve(s.machine.Graphics(), s.graph.view, kRed,
+                  [line](double x) { return line.At(x); });
+        PlotCurve(s.machine.Graphics(), s.graph.view, kRed, [f](double x) { return f.At(x); });
       },
       self);
 }

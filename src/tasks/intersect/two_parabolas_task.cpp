@@ -111,9 +111,9 @@ Transfer Graph(Session& s, const TwoParabolasResult& r, Entry self) {
   return ShowIntersectionGraph(
       s,
       [&s, pair = r.in] {
-        DrawGraphPanel(s.graph.view, 320, 200, 2);
+        DrawGraphPanel(s.machine.Graphics(), s.graph.view, 320, 200, 2);
         for (const Parabola& f : {pair.first, pair.second}) {
-          PlotParabola(s.graph.view, f);
+          PlotParabola(s.machine.Graphics(), s.graph.view, f);
         }
       },
       self);

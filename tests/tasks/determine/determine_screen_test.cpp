@@ -31,18 +31,18 @@ protected:
     pc.Key(k::kPgDn).Type(commands);
     EXPECT_THROW(task(pc.session), platform::ProgramExit);
   }
-  const platform::GraphicsScreen& Graphics() { return pc.machine().Graphics(); }
+  const platform::GraphicsScreen& Graphics() const { return pc.machine().Graphics(); }
 
   // The colours of the pixels of the cells text was printed into in a row.
   std::set<int> TextColours(int row) {
     std::set<int> colours;
     for (int col = 1; col <= platform::GraphicsScreen::kColumns; ++col) {
-      if (Graphics().RecordedChar(row, col) == 0) {
+      if (pc.machine().Graphics().RecordedChar(row, col) == 0) {
         continue;
       }
       for (int y = 16 * (row - 1); y < 16 * row; ++y) {
         for (int x = 8 * (col - 1); x < 8 * col; ++x) {
-          colours.insert(Graphics().Pixel(x, y));
+          colours.insert(pc.machine().Graphics().Pixel(x, y));
         }
       }
     }
@@ -72,7 +72,7 @@ class TaskColours : public DeterminationScreen, public testing::WithParamInterfa
 TEST_P(TaskColours, TitleAndResultLinesInTheTasksColours) {
   const ColourCase& c = GetParam();
   Run(c.task, c.entries);
-  EXPECT_EQ(Graphics().Pixel(0, 0), c.background);
+  EXPECT_EQ(pc.machine().Graphics().Pixel(0, 0), c.background);
   EXPECT_EQ(TextColours(2), (std::set<int>{c.background, c.title}));
   EXPECT_EQ(TextColours(24), (std::set<int>{c.background, c.results}));
   EXPECT_EQ(TextColours(25), (std::set<int>{c.background, c.results}));
@@ -82,11 +82,11 @@ TEST_P(TaskColours, TitleAndResultLinesInTheTasksColours) {
   EXPECT_EQ(pc.session.graph.cur.b, c.p);
   EXPECT_EQ(pc.session.graph.cur.c, c.q);
   EXPECT_EQ(ColourSchemeOf(pc.session.graph.view.colourScheme).panel, 14);
-  EXPECT_EQ(
-      Graphics().Pixel(pc.session.graph.view.originX + 199, pc.session.graph.view.originY - 149),
-      14)
+  EXPECT_EQ(pc.machine().Graphics().Pixel(pc.session.graph.view.originX + 199,
+                                          pc.session.graph.view.originY - 149),
+            14)
       << "panel around (320, 200)";
-  EXPECT_EQ(Graphics().Pixel(320 + 199, 200 - 149), 14);
+  EXPECT_EQ(pc.machine().Graphics().Pixel(320 + 199, 200 - 149), 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,10 +111,10 @@ struct Pixel {
 };
 
 // The pixels where the screen differs from a plain redraw of the panel and the curve.
-std::vector<Pixel> MarksBesideTheCurve(const GraphState& graph,
-                                       const platform::GraphicsScreen& screen) {
+std::vector<Pixel> MarksBesideTheCurve(Session& session) {
+  const platform::GraphicsScreen& screen = session.machine.Graphics();
   platform::GraphicsScreen shown = screen;
-  RedrawGraph(graph);
+  RedrawGraph(session);
   std::vector<Pixel> marks;
   for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y) {
     for (int x = 0; x < platform::GraphicsScreen::kWidth; ++x) {
@@ -141,7 +141,7 @@ class PointMarks : public DeterminationScreen, public testing::WithParamInterfac
 
 TEST_P(PointMarks, CircleTheGivenPointsInsideTheClipLimits) {
   Run(FromTwoPointsTask, GetParam().entries);
-  const auto marks = MarksBesideTheCurve(pc.session.graph, Graphics());
+  const auto marks = MarksBesideTheCurve(pc.session);
   const auto& centres = GetParam().centres;
   std::vector<int> around(centres.size(), 0);
   for (const Pixel& mark : marks) {
@@ -174,7 +174,7 @@ TEST_F(DeterminationScreen, MarksAreGoneAfterTheNextRedraw) {
   for (const char* command : {"g", "k", "r"}) {
     SetUp();
     Run(FromTwoPointsTask, {"1", "0", "3", "0"}, command);
-    EXPECT_TRUE(MarksBesideTheCurve(pc.session.graph, Graphics()).empty()) << command;
+    EXPECT_TRUE(MarksBesideTheCurve(pc.session).empty()) << command;
   }
   EXPECT_EQ(pc.session.graph.view.gridFlag, true);
 }

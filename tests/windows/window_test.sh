@@ -1,0 +1,63 @@
+#!/bin/bash
+# PX10.EXE in a real window under Wine and Xvfb, with a German keyboard
+# layout: the title screen, a task typed to its graph screen (the German
+# minus key, a decimal comma, PgDn from the keypad without Num Lock), a menu
+# opened by the mouse, Alt+Enter to full screen and back, then closed with
+# Alt+F4. After each step a screenshot is compared with the headless
+# snapshot of the same input.
+set -euo pipefail
+exe="$1"
+compare_exe="$2"
+prefix="$3"
+wineserver="$4"
+shift 4
+runner=("$@") # the emulator: Wine with its prefix
+source "$(dirname "$0")/../e2e/window_session.sh"
+
+# Wine's desktop belongs to the prefix's server and shows on the display of
+# the program that started it: the test waits for a server started without
+# one to end, and ends its own before other tests start one.
+WINEPREFIX="$prefix" "$wineserver" -w
+trap 'kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true; WINEPREFIX="$prefix" "$wineserver" -w;
+  rm -rf "$work"' EXIT
+
+# The programs as the session script runs them, through the emulator.
+px10="$work/px10"
+compare="$work/compare"
+printf '#!/bin/sh\nexec %s %q "$@"\n' "$(printf '%q ' "${runner[@]}")" "$exe" >"$px10"
+printf '#!/bin/sh\nexec %s %q "$@"\n' "$(printf '%q ' "${runner[@]}")" "$compare_exe" >"$compare"
+chmod +x "$px10" "$compare"
+
+start_display 1024x768x24
+setxkbmap -display "$DISPLAY" de
+start_window_manager
+start_program
+compare_with_snapshot title
+
+# Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys.
+keys Escape f s 0 comma 5 Tab minus 2 KP_Next
+script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\nkey PgDn\n'
+compare_with_snapshot graph
+
+# Back at the menu, "Fkt.auswerten" clicked open.
+keys m
+click_cell 1 20
+script+='key m\nclick 1 20\n'
+compare_with_snapshot click
+
+# Alt+Enter fills the screen, bars left and right; again gives the window back.
+windowed="${WIDTH}x${HEIGHT}"
+toggle_full_screen_to 1024x768
+compare_with_snapshot full-screen root
+toggle_full_screen_to "$windowed"
+compare_with_snapshot windowed
+
+# Alt+F4 closes the window, which ends the program with status 0. The window
+# is gone before the key is released, which xdotool reports.
+xdotool key --window "$window" alt+F4 2>/dev/null || true
+for _ in $(seq 100); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$app"
+echo "PX10.EXE ended with status 0 when closed"
