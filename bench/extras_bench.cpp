@@ -51,14 +51,15 @@ BENCHMARK(SinePlotEverySample)
     ->Args({30, 15})
     ->Args({1, 300});
 
-// The first plot at the zoom limit, with the bound |y| <= |a|.
+// The first plot at the zoom limit, as the task plots it: with the bound
+// |y| <= |a| and, where the step rounds to 0, as the band it fills.
 void SineFirstPlotAtAScale(benchmark::State& run) {
   testing_support::ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Graphics, 14, 2);
   const double a = static_cast<double>(run.range(0));
   const double b = BOf(run);
   for (auto _ : run) {
-    CurvePixels(ExtrasView(), Sine(a, b), SineCosineStep(b), std::fabs(a))
+    CurvePixels(ExtrasView(), Sine(a, b), SineCosineStep(b), std::fabs(a), SineCosineBandPeriod(b))
         .Draw(pc.machine().Graphics(), 8);
   }
 }
@@ -69,7 +70,8 @@ BENCHMARK(SineFirstPlotAtAScale)
     ->Args({1, 300})
     ->Args({30, 15})
     ->Args({1000, 15})
-    ->Args({30, 300});
+    ->Args({30, 300})
+    ->Args({30, 2});
 
 // What one "k" at the zoom limit costs on the sine's graph screen: the panel
 // and the curve drawn again, the waiting text and the menu hint; 100 keys
@@ -84,7 +86,8 @@ void SineKeyAtZoomLimit(benchmark::State& run) {
     pc.session.graph.view = ExtrasView();
     pc.Key(platform::KeyOfChar('k'), kKeys);
     try {
-      ExtrasGraphPart(pc.session, {Sine(a, b), SineCosineStep(b), std::fabs(a)},
+      ExtrasGraphPart(pc.session,
+                      {Sine(a, b), SineCosineStep(b), std::fabs(a), SineCosineBandPeriod(b)},
                       [](Session&) { return Transfer::ToMainMenu(); });
     } catch (const platform::ProgramExit&) {
     }
@@ -99,7 +102,7 @@ void SineRedrawAtASeenScale(benchmark::State& run) {
   pc.machine().SetMode(platform::ScreenMode::Graphics, 14, 2);
   const double a = static_cast<double>(run.range(0));
   const double b = BOf(run);
-  RememberedCurve curve(Sine(a, b), SineCosineStep(b), std::fabs(a));
+  RememberedCurve curve(Sine(a, b), SineCosineStep(b), std::fabs(a), SineCosineBandPeriod(b));
   curve.Plot(pc.machine().Graphics(), ExtrasView(), 8);
   for (auto _ : run) {
     DrawCoordinateSystem(pc.machine().Graphics(), ExtrasView());

@@ -23,16 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Milliseconds per start of a command, over $starts starts.
-ms_per_start() {
-  local begin end
-  begin=$(date +%s%N)
-  for ((i = 0; i < starts; i++)); do
-    "$@" >/dev/null
-  done
-  end=$(date +%s%N)
-  awk -v t=$((end - begin)) -v n="$starts" 'BEGIN { printf "%.2f", t / n / 1e6 }'
-}
+source "$(dirname "$0")/ms_per_start.sh"
 
 # Sum over all threads of a process: voluntary and involuntary context switches.
 switches() {

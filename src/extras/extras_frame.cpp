@@ -40,7 +40,7 @@ void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
 }
 
 Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart) {
-  RememberedCurve remembered(curve.y, curve.plotStep, curve.bound);
+  RememberedCurve remembered(curve.y, curve.plotStep, curve.bound, curve.period);
   const auto redraw = [&session, &remembered] { DrawExtrasGraph(session, remembered); };
   redraw();
   return ExtrasCommandLoop(session, redraw, restart);

@@ -24,11 +24,14 @@ inline constexpr int kExtrasDialogRow = 3;
 inline constexpr double kFineCurveStep = static_cast<double>(0.005f);
 
 // What the graph part plots: y at x, nothing where the task leaves x out;
-// bound, where known, is a value |y| never exceeds.
+// bound, where known, is a value |y| never exceeds; period, where given, a
+// length of x in which y takes every value up to the bound, so that at a
+// scale where it is far below a pixel the curve is drawn as the band it fills.
 struct ExtrasCurve {
   CurveFunction y;
   double plotStep = kCurveStep;
   std::optional<double> bound = std::nullopt;
+  std::optional<double> period = std::nullopt;
 };
 
 // The task's curve in dark grey into the panel at 320/200.

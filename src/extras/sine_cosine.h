@@ -3,6 +3,7 @@
 
 #include "display/result_rows.h"
 
+#include <optional>
 #include <vector>
 
 // The panel rows 24, 25, 26 and 28 of y = a·sin(bx) or y = a·cos(bx):
@@ -12,3 +13,7 @@ std::vector<ResultRow> SineCosinePropertyRows(double a, double b);
 // The plot step for b > 0: 1/(100b) to 4 decimals, and never less than
 // 0.0001, where the rounding would make it 0.
 double SineCosineStep(double b);
+
+// Where that rounding makes the step 0, the curve is far faster than any
+// pixel: its period, so that it is drawn as the band it fills. Else none.
+std::optional<double> SineCosineBandPeriod(double b);

@@ -128,7 +128,7 @@ const TaskDeclaration<PeriodicTexts, SineCosine, SineCosine, Key> kTask = {
           // Sine and cosine never leave [-1, 1].
           return ExtrasGraphPart(s,
                                  {[a = f.a, b = f.b, curve](double x) { return a * curve(b * x); },
-                                  f.step, std::fabs(f.a)},
+                                  f.step, std::fabs(f.a), SineCosineBandPeriod(f.b)},
                                  self);
         },
 };
@@ -148,6 +148,13 @@ std::vector<ResultRow> SineCosinePropertyRows(double a, double b) {
 
 double SineCosineStep(double b) {
   return std::max(RoundTo(Divide(1, b * 100), 4), kSmallestStep);
+}
+
+std::optional<double> SineCosineBandPeriod(double b) {
+  if (RoundTo(Divide(1, b * 100), 4) != 0) {
+    return std::nullopt;
+  }
+  return Divide(2 * piValue, b);
 }
 
 Transfer SineFunctionTask(Session& session) {

@@ -27,10 +27,19 @@ RowSpan ReachableRows(const GraphView& view, double bound) {
           static_cast<int>(std::lround(view.originY + reach))};
 }
 
+// Sets the rows in the columns from first to last of the plot area, each
+// counted from the area's own top and left edge.
+void FillBand(std::vector<bool>& area, RowSpan rows, int firstColumn, int lastColumn) {
+  for (int row = rows.top; row <= rows.bottom; ++row) {
+    const auto start = area.begin() + row * kWidth;
+    std::fill(start + firstColumn, start + lastColumn + 1, true);
+  }
+}
+
 } // namespace
 
 CurvePixels::CurvePixels(const GraphView& view, const CurveFunction& f, double step,
-                         std::optional<double> bound)
+                         std::optional<double> bound, std::optional<double> period)
     : view_(view), set_(kWidth * kHeight) {
   const int left = view.originX - kHalfWidth;
   const int top = view.originY - kHalfHeight;
@@ -39,6 +48,13 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveFunction& f, double s
   std::vector<int> setInColumn(kWidth);
   const int scale = view.scale;
   const int n = 190 / scale;
+  // The end columns hold half a column of the x range, so a quarter column
+  // still leaves two whole periods in each.
+  if (bound && period && *period <= 0.25 / scale) {
+    FillBand(set_, {rows.top - top, rows.bottom - top}, kHalfWidth - n * scale,
+             kHalfWidth + n * scale);
+    return;
+  }
   // Below this x the samples lie in a full column: the x is only added up.
   double fullUpTo = -n - 1.0;
   for (double x = -n; x <= n; x += step) {
@@ -87,14 +103,15 @@ void CurvePixels::Draw(platform::GraphicsScreen& g, int colour) const {
   }
 }
 
-RememberedCurve::RememberedCurve(CurveFunction f, double step, std::optional<double> bound)
-    : f_(std::move(f)), step_(step), bound_(bound) {}
+RememberedCurve::RememberedCurve(CurveFunction f, double step, std::optional<double> bound,
+                                 std::optional<double> period)
+    : f_(std::move(f)), step_(step), bound_(bound), period_(period) {}
 
 void RememberedCurve::Plot(platform::GraphicsScreen& g, const GraphView& view, int colour) {
   auto known = std::find_if(drawn_.begin(), drawn_.end(),
                             [&view](const CurvePixels& pixels) { return pixels.SameView(view); });
   if (known == drawn_.end()) {
-    known = drawn_.insert(drawn_.end(), CurvePixels(view, f_, step_, bound_));
+    known = drawn_.insert(drawn_.end(), CurvePixels(view, f_, step_, bound_, period_));
   }
   known->Draw(g, colour);
 }

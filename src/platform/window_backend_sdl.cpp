@@ -148,19 +148,16 @@ SdlWindow::SdlWindow(int step) {
         "cannot open the window: no display (DISPLAY or WAYLAND_DISPLAY is not "
         "set); --play runs without a window");
   }
-  window_ = SDL_CreateWindow("PX10", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             kPictureWidth, kAspectHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+  const int display = DisplayOfPointer();
+  window_ = SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                             SDL_WINDOWPOS_CENTERED_DISPLAY(display), kPictureWidth, kAspectHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     const auto failure = SdlFailure("cannot open the window");
     SDL_Quit();
     throw failure;
   }
   // The frame the desktop draws around the window is known once it is shown.
-  const int display = DisplayOfPointer();
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-  SDL_ShowWindow(window_);
   Desktop desktop = DesktopOf(display, window_);
   if (step == 0 && WindowStepFor(desktop) > 1) {
     AwaitFrame(window_);

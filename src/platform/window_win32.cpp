@@ -40,6 +40,16 @@ void BecomeDensityAware() {
   }
 }
 
+// A console program started by a double click gets a console of its own,
+// which would stand empty beside the window: let go of it. Started from a
+// console (or from a Unix shell under Wine), the program keeps what it has.
+void LeaveOwnConsole() {
+  DWORD processes[2];
+  if (GetConsoleProcessList(processes, 2) == 1) {
+    FreeConsole();
+  }
+}
+
 std::string Utf8Of(wchar_t character) {
   char bytes[8];
   const int length =
@@ -112,6 +122,7 @@ SIZE OpeningSize(int step, DWORD style) {
 }
 
 Win32Window::Win32Window(int step) {
+  LeaveOwnConsole();
   BecomeDensityAware();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};

@@ -104,6 +104,6 @@ leave_from_menu() {
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
   done
-  wait "$app"
+  wait "$app" || { echo "px10 ended with status $?" >&2; cat "$work/stderr" >&2; exit 1; }
   echo "px10 ended with status 0"
 }

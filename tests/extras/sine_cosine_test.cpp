@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -78,6 +80,19 @@ TEST(SineCosineStep, FollowsBAndNeverReaches0) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SineCosineStep(c.b), c.step) << c.b;
+  }
+}
+
+// Only where the step is ours to choose is the curve drawn as a band.
+TEST(SineCosineBandPeriod, OnlyWhereTheStepRoundsTo0) {
+  for (const double b : {1.0, 3.0, 100.0, 150.0}) {
+    EXPECT_FALSE(SineCosineBandPeriod(b)) << b;
+  }
+  for (const double b : {1e3, 1e15, std::numeric_limits<double>::max()}) {
+    const std::optional<double> period = SineCosineBandPeriod(b);
+    ASSERT_TRUE(period) << b;
+    EXPECT_GE(*period, 2 * std::numbers::pi / b) << b;
+    EXPECT_LE(*period, 2 * 3.1416 / b) << b;
   }
 }
 

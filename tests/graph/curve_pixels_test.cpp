@@ -2,8 +2,10 @@
 #include "screen/screen_routines.h"
 #include "support/scripted_machine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -60,6 +62,62 @@ TEST_F(CurvePixelsTest, ABoundChangesNoPixel) {
     EXPECT_LE(calls, allCalls);
     if (c.a == 1 && c.b == 1e15) {
       EXPECT_LT(calls, allCalls / 10);
+    }
+  }
+}
+
+// A sine many periods to a quarter column is drawn as the band of its range
+// without one evaluation: every pixel its samples set lies in the band, and
+// where the samples fill their columns (a small a) the pictures are equal.
+// A period above a quarter column is sampled as before.
+TEST_F(CurvePixelsTest, ACurveFasterThanAPixelIsItsBand) {
+  struct BandCase {
+    double a;
+    double b;
+    int scale;
+    bool band;
+  };
+  const BandCase cases[] = {
+      {1, 1e15, 5, true},     {30, 1e15, 5, true},  {-2, 1e6, 135, true},
+      {1e-3, 1e15, 20, true}, {1, 300, 135, false}, {3, 300, 5, true},
+  };
+  for (const BandCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a = " << c.a << ", b = " << c.b << ", scale " << c.scale);
+    const GraphView view{kOx, kOy, 4, c.scale, false};
+    int calls = 0;
+    const CurveFunction sine = [&c, &calls](double x) {
+      ++calls;
+      return c.a * std::sin(c.b * x);
+    };
+    const double bound = std::fabs(c.a);
+    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
+    CurvePixels(view, sine, 0.0001, bound).Draw(pc.machine().Graphics(), kColour);
+    const std::vector<int> sampled = Picture();
+    calls = 0;
+    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
+    CurvePixels(view, sine, 0.0001, bound, 2 * std::numbers::pi / c.b)
+        .Draw(pc.machine().Graphics(), kColour);
+    const std::vector<int> drawn = Picture();
+    if (!c.band) {
+      EXPECT_GT(calls, 0);
+      EXPECT_EQ(drawn, sampled);
+      continue;
+    }
+    EXPECT_EQ(calls, 0);
+    const int reach = static_cast<int>(std::lround(std::min(c.scale * bound, 140.0)));
+    const int halfWidth = 190 / c.scale * c.scale;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y * 640 + x);
+        const bool inBand = std::abs(x - kOx) <= halfWidth && std::abs(y - kOy) <= reach;
+        ASSERT_EQ(drawn[at] == kColour, inBand) << x << "," << y;
+        if (sampled[at] == kColour) {
+          ASSERT_TRUE(inBand) << x << "," << y;
+        }
+      }
+    }
+    if (c.a == 1) {
+      EXPECT_EQ(drawn, sampled);
     }
   }
 }

@@ -87,8 +87,10 @@ actual="$(cd "$root/lib/px10" && ls)"
 [ "$actual" = "$expected" ] || fail "lib/px10 holds '$actual', the distribution '$expected'"
 [ "$(readlink "$root/bin/px10")" = "../lib/px10/px10" ] || fail "bin/px10 is no link to lib/px10/px10"
 [ -e "$root/bin/install" ] && fail "the installer is on the search path"
-cmp -s "$root/share/doc/px10/README.txt" "$root/lib/px10/README.txt" ||
-  fail "no guide in share/doc/px10"
+# Debian compresses a guide of more than 4 kB.
+guide="$root/share/doc/px10/README.txt"
+{ [ -e "$guide.gz" ] && zcat "$guide.gz" || cat "$guide"; } 2>/dev/null |
+  cmp -s - "$root/lib/px10/README.txt" || fail "no guide in share/doc/px10"
 mkdir -p "$work/home"
 printf 'key Esc\nkey i\n' >"$work/install.play"
 HOME="$work/home" "$root/lib/px10/install" --play "$work/install.play" --out "$work/shots" \

@@ -135,6 +135,26 @@ TEST(PlayInterface, HelpAndVersionAnswerForBothPrograms) {
   }
 }
 
+// --scale takes a whole step of the window, 1 to 10, and nothing else; a
+// headless run takes it and shows nothing of it.
+TEST_F(PlayArguments, ScaleTakesAWholeStepFrom1To10) {
+  for (const char* program : {"px10", "install"}) {
+    for (const char* step : {"1", "2", "10"}) {
+      EXPECT_EQ(Run(program, std::string("--scale ") + step + " --play '" + script + "' --out '" +
+                                 dir.string() + "'")
+                    .status,
+                0)
+          << program << " --scale " << step;
+    }
+    for (const char* step : {"0", "11", "-1", "2.5", "x", ""}) {
+      const Outcome outcome = Run(program, std::string("--scale '") + step + "' --version");
+      EXPECT_EQ(outcome.status, 2) << program << " --scale '" << step << "'";
+      EXPECT_NE(outcome.errors.find("unknown or incomplete option '--scale'"), std::string::npos)
+          << outcome.errors;
+    }
+  }
+}
+
 TEST(PlayInterface, EndsWithStatusZeroWhenTheScriptIsUsedUp) {
   EXPECT_EQ(Play("px10", "").status, 0);
   EXPECT_EQ(Play("px10", "key Right 3\n").status, 0);

@@ -76,7 +76,7 @@ chmod 600 "$spool"/*.conf
 server=$!
 export CUPS_SERVER="$spool/cups.sock"
 for _ in $(seq 600); do
-  lpstat -r >/dev/null 2>&1 && break
+  lpstat -r 2>/dev/null | grep -q "scheduler is running" && break
   sleep 0.1
 done
 /usr/sbin/lpadmin -p PX10Test -E -v "px10test:$spool/jobs"
