@@ -19,7 +19,7 @@
     onRuntimeInitialized: function () {
       loaded = true;
       if (firstVisit) {
-        keepFiles();
+        setTimeout(keepFiles); // once the program waits on its first screen
       }
     },
   };
