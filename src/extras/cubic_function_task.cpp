@@ -75,7 +75,6 @@ const TaskDeclaration<CubicTexts, Cubic, CubicResult> kTask = {
           return JoinLine({"Die kubische Funktion y = ƒ(x) = "_cp, f.a, "* x³ +"_cp, f.b,
                            "* x² +"_cp, f.c, "x +"_cp, f.d, " !"_cp});
         },
-    .titleSheet = nullptr,
     .compute =
         [](const Cubic& f) {
           return CubicResult{f, SolveCubic(f.a, f.b, f.c, f.d)};
@@ -86,7 +85,6 @@ const TaskDeclaration<CubicTexts, Cubic, CubicResult> kTask = {
           const Cubic f = r.f;
           return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }}, self);
         },
-    .tag = ResultTag::None,
 };
 
 } // namespace

@@ -74,14 +74,12 @@ const TaskDeclaration<ExponentialTexts, Exponential, Exponential> kTask = {
           return JoinLine(
               {"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp});
         },
-    .titleSheet = nullptr,
     .compute = [](const Exponential& f) { return f; },
     .rows = Rows,
     .graph =
         [](Session& s, const Exponential& f, Entry self) {
           return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
         },
-    .tag = ResultTag::None,
 };
 
 } // namespace

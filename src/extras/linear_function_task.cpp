@@ -77,12 +77,10 @@ const TaskDeclaration<LinearTexts, Line, LineResult> kTask = {
         [](const LinearTexts& in) {
           return Line{ReadNumber(in.m), ReadNumber(in.n)};
         },
-    .valid = nullptr,
     .title =
         [](const Line& f) {
           return JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, f.m, "x +"_cp, f.n, " !"_cp});
         },
-    .titleSheet = nullptr,
     .compute = Compute,
     .rows = Rows,
     .graph =
@@ -90,7 +88,6 @@ const TaskDeclaration<LinearTexts, Line, LineResult> kTask = {
           const Line f = r.line;
           return ExtrasGraphPart(s, {[f](double x) { return x * f.m + f.n; }}, self);
         },
-    .tag = ResultTag::None,
 };
 
 } // namespace

@@ -118,14 +118,12 @@ const TaskDeclaration<PowerTexts, PowerFunction, PowerFunction> kTask = {
         [](const PowerFunction& f) {
           return JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n});
         },
-    .titleSheet = nullptr,
     .compute = [](const PowerFunction& f) { return f; },
     .rows = Rows,
     .graph =
         [](Session& s, const PowerFunction& f, Entry self) {
           return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
         },
-    .tag = ResultTag::None,
 };
 
 } // namespace

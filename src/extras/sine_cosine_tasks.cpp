@@ -120,7 +120,6 @@ const TaskDeclaration<PeriodicTexts, SineCosine, SineCosine, Key> kTask = {
         [](const SineCosine& f) {
           return JoinLine({"Die Funktion y = ƒ(x) ="_cp, f.a, V.function, f.b, "x) !"_cp});
         },
-    .titleSheet = nullptr,
     .compute = [](const SineCosine& f) { return f; },
     .rows = Rows<V>,
     .graph =
@@ -132,7 +131,6 @@ const TaskDeclaration<PeriodicTexts, SineCosine, SineCosine, Key> kTask = {
                                   f.step, std::fabs(f.a), SineCosineBandPeriod(f.b)},
                                  self);
         },
-    .tag = ResultTag::None,
 };
 
 } // namespace

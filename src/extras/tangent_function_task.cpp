@@ -106,11 +106,9 @@ const TaskDeclaration<PeriodicTexts, PeriodicFactors, Tangent, TangentForm> kTas
     .read = [](const PeriodicTexts& in) { return FactorsOf(in)(); },
     .valid = FactorsValid,
     .title = [](const PeriodicFactors& f) { return Headline(f.a, f.b); },
-    .titleSheet = nullptr,
     .compute = Compute,
     .rows = Rows,
     .graph = Graph,
-    .tag = ResultTag::None,
 };
 
 } // namespace

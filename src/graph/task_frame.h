@@ -40,14 +40,14 @@ struct TaskDeclaration {
   std::string_view dialogTitle;
   std::vector<TaskDialogItem> (*items)(Texts& texts);
   Entries (*read)(const Texts& texts);
-  bool (*valid)(const Entries& entries); // null: every entry is taken
+  bool (*valid)(const Entries& entries) = nullptr; // null: every entry is taken
   std::string (*title)(const Entries& entries);
-  SheetField titleSheet; // the sheet line the title also is, if any
+  SheetField titleSheet = nullptr; // the sheet line the title also is, if any
   Result (*compute)(const Entries& entries);
   std::vector<ResultRow> (*rows)(const Result& result);
   // Draws the graph and runs the screen's commands.
   Transfer (*graph)(Session& session, const Result& result, Entry self);
-  ResultTag tag; // what the sheet prints
+  ResultTag tag = ResultTag::None; // what the sheet prints
 };
 
 template <typename Texts, typename Entries, typename Result, typename Key>

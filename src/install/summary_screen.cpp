@@ -40,8 +40,8 @@ constexpr std::array<WindowText, 9> kTexts = {{
 }};
 
 constexpr int kButtonRow = 24;
-constexpr KeyCode kInstallKey = platform::KeyOfChar('i');
-constexpr KeyCode kCancelKey = platform::KeyOfChar('a');
+constexpr platform::KeyCode kInstallKey = platform::KeyOfChar('i');
+constexpr platform::KeyCode kCancelKey = platform::KeyOfChar('a');
 
 std::string TextOf(const WindowText& text, const std::string& targetDir) {
   if (text.after.empty()) {

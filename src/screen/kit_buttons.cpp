@@ -57,7 +57,7 @@ const kit::Button* ButtonAt(int row, int col) {
 
 } // namespace
 
-void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key) {
+void KitButtonAdd(int row, int col, std::string_view caption, platform::KeyCode key) {
   const kit::HotKeyText text = kit::ParseHotKey(caption);
   const int width = static_cast<int>(text.text.size()) + 2;
   ButtonsOfThisScreen().push_back({{row, col, 1, width}, key, text.text});
@@ -90,7 +90,8 @@ int KitButtonWait() {
       if (anyPress) {
         // A button counts only when pressed and released on it.
         const kit::Button* released = ButtonAt(event.row, event.col);
-        const KeyCode code = released != nullptr && released == pressed ? released->key : 0;
+        const platform::KeyCode code =
+            released != nullptr && released == pressed ? released->key : 0;
         kit::memory().lastKey = code;
         return code;
       }

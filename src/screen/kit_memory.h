@@ -31,14 +31,14 @@ struct Popup {
 
 struct Button {
   Box box;
-  KeyCode key = 0;
+  platform::KeyCode key = 0;
   std::string caption;
 };
 
 struct Memory {
   MenuAppearance appearance;
   int maxFieldWidth = 25;
-  KeyCode lastKey = 0;
+  platform::KeyCode lastKey = 0;
   std::vector<Popup> popups;
   std::vector<Button> buttons;
   int buttonsGeneration = -1; // the screen the buttons were put on

@@ -141,7 +141,7 @@ void DrawPulldown(const Pulldown& pulldown, int highlightedItem) {
   }
 }
 
-char LetterOf(KeyCode key) {
+char LetterOf(platform::KeyCode key) {
   const auto ch = platform::CharCode(key);
   if (ch != 0) {
     return std::isalpha(ch) ? static_cast<char>(std::tolower(ch)) : 0;
@@ -205,7 +205,7 @@ std::optional<std::size_t> TitleAt(int row, int col) {
 class MenuRun {
 public:
   // Returns true when the run has ended.
-  bool OnKey(KeyCode key);
+  bool OnKey(platform::KeyCode key);
   bool OnPress(int row, int col);
   bool OnRelease(int row, int col);
   void Draw() const;
@@ -216,8 +216,8 @@ private:
     open_ = true;
     item_ = Bar().pulldowns[index].list.highlighted;
   }
-  bool Choose(int item, KeyCode key);
-  bool End(KeyCode key) {
+  bool Choose(int item, platform::KeyCode key);
+  bool End(platform::KeyCode key) {
     kit::memory().lastKey = key;
     return true;
   }
@@ -236,12 +236,12 @@ void MenuRun::Draw() const {
   }
 }
 
-bool MenuRun::Choose(int item, KeyCode key) {
+bool MenuRun::Choose(int item, platform::KeyCode key) {
   Bar().choice = {static_cast<int>(current_) + 1, item + 1};
   return End(key);
 }
 
-bool MenuRun::OnKey(KeyCode key) {
+bool MenuRun::OnKey(platform::KeyCode key) {
   namespace k = platform::key;
   const std::size_t count = Bar().pulldowns.size();
   const Pulldown& pulldown = Bar().pulldowns[current_];

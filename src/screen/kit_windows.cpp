@@ -65,11 +65,11 @@ void KitPrintAt(int row, int col, std::string_view text) {
   }
 }
 
-KeyCode KitLastKey() {
+platform::KeyCode KitLastKey() {
   return kit::memory().lastKey;
 }
 
 int KitLastKeyAscii() {
-  const KeyCode key = kit::memory().lastKey;
+  const platform::KeyCode key = kit::memory().lastKey;
   return platform::CharCode(key) != 0 ? platform::CharCode(key) : platform::ScanCode(key);
 }

@@ -16,7 +16,7 @@ using platform::kGlyphHeight;
 using platform::kGlyphWidth;
 constexpr int kColumns = 80;
 
-std::string KeyText(KeyCode key) {
+std::string KeyText(platform::KeyCode key) {
   const auto ch = platform::CharCode(key);
   if (ch != 0) {
     return std::string(1, static_cast<char>(ch));
@@ -77,7 +77,7 @@ void RunInputDialog() {
   const ShownKeys shown(platform::machine(), TaskDialogKeys());
   for (;;) {
     KitDialogStep();
-    const KeyCode key = KitLastKey();
+    const platform::KeyCode key = KitLastKey();
     if (key == platform::key::kEsc || key == platform::key::kPgDn) {
       break;
     }

@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-using platform::KeyCode;
-
 // Back to the defaults: menu appearance, maximum field width 25, no pop-ups or buttons.
 void KitInit();
 
@@ -46,7 +44,7 @@ void KitPrintAt(int row, int col, std::string_view text);
 
 // A push button; a click on it counts as its key. Buttons belong to the
 // screen they were put on and vanish with it.
-void KitButtonAdd(int row, int col, std::string_view caption, KeyCode key);
+void KitButtonAdd(int row, int col, std::string_view caption, platform::KeyCode key);
 // Waits for a key or a click; the key's code, the clicked button's code, or
 // 0 for a click beside every button.
 int KitButtonWait();
@@ -71,7 +69,7 @@ void KitDialogClose();
 
 // The key that ended the last interaction, and its character code (its scan
 // code where the character is 0).
-KeyCode KitLastKey();
+platform::KeyCode KitLastKey();
 int KitLastKeyAscii();
 
 struct MenuAppearance {

@@ -13,7 +13,7 @@ struct ExtrasButton {
   int row;
   int col;
   std::string_view caption;
-  KeyCode key;
+  platform::KeyCode key;
   Transfer transfer; // where the button leads
 };
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,30 +23,30 @@ struct MenuItem {
 
 struct Pulldown {
   std::string_view title;
-  std::array<MenuItem, 4> items; // empty texts unused
+  std::vector<MenuItem> items;
 };
 
 const std::array<Pulldown, 5> kPulldowns = {{
     {"^Fkt.auswerten",
-     {{{"^Scheitelpunktsform:", Transfer::To(VertexFormTask)},
-       {"^Normalform:", Transfer::To(NormalFormTask)},
-       {"^allgemeine Form:", Transfer::To(GeneralFormTask)}}}},
+     {{"^Scheitelpunktsform:", Transfer::To(VertexFormTask)},
+      {"^Normalform:", Transfer::To(NormalFormTask)},
+      {"^allgemeine Form:", Transfer::To(GeneralFormTask)}}},
     {"^Fkt.ermitteln",
-     {{{"^Nullstellen sind vorgeben:", Transfer::To(FromZerosTask)},
-       {"^Scheitelpunkt ist vorgeben:", Transfer::To(FromVertexTask)},
-       {"^Zwei beliebige Paare sind vorgeben:", Transfer::To(FromTwoPointsTask)}}}},
+     {{"^Nullstellen sind vorgeben:", Transfer::To(FromZerosTask)},
+      {"^Scheitelpunkt ist vorgeben:", Transfer::To(FromVertexTask)},
+      {"^Zwei beliebige Paare sind vorgeben:", Transfer::To(FromTwoPointsTask)}}},
     {"^Schnittpunkte",
-     {{{"^lin.Funktion und quadr.Funktion:", Transfer::To(LineParabolaTask)},
-       {"^zwei quadr.Funktionen:", Transfer::To(TwoParabolasTask)}}}},
+     {{"^lin.Funktion und quadr.Funktion:", Transfer::To(LineParabolaTask)},
+      {"^zwei quadr.Funktionen:", Transfer::To(TwoParabolasTask)}}},
     {"^Theorie",
-     {{{"^Begriff >Quadratische Funktion<:", Transfer::To(ShowBasicsTheory)},
-       {"^Normalform:", Transfer::To(ShowNormalFormTheory)},
-       {"^allgemeine Form:", Transfer::To(ShowGeneralFormTheory)},
-       {"^Scheitelpunktsform:", Transfer::To(ShowVertexFormTheory)}}}},
+     {{"^Begriff >Quadratische Funktion<:", Transfer::To(ShowBasicsTheory)},
+      {"^Normalform:", Transfer::To(ShowNormalFormTheory)},
+      {"^allgemeine Form:", Transfer::To(ShowGeneralFormTheory)},
+      {"^Scheitelpunktsform:", Transfer::To(ShowVertexFormTheory)}}},
     {"^Sonstiges",
-     {{{"^Extras:", Transfer::To(ExtrasMenu)},
-       {"^Hilfe:", Transfer::To(KeyHelpScreen)},
-       {"^Programm verlassen:", Transfer::Exit(0)}}}},
+     {{"^Extras:", Transfer::To(ExtrasMenu)},
+      {"^Hilfe:", Transfer::To(KeyHelpScreen)},
+      {"^Programm verlassen:", Transfer::Exit(0)}}},
 }};
 
 constexpr int kEnterChar = platform::CharCode(platform::key::kEnter);

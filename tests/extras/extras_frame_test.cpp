@@ -247,11 +247,9 @@ const TaskDeclaration<OneText, std::string, std::string> kTestTask = {
         },
     .valid = [](const std::string& n) { return n != "100"; },
     .title = [](const std::string&) { return std::string("Die Funktion"); },
-    .titleSheet = nullptr,
     .compute = [](const std::string& n) { return "n = " + n; },
     .rows = [](const std::string& r) -> std::vector<ResultRow> { return {OnScreen(24, 4, {r})}; },
     .graph = [](Session&, const std::string&, Entry) { return Transfer::ToMainMenu(); },
-    .tag = ResultTag::None,
 };
 
 // The dialog opens at row 3 the first time; a refused entry beeps and shows

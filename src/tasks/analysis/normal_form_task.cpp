@@ -99,7 +99,6 @@ const TaskDeclaration<NormalFormTexts, NormalForm, NormalFormResult> kTask = {
     .dialogTitle = "Unterprogramm >Normalform<"_cp,
     .items = Items,
     .read = Read,
-    .valid = nullptr,
     .title = Title,
     .titleSheet = &R::sheetTitle,
     .compute = Compute,

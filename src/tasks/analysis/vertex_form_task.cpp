@@ -102,7 +102,6 @@ const TaskDeclaration<VertexFormTexts, VertexForm, VertexFormResult> kTask = {
     .dialogTitle = "Unterprogramm >Scheitelpunktsform<"_cp,
     .items = Items,
     .read = Read,
-    .valid = nullptr,
     .title = Title,
     .titleSheet = &R::sheetTitle,
     .compute = Compute,

@@ -60,12 +60,10 @@ const TaskDeclaration<FromVertexTexts, Vertex, VertexResult> kTask = {
         [](const FromVertexTexts& in) {
           return Vertex{ReadNumber(in.x), ReadNumber(in.y)};
         },
-    .valid = nullptr,
     .title =
         [](const Vertex& v) {
           return JoinLine({"Vorgegebene Koordinaten : x = "_cp, v.xs, " und y = "_cp, v.ys});
         },
-    .titleSheet = nullptr,
     .compute = Compute,
     .rows = Rows,
     .graph = [](Session& s, const VertexResult& r,

@@ -40,7 +40,6 @@ const TaskDeclaration<FromZerosTexts, TwoZeros, DeterminedParabola> kTask = {
         [](const FromZerosTexts& in) {
           return TwoZeros{ReadNumber(in.xo1), ReadNumber(in.xo2)};
         },
-    .valid = nullptr,
     .title =
         [](const TwoZeros& in) {
           return JoinLine({"vorgegebene Nullstellen : xo1 ="_cp, in.xo1, " und xo2 ="_cp, in.xo2});

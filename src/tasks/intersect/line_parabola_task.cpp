@@ -109,11 +109,9 @@ const TaskDeclaration<LineParabolaTexts, LineAndParabola, LineParabolaResult> kT
         [](const LineAndParabola&) {
           return std::string("Schnittpunkte von linearer und quadratischer Funktion !"_cp);
         },
-    .titleSheet = nullptr,
     .compute = Compute,
     .rows = Rows,
     .graph = Graph,
-    .tag = ResultTag::None,
 };
 
 } // namespace

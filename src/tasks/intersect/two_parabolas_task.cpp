@@ -132,11 +132,9 @@ const TaskDeclaration<TwoParabolasTexts, ParabolaPair, TwoParabolasResult> kTask
         [](const ParabolaPair&) {
           return std::string("Schnittpunkte zweier quadratischer Funktionen !"_cp);
         },
-    .titleSheet = nullptr,
     .compute = Compute,
     .rows = Rows,
     .graph = Graph,
-    .tag = ResultTag::None,
 };
 
 } // namespace
