@@ -86,13 +86,19 @@ click_cell() {
 
 # Takes a screenshot of the window (or of the whole screen: root) and
 # compares it with the snapshot of the script so far.
+# On a loaded machine the window may show the input a moment late: a
+# screenshot that differs is taken again, twice at most.
 compare_with_snapshot() {
-  local name="$1" shot="${2:-$window}"
-  sleep 1
-  import -window "$shot" "$work/$name-window.png"
+  local name="$1" shot="${2:-$window}" try
   printf '%bsnap %s\n' "$script" "$name" >"$work/$name.txt"
   "$px10" --play "$work/$name.txt" --out "$work"
-  "$compare" "$work/$name-window.png" "$work/$name.png"
+  for try in 1 2 3; do
+    sleep 1
+    import -window "$shot" "$work/$name-window.png"
+    "$compare" "$work/$name-window.png" "$work/$name.png" && return
+    echo "the window differs from the snapshot $name (look $try of 3)" >&2
+  done
+  return 1
 }
 
 # Leaves through the menu ("Programm verlassen"); the program ends with
