@@ -16,8 +16,8 @@ constexpr unsigned char kCarriageReturn = '\r';
 constexpr unsigned char kLineFeed = '\n';
 constexpr unsigned char kFormFeed = '\f';
 constexpr wchar_t kFontName[] = L"Courier New";
-// A monospaced font's characters are about this much higher than wide.
-constexpr int kFontHeightPerWidth5 = 9; // in fifths of the width
+// A monospaced font's em is about this much higher than its characters are wide.
+constexpr int kFontHeightPercentOfWidth = 180;
 
 std::optional<std::wstring> DefaultPrinterName() {
   DWORD size = 0;
@@ -71,9 +71,10 @@ public:
       return PrinterFault::WriteFailed;
     }
     layout_ = LayOutPage(PageOf(dc_));
-    font_ = CreateFontW(-(layout_.columnPitch * kFontHeightPerWidth5 / 5), layout_.columnPitch, 0,
-                        0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, kFontName);
+    font_ =
+        CreateFontW(-(layout_.columnPitch * kFontHeightPercentOfWidth / 100), layout_.columnPitch,
+                    0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, kFontName);
     line_.clear();
     row_ = 0;
     pageOpen_ = false;

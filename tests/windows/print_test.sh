@@ -3,7 +3,8 @@
 # print server of the test's own (configuration, spool and socket in a
 # temporary folder, a default queue whose backend stores each job) gets the
 # sheet as one job, with the text --printer writes, 80 columns inside 15 mm
-# margins. In a Wine prefix that has never seen a printer "d" is error 24.
+# margins. In a Wine prefix that has never seen a printer "d" is error 24,
+# and so is a --printer path that cannot be opened.
 set -euo pipefail
 exe="$1"
 wine="$2" # Wine's own program
@@ -26,6 +27,15 @@ grep -q "Es ist der Fehler Nr. 24 " "$work/none/error.txt" || {
   exit 1
 }
 echo "no printer: error 24"
+
+# A printer port that cannot be opened: a drive Wine does not have.
+run --play "$work/print.play" --out "$work/port" --printer 'Q:\none\sheet.bin'
+grep -q "Es ist der Fehler Nr. 24 " "$work/port/error.txt" || {
+  echo "--printer to a missing drive, but no error 24:" >&2
+  cat "$work/port/error.txt" >&2
+  exit 1
+}
+echo "a port that cannot be opened: error 24"
 
 # The print server and its default queue.
 spool="$work/cups"

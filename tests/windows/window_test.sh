@@ -2,15 +2,17 @@
 # PX10.EXE in a real window under Wine and Xvfb, with a German keyboard
 # layout: the title screen, a task typed to its graph screen (the German
 # minus key, a decimal comma, PgDn from the keypad without Num Lock), a menu
-# opened by the mouse, Alt+Enter to full screen and back, then closed with
-# Alt+F4. After each step a screenshot is compared with the headless
+# choice by the mouse, Alt+Enter to full screen and back, then closed with
+# Alt+F4; then INSTALL.EXE, its path typed with umlauts, ß and the AltGr
+# backslash. After each step a screenshot is compared with the headless
 # snapshot of the same input.
 set -euo pipefail
 exe="$1"
-compare_exe="$2"
-prefix="$3"
-wineserver="$4"
-shift 4
+install_exe="$2"
+compare_exe="$3"
+prefix="$4"
+wineserver="$5"
+shift 5
 runner=("$@") # the emulator: Wine with its prefix
 source "$(dirname "$0")/../e2e/window_session.sh"
 
@@ -22,11 +24,15 @@ trap 'kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true; WINEPREFIX="$pref
   rm -rf "$work"' EXIT
 
 # The programs as the session script runs them, through the emulator.
+through_wine() {
+  printf '#!/bin/sh\nexec %s %q "$@"\n' "$(printf '%q ' "${runner[@]}")" "$2" >"$1"
+  chmod +x "$1"
+}
 px10="$work/px10"
 compare="$work/compare"
-printf '#!/bin/sh\nexec %s %q "$@"\n' "$(printf '%q ' "${runner[@]}")" "$exe" >"$px10"
-printf '#!/bin/sh\nexec %s %q "$@"\n' "$(printf '%q ' "${runner[@]}")" "$compare_exe" >"$compare"
-chmod +x "$px10" "$compare"
+through_wine "$px10" "$exe"
+through_wine "$compare" "$compare_exe"
+through_wine "$work/install" "$install_exe"
 
 start_display 1024x768x24
 setxkbmap -display "$DISPLAY" de
@@ -39,10 +45,11 @@ keys Escape f s 0 comma 5 Tab minus 2 KP_Next
 script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\nkey PgDn\n'
 compare_with_snapshot graph
 
-# Back at the menu, "Fkt.auswerten" clicked open.
+# Back at the menu, "Fkt.auswerten" clicked open, then "Normalform" chosen.
 keys m
 click_cell 1 20
-script+='key m\nclick 1 20\n'
+click_cell 4 16
+script+='key m\nclick 1 20\nclick 4 16\n'
 compare_with_snapshot click
 
 # Alt+Enter fills the screen, bars left and right; again gives the window back.
@@ -53,11 +60,27 @@ toggle_full_screen_to "$windowed"
 compare_with_snapshot windowed
 
 # Alt+F4 closes the window, which ends the program with status 0. The window
-# is gone before the key is released, which xdotool reports.
-xdotool key --window "$window" alt+F4 2>/dev/null || true
-for _ in $(seq 100); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$app"
+# is gone before the keys are released, which xdotool reports, leaving Alt
+# down for the next program unless released here.
+close_with_alt_f4() {
+  xdotool key --window "$window" alt+F4 2>/dev/null || true
+  for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$app"
+  xdotool keyup alt F4
+}
+close_with_alt_f4
 echo "PX10.EXE ended with status 0 when closed"
+
+# The installer's path: "c:\schüler\maß" typed on German keys.
+px10="$work/install"
+script=""
+start_program
+keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
+  s c h udiaeresis l e r backslash m a ssharp
+script+='key Backspace 8\ntype schüler\\maß\n'
+compare_with_snapshot install-path
+close_with_alt_f4
+echo "INSTALL.EXE ended with status 0 when closed"
