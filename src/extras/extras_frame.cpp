@@ -43,9 +43,5 @@ Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry resta
   RememberedCurve remembered(curve.y, curve.plotStep, curve.bound, curve.period);
   const auto redraw = [&session, &remembered] { DrawExtrasGraph(session, remembered); };
   redraw();
-  return ExtrasCommandLoop(session, redraw, restart);
-}
-
-Transfer ExtrasCommandLoop(Session& session, const std::function<void()>& redraw, Entry restart) {
   return RunGraphScreen(session, {WaitKey, redraw, restart, kViewCommands});
 }

@@ -39,12 +39,8 @@ void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
                         const ExtrasCurve& curve);
 
 // The graph part: the panel, the curve with "Bitte warten !!!" while it is
-// plotted and ">m<...zum Menü !" after it; then the command keys. The curve's
+// plotted and ">m<...zum Menü !" after it; then the graph loop with the
+// view's commands, waiting for a key without a prompt. The curve's
 // pixels at each scale are worked out once, so a redraw at a scale seen
 // before evaluates nothing.
 Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart);
-
-// The one graph-screen loop with the view's table of commands, waiting for a
-// key without a prompt: "g", "k" and "r" change scale or grid and call
-// redraw, "m" and Esc lead to the main menu, every other key to restart.
-Transfer ExtrasCommandLoop(Session& session, const std::function<void()>& redraw, Entry restart);

@@ -41,9 +41,8 @@ int reportGeneration = -1;
 
 } // namespace
 
-void ShowReportLine(const std::string& utf8) {
+void ShowReportLine(platform::Machine& pc, const std::string& utf8) {
   std::cout << utf8 << std::endl;
-  auto& pc = platform::machine();
   if (reportGeneration != pc.ScreenGeneration()) {
     reportGeneration = pc.ScreenGeneration();
     nextRow = 1;

@@ -14,7 +14,7 @@ constexpr int kMaxFieldWidth = 30;
 
 } // namespace
 
-void InstallDialog(std::string& targetDir) {
+void InstallDialog(platform::Machine& pc, std::string& targetDir) {
   if (dialogRow == 0) {
     dialogRow = 5;
     dialogCol = 7;
@@ -24,7 +24,7 @@ void InstallDialog(std::string& targetDir) {
   KitTextField(2, 2, "Verzeichnis :", 2, 25, kMaxFieldWidth, targetDir);
   std::vector<platform::CommandKey> keys = FieldKeys();
   keys.push_back({platform::key::kEsc, "Esc", std::string("Pfad übernehmen"_cp)});
-  const ShownKeys shown(platform::machine(), std::move(keys));
+  const ShownKeys shown(pc, std::move(keys));
   do {
     KitDialogStep();
   } while (KitLastKey() != platform::key::kEsc);

@@ -18,10 +18,10 @@ constexpr int kFailed = 1;
 
 // The report stays until a key; the end of the input (the window closed, the
 // script used up) ends the wait too, without hiding a failure.
-int AfterKey(int status) {
+int AfterKey(platform::Machine& pc, int status) {
   try {
-    const ShownKeys shown(platform::machine(), AnyKeyGoesOn());
-    platform::machine().WaitKey();
+    const ShownKeys shown(pc, AnyKeyGoesOn());
+    pc.WaitKey();
   } catch (const platform::ProgramExit& exit) {
     if (exit.status != 0) {
       throw;
@@ -32,19 +32,19 @@ int AfterKey(int status) {
 
 } // namespace
 
-int RunInstall(const install::DriveMap& drives) {
+int RunInstall(platform::Machine& pc, const install::DriveMap& drives) {
   KitInit();
-  SetScreen(platform::machine(), kTextMode, kRed, kCyan);
-  auto& pc = platform::machine();
+  SetScreen(pc, kTextMode, kRed, kCyan);
   pc.Locate(3, 10);
   pc.Print("Willkommen im Install-Programm für Parabolix 1.0 !"_cp);
   std::string targetDir = "c:\\parabolx";
-  InstallDialog(targetDir);
-  if (!ConfirmInstall(targetDir)) {
+  InstallDialog(pc, targetDir);
+  if (!ConfirmInstall(pc, targetDir)) {
     return 0;
   }
   pc.ClearScreen();
   const bool copied =
-      install::InstallDistribution(drives, platform::ToUtf8(targetDir), ShowReportLine);
-  return AfterKey(copied ? 0 : kFailed);
+      install::InstallDistribution(drives, platform::ToUtf8(targetDir),
+                                   [&pc](const std::string& line) { ShowReportLine(pc, line); });
+  return AfterKey(pc, copied ? 0 : kFailed);
 }

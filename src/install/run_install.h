@@ -1,8 +1,9 @@
 #pragma once
 
 #include "install/drive_map.h"
+#include "platform/machine.h"
 
 // The installer's run: the welcome line, the path dialog, the summary and,
 // when confirmed, the copy with its report. The exit status is 0 after a full
 // copy and after "Abbrechen", else 1.
-int RunInstall(const install::DriveMap& drives);
+int RunInstall(platform::Machine& pc, const install::DriveMap& drives);

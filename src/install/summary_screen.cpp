@@ -52,8 +52,7 @@ std::string TextOf(const WindowText& text, const std::string& targetDir) {
 
 } // namespace
 
-bool ConfirmInstall(const std::string& targetDir) {
-  auto& pc = platform::machine();
+bool ConfirmInstall(platform::Machine& pc, const std::string& targetDir) {
   pc.ClearScreen();
   pc.SetColours(kBlue, kCyan);
   for (const WindowBox& window : kWindows) {

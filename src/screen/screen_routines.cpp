@@ -73,8 +73,8 @@ std::string WaitKey(platform::Machine& pc) {
   return KeyText(pc.WaitKey());
 }
 
-void RunInputDialog() {
-  const ShownKeys shown(platform::machine(), TaskDialogKeys());
+void RunInputDialog(platform::Machine& pc) {
+  const ShownKeys shown(pc, TaskDialogKeys());
   for (;;) {
     KitDialogStep();
     const platform::KeyCode key = KitLastKey();

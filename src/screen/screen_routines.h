@@ -21,4 +21,4 @@ std::string ContinuePrompt(platform::Machine& pc, int row, int col);
 // Waits for a key and returns it: one character, or a zero character and the scan code.
 std::string WaitKey(platform::Machine& pc);
 // Runs the open dialog until Esc or PgDn, then closes it.
-void RunInputDialog();
+void RunInputDialog(platform::Machine& pc);

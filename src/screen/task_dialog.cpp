@@ -11,7 +11,8 @@ constexpr int kFieldLength = 8;
 
 } // namespace
 
-void RunTaskDialog(int& dialogRow, int& dialogColumn, const TaskDialog& dialog) {
+void RunTaskDialog(platform::Machine& pc, int& dialogRow, int& dialogColumn,
+                   const TaskDialog& dialog) {
   if (dialogRow == 0) {
     dialogRow = dialog.firstRow;
   }
@@ -25,5 +26,5 @@ void RunTaskDialog(int& dialogRow, int& dialogColumn, const TaskDialog& dialog) 
                      kFieldLength, *item.field);
     }
   }
-  RunInputDialog();
+  RunInputDialog(pc);
 }

@@ -46,8 +46,7 @@ protected:
   }
   std::optional<Transfer> Loop() {
     return Until([this] {
-      return ExtrasCommandLoop(
-          pc.session, [this] { ++redraws; }, SomeTask);
+      return RunGraphScreen(pc.session, {WaitKey, [this] { ++redraws; }, SomeTask, kViewCommands});
     });
   }
   void Press(char key) { pc.Key(platform::KeyOfChar(static_cast<unsigned char>(key))); }

@@ -10,8 +10,8 @@ namespace {
 using testing_support::ExitWhetherKeysAre;
 using testing_support::ScriptedMachine;
 
-void Install(platform::Machine&) {
-  RunInstall({});
+void Install(platform::Machine& pc) {
+  RunInstall(pc, {});
 }
 
 TEST(InstallerKeys, AreThePathDialogsAtFirst) {

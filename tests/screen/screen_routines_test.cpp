@@ -186,7 +186,7 @@ TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
     KitNumberField(6, 2, "d = ", 6, 8, kNumericField, 8, first);
     KitNumberField(6, 20, "e = ", 6, 26, kNumericField, 8, second);
     pc.Type("1").Key(k::kEnter).Type("2").Key(k::kEnter).Key(k::kPgUp).Key(k::kTab).Key(last);
-    RunInputDialog();
+    RunInputDialog(pc.machine());
     EXPECT_FALSE(pc.InputsLeft());
     EXPECT_EQ(first, "1");
     EXPECT_EQ(second, "2");

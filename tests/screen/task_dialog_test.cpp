@@ -59,7 +59,7 @@ TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
   backend_.inputs = {platform::InputEvent::Key(platform::KeyOfChar('1')),
                      platform::InputEvent::Key(k::kPgDn)};
   int row = GetParam().rowBefore;
-  RunTaskDialog(row, dialogColumn_, {4, 6, "Titel", items});
+  RunTaskDialog(machine_, row, dialogColumn_, {4, 6, "Titel", items});
 
   const int top = GetParam().rowOpened;
   const int left = 7; // column 0 centres the 68 columns
