@@ -159,9 +159,12 @@ bool AtTitleScreen(const PlayResult& run) {
   return snap.mode == "mode 0" && snap.TextAt(19, 16, 25) == "            Parabolix 1.0";
 }
 
+// The error line: row 28 of a graphics screen, or the last row of a text
+// screen, where an error in a dialog's arithmetic leaves it.
 bool AtErrorScreen(const PlayResult& run) {
   const auto& snap = run.Snap("end");
-  return snap.mode == "mode 12" && snap.TextAt(28, 4, 21) == "Es ist der Fehler Nr.";
+  const int row = snap.mode == "mode 12" ? 28 : 25;
+  return snap.TextAt(row, 4, 21) == "Es ist der Fehler Nr.";
 }
 
 // Every field of a dialog, whichever has the cursor, gets a number of its
