@@ -18,6 +18,11 @@ namespace {
 // The step the rounding to 4 decimals gives at b = 100, its smallest above 0.
 constexpr double kSmallestStep = 0.0001;
 
+// 1/(100b) to 4 decimals: 0 from about b = 200 on.
+double RoundedStep(double b) {
+  return RoundTo(Divide(1, b * 100), 4);
+}
+
 // Where the two tasks differ.
 struct Variant {
   std::string_view title;
@@ -147,11 +152,11 @@ std::vector<ResultRow> SineCosinePropertyRows(double a, double b) {
 }
 
 double SineCosineStep(double b) {
-  return std::max(RoundTo(Divide(1, b * 100), 4), kSmallestStep);
+  return std::max(RoundedStep(b), kSmallestStep);
 }
 
 std::optional<double> SineCosineBandPeriod(double b) {
-  if (RoundTo(Divide(1, b * 100), 4) != 0) {
+  if (RoundedStep(b) != 0) {
     return std::nullopt;
   }
   return Divide(2 * piValue, b);

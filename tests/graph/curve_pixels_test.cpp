@@ -17,6 +17,12 @@ constexpr int kColour = 8;
 class CurvePixelsTest : public testing::Test {
 protected:
   void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, 4, 3); }
+  // The picture of pixels drawn alone on a fresh graphics screen.
+  std::vector<int> Drawn(const CurvePixels& pixels) {
+    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
+    pixels.Draw(pc.machine().Graphics(), kColour);
+    return Picture();
+  }
   std::vector<int> Picture() const {
     std::vector<int> pixels;
     for (int y = 0; y < 480; ++y) {
@@ -28,6 +34,14 @@ protected:
   }
   testing_support::ScriptedMachine pc;
 };
+
+// y = a·sin(bx), counting its evaluations.
+CurveFunction CountedSine(double a, double b, int& calls) {
+  return [a, b, &calls](double x) {
+    ++calls;
+    return a * std::sin(b * x);
+  };
+}
 
 struct SineCase {
   double a;
@@ -47,18 +61,11 @@ TEST_F(CurvePixelsTest, ABoundChangesNoPixel) {
     SCOPED_TRACE(testing::Message() << "a = " << c.a << ", b = " << c.b << ", scale " << c.scale);
     const GraphView view{kOx, kOy, 4, c.scale, false};
     int calls = 0;
-    const CurveFunction sine = [&c, &calls](double x) {
-      ++calls;
-      return c.a * std::sin(c.b * x);
-    };
-    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
-    CurvePixels(view, sine, c.step).Draw(pc.machine().Graphics(), kColour);
-    const std::vector<int> everySample = Picture();
+    const CurveFunction sine = CountedSine(c.a, c.b, calls);
+    const std::vector<int> everySample = Drawn(CurvePixels(view, sine, c.step));
     const int allCalls = calls;
     calls = 0;
-    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
-    CurvePixels(view, sine, c.step, std::fabs(c.a)).Draw(pc.machine().Graphics(), kColour);
-    EXPECT_EQ(Picture(), everySample);
+    EXPECT_EQ(Drawn(CurvePixels(view, sine, c.step, std::fabs(c.a))), everySample);
     EXPECT_LE(calls, allCalls);
     if (c.a == 1 && c.b == 1e15) {
       EXPECT_LT(calls, allCalls / 10);
@@ -85,19 +92,12 @@ TEST_F(CurvePixelsTest, ACurveFasterThanAPixelIsItsBand) {
     SCOPED_TRACE(testing::Message() << "a = " << c.a << ", b = " << c.b << ", scale " << c.scale);
     const GraphView view{kOx, kOy, 4, c.scale, false};
     int calls = 0;
-    const CurveFunction sine = [&c, &calls](double x) {
-      ++calls;
-      return c.a * std::sin(c.b * x);
-    };
+    const CurveFunction sine = CountedSine(c.a, c.b, calls);
     const double bound = std::fabs(c.a);
-    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
-    CurvePixels(view, sine, 0.0001, bound).Draw(pc.machine().Graphics(), kColour);
-    const std::vector<int> sampled = Picture();
+    const std::vector<int> sampled = Drawn(CurvePixels(view, sine, 0.0001, bound));
     calls = 0;
-    SetScreen(pc.machine(), kGraphicsMode, 4, 3);
-    CurvePixels(view, sine, 0.0001, bound, 2 * std::numbers::pi / c.b)
-        .Draw(pc.machine().Graphics(), kColour);
-    const std::vector<int> drawn = Picture();
+    const std::vector<int> drawn =
+        Drawn(CurvePixels(view, sine, 0.0001, bound, 2 * std::numbers::pi / c.b));
     if (!c.band) {
       EXPECT_GT(calls, 0);
       EXPECT_EQ(drawn, sampled);
@@ -126,12 +126,7 @@ TEST_F(CurvePixelsTest, ACurveFasterThanAPixelIsItsBand) {
 // looks the same; a new scale is worked out once.
 TEST_F(CurvePixelsTest, ARememberedCurveEvaluatesEachViewOnce) {
   int calls = 0;
-  RememberedCurve curve(
-      [&calls](double x) {
-        ++calls;
-        return 3 * std::sin(1e15 * x);
-      },
-      0.0001);
+  RememberedCurve curve(CountedSine(3, 1e15, calls), 0.0001);
   const GraphView at5{kOx, kOy, 4, 5, false};
   const GraphView at10{kOx, kOy, 4, 10, false};
   curve.Plot(pc.machine().Graphics(), at5, kColour);
