@@ -51,17 +51,22 @@ BENCHMARK(SinePlotEverySample)
     ->Args({30, 15})
     ->Args({1, 300});
 
-// The first plot at the zoom limit, as the task plots it: with the bound
-// |y| <= |a| and, where the step rounds to 0, as the band it fills.
+// The first plot at the zoom limit, as the task plots it: the sinusoid's
+// fast values with the bound |y| <= |a| and, where the step rounds to 0, as
+// the band it fills. The counter: samples worked out exactly.
 void SineFirstPlotAtAScale(benchmark::State& run) {
   testing_support::ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Graphics, 14, 2);
   const double a = static_cast<double>(run.range(0));
   const double b = BOf(run);
+  int exact = 0;
   for (auto _ : run) {
-    CurvePixels(ExtrasView(), Sine(a, b), SineCosineStep(b), std::fabs(a), SineCosineBandPeriod(b))
-        .Draw(pc.machine().Graphics(), 8);
+    const CurvePixels pixels(ExtrasView(), Sinusoid{Wave::Sine, a, b}, SineCosineStep(b),
+                             std::fabs(a), SineCosineBandPeriod(b));
+    pixels.Draw(pc.machine().Graphics(), 8);
+    exact = pixels.ExactSamples();
   }
+  run.counters["exact"] = exact;
 }
 BENCHMARK(SineFirstPlotAtAScale)
     ->Unit(benchmark::kMillisecond)

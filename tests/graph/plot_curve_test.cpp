@@ -189,6 +189,19 @@ TEST_F(Plot, CurvesTakeTheirStep) {
   }
 }
 
+// As std::lround on the edges of its rounding: the largest double below 0.5,
+// the halves (away from 0) and their neighbours, on both sides of 0.
+TEST(PlotLimits, PixelsRoundAsLround) {
+  std::vector<double> values = {0, -0.0, 0.49999999999999994, -0.49999999999999994};
+  for (double half = -400.5; half <= 400.5; half += 1) {
+    values.insert(values.end(), {half, std::nextafter(half, -1e9), std::nextafter(half, 1e9),
+                                 half + 0.5, std::nextafter(half + 0.5, -1e9)});
+  }
+  for (const double v : values) {
+    EXPECT_EQ(RoundHalfAway(v), std::lround(v)) << std::hexfloat << v;
+  }
+}
+
 TEST(PlotLimits, StrictlyInsideTheBounds) {
   EXPECT_TRUE(InsidePlotLimits(20, 9.49, 6.99));
   EXPECT_FALSE(InsidePlotLimits(20, 9.5, 0));
