@@ -29,7 +29,6 @@ BENCHMARK_CAPTURE(RenderPicture, GraphicsScreen, platform::ScreenMode::Graphics)
 void RedrawPanelAndCurve(benchmark::State& run) {
   NoInput backend;
   platform::Machine machine(backend);
-  platform::MachineScope scope(machine);
   machine.SetMode(platform::ScreenMode::Graphics, 4, 3);
   const int scale = static_cast<int>(run.range(0));
   for (auto _ : run) {

@@ -2,7 +2,6 @@
 // computed and written, the panel drawn and the parabola plotted, "m".
 #include "platform/keys.h"
 #include "screen/screen_routines.h"
-#include "screen/window.h"
 #include "support/scripted_session.h"
 #include "tasks/analysis/analysis_tasks.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 void VertexFormFromDialogToGraph(benchmark::State& run) {
   testing_support::ScriptedSession pc;
-  KitInit();
   for (auto _ : run) {
     ResetInputs(pc.session);
     pc.Type("1").Key(platform::key::kTab).Type("-2").Key(platform::key::kPgDn).Type("m");

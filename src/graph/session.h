@@ -1,21 +1,23 @@
-// One run of px10: the machine it runs on and all that its screens, tasks
+// One run of px10: the machine it runs on, its window kit and all that its screens, tasks
 // and commands share. Made at start-up and handed to every one of them;
 // nothing of it lives anywhere else.
 #pragma once
 
 #include "graph/graph_view.h"
 #include "screen/program_state.h"
+#include "screen/window.h"
 
 namespace platform {
 class Machine;
 }
 
 struct Session {
-  explicit Session(platform::Machine& pc) : machine(pc) {}
+  explicit Session(platform::Machine& pc) : machine(pc), kit(pc) {}
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   platform::Machine& machine;
+  kit::Kit kit; // the window kit on this machine
   GraphState graph;
   ProgramState program;
 };

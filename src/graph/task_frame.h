@@ -59,7 +59,7 @@ Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result,
   const Entries entries = AskUntilValid(
       session.machine,
       [&] {
-        RunTaskDialog(session.machine, form.dialogRow, session.program.dialogColumn,
+        RunTaskDialog(session.kit, form.dialogRow, session.program.dialogColumn,
                       {task.dialogRow, task.dialogHeight, task.dialogTitle, items});
       },
       [&] { return task.read(form.texts); },

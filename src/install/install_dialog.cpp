@@ -14,19 +14,19 @@ constexpr int kMaxFieldWidth = 30;
 
 } // namespace
 
-void InstallDialog(platform::Machine& pc, std::string& targetDir) {
+void InstallDialog(kit::Kit& kit, std::string& targetDir) {
   if (dialogRow == 0) {
     dialogRow = 5;
     dialogCol = 7;
   }
-  KitSetMaxFieldWidth(kMaxFieldWidth);
-  KitDialogOpen(dialogRow, dialogCol, 5, 66, "Gib bitte den gewünschten Pfad ein !"_cp);
-  KitTextField(2, 2, "Verzeichnis :", 2, 25, kMaxFieldWidth, targetDir);
+  kit.SetMaxFieldWidth(kMaxFieldWidth);
+  kit.DialogOpen(dialogRow, dialogCol, 5, 66, "Gib bitte den gewünschten Pfad ein !"_cp);
+  kit.TextField(2, 2, "Verzeichnis :", 2, 25, kMaxFieldWidth, targetDir);
   std::vector<platform::CommandKey> keys = FieldKeys();
   keys.push_back({platform::key::kEsc, "Esc", std::string("Pfad übernehmen"_cp)});
-  const ShownKeys shown(pc, std::move(keys));
+  const ShownKeys shown(kit.Machine(), std::move(keys));
   do {
-    KitDialogStep();
-  } while (KitLastKey() != platform::key::kEsc);
-  KitDialogClose();
+    kit.DialogStep();
+  } while (kit.LastKey() != platform::key::kEsc);
+  kit.DialogClose();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/machine.h"
+#include "screen/window.h"
 
 #include <string>
 
 // The path dialog: edits targetDir until Esc, which goes on with the text as
 // edited; Enter only ends the edit. Reopens where it was left.
-void InstallDialog(platform::Machine& pc, std::string& targetDir);
+void InstallDialog(kit::Kit& kit, std::string& targetDir);

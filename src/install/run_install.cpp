@@ -33,13 +33,13 @@ int AfterKey(platform::Machine& pc, int status) {
 } // namespace
 
 int RunInstall(platform::Machine& pc, const install::DriveMap& drives) {
-  KitInit();
+  kit::Kit kit(pc);
   SetScreen(pc, kTextMode, kRed, kCyan);
   pc.Locate(3, 10);
   pc.Print("Willkommen im Install-Programm für Parabolix 1.0 !"_cp);
   std::string targetDir = "c:\\parabolx";
-  InstallDialog(pc, targetDir);
-  if (!ConfirmInstall(pc, targetDir)) {
+  InstallDialog(kit, targetDir);
+  if (!ConfirmInstall(kit, targetDir)) {
     return 0;
   }
   pc.ClearScreen();

@@ -52,20 +52,21 @@ std::string TextOf(const WindowText& text, const std::string& targetDir) {
 
 } // namespace
 
-bool ConfirmInstall(platform::Machine& pc, const std::string& targetDir) {
+bool ConfirmInstall(kit::Kit& kit, const std::string& targetDir) {
+  platform::Machine& pc = kit.Machine();
   pc.ClearScreen();
   pc.SetColours(kBlue, kCyan);
   for (const WindowBox& window : kWindows) {
-    KitWindowOpen(window.row, kWindowCol, window.height, kWindowWidth, kWhiteOnGreen,
-                  FrameStyle::Double, ShadowStyle::Dark);
+    kit.WindowOpen(window.row, kWindowCol, window.height, kWindowWidth, kWhiteOnGreen,
+                   FrameStyle::Double, ShadowStyle::Dark);
   }
   for (const WindowText& text : kTexts) {
-    KitPrintAt(text.row, kTextCol, TextOf(text, targetDir));
+    kit.PrintAt(text.row, kTextCol, TextOf(text, targetDir));
   }
-  KitButtonAdd(kButtonRow, 10, "Installieren ", kInstallKey);
-  KitButtonAdd(kButtonRow, 30, "Abbrechen    ", kCancelKey);
+  kit.ButtonAdd(kButtonRow, 10, "Installieren ", kInstallKey);
+  kit.ButtonAdd(kButtonRow, 30, "Abbrechen    ", kCancelKey);
   for (;;) {
-    const int code = KitButtonWait();
+    const int code = kit.ButtonWait();
     if (code == kInstallKey || code == kCancelKey) {
       return code == kInstallKey;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/machine.h"
+#include "screen/window.h"
 
 #include <string>
 
 // What the installer will do with targetDir, in two windows with the buttons
 // "Installieren" and "Abbrechen"; true when the user chose to install.
-bool ConfirmInstall(platform::Machine& pc, const std::string& targetDir);
+bool ConfirmInstall(kit::Kit& kit, const std::string& targetDir);

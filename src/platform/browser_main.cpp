@@ -13,7 +13,6 @@ int RunProgram(int, char**, const ProgramInfo& program) {
   try {
     BrowserBackend backend;
     Machine machine(backend);
-    MachineScope scope(machine);
     const auto port = MakeBrowserPrinter(BrowserBackend::PrintSheet);
     PrinterScope printerScope(*port);
     try {

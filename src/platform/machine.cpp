@@ -1,25 +1,8 @@
 #include "platform/machine.h"
 
-#include <cassert>
 #include <utility>
 
 namespace platform {
-
-namespace {
-Machine* current = nullptr;
-}
-
-Machine& machine() {
-  assert(current != nullptr && "no machine in scope");
-  return *current;
-}
-
-MachineScope::MachineScope(Machine& m) : previous_(current) {
-  current = &m;
-}
-MachineScope::~MachineScope() {
-  current = previous_;
-}
 
 void Machine::SetMode(ScreenMode mode, int foreground, int background) {
   mode_ = mode;

@@ -72,18 +72,4 @@ private:
   std::vector<CommandKey> commandKeys_;
 };
 
-// The machine the program runs on; set for the run by MachineScope.
-Machine& machine();
-
-class MachineScope {
-public:
-  explicit MachineScope(Machine& m);
-  ~MachineScope();
-  MachineScope(const MachineScope&) = delete;
-  MachineScope& operator=(const MachineScope&) = delete;
-
-private:
-  Machine* previous_;
-};
-
 } // namespace platform

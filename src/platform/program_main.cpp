@@ -116,7 +116,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
 
 int RunOn(Backend& backend, const Options& options, const ProgramInfo& program) {
   Machine machine(backend);
-  MachineScope scope(machine);
   PrinterWait wait{options.printerLimit, [&] { backend.WhileWaiting(machine); }};
   const auto port = options.printerPath ? MakeFilePrinter(*options.printerPath, std::move(wait))
                                         : MakeQueuePrinter(std::move(wait));

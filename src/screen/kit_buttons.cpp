@@ -1,10 +1,11 @@
 // Push buttons and the wait for a key or a click.
 #include "platform/box_chars.h"
-#include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/kit_memory.h"
+#include "screen/kit_state.h"
 #include "screen/screen_keys.h"
 #include "screen/window.h"
+
+namespace kit {
 
 namespace {
 
@@ -13,19 +14,17 @@ constexpr int kButtonHotKeyAttr = TextAttr(kRed, kLightGrey);
 using platform::box::kLowerHalfBlock;
 using platform::box::kUpperHalfBlock;
 
-std::vector<kit::Button>& ButtonsOfThisScreen() {
-  auto& kitMemory = kit::memory();
-  const int generation = platform::machine().ScreenGeneration();
-  if (kitMemory.buttonsGeneration != generation) {
-    kitMemory.buttons.clear();
-    kitMemory.buttonsGeneration = generation;
+std::vector<Button>& ButtonsOfThisScreen(State& state) {
+  const int generation = state.pc->ScreenGeneration();
+  if (state.buttonsGeneration != generation) {
+    state.buttons.clear();
+    state.buttonsGeneration = generation;
   }
-  return kitMemory.buttons;
+  return state.buttons;
 }
 
 // A half-block shadow in black on whatever colour lies beneath.
-void ShadowCell(int row, int col, unsigned char ch) {
-  auto& screen = platform::machine().Text();
+void ShadowCell(platform::TextScreen& screen, int row, int col, unsigned char ch) {
   if (!platform::TextScreen::Contains(row, col)) {
     return;
   }
@@ -35,9 +34,9 @@ void ShadowCell(int row, int col, unsigned char ch) {
 
 // The screen's buttons as its keys: each button's key with its caption; any
 // key where there is no button.
-std::vector<platform::CommandKey> ButtonKeys() {
+std::vector<platform::CommandKey> ButtonKeys(State& state) {
   std::vector<platform::CommandKey> keys;
-  for (const auto& button : ButtonsOfThisScreen()) {
+  for (const auto& button : ButtonsOfThisScreen(state)) {
     const std::string_view caption = button.caption;
     const auto end = caption.find_last_not_of(' ');
     keys.push_back({button.key, std::string(1, static_cast<char>(platform::CharCode(button.key))),
@@ -46,8 +45,8 @@ std::vector<platform::CommandKey> ButtonKeys() {
   return keys.empty() ? AnyKeyGoesOn() : keys;
 }
 
-const kit::Button* ButtonAt(int row, int col) {
-  for (const auto& button : ButtonsOfThisScreen()) {
+const Button* ButtonAt(State& state, int row, int col) {
+  for (const auto& button : ButtonsOfThisScreen(state)) {
     if (button.box.Contains(row, col)) {
       return &button;
     }
@@ -57,42 +56,45 @@ const kit::Button* ButtonAt(int row, int col) {
 
 } // namespace
 
-void KitButtonAdd(int row, int col, std::string_view caption, platform::KeyCode key) {
-  const kit::HotKeyText text = kit::ParseHotKey(caption);
+void Kit::ButtonAdd(int row, int col, std::string_view caption, platform::KeyCode key) {
+  State& state = *state_;
+  auto& screen = state.Screen();
+  const HotKeyText text = ParseHotKey(caption);
   const int width = static_cast<int>(text.text.size()) + 2;
-  ButtonsOfThisScreen().push_back({{row, col, 1, width}, key, text.text});
-  kit::WriteText(row, col, " " + text.text + " ", kButtonAttr);
+  ButtonsOfThisScreen(state).push_back({{row, col, 1, width}, key, text.text});
+  WriteText(screen, row, col, " " + text.text + " ", kButtonAttr);
   if (text.hotIndex >= 0) {
-    platform::machine().Text().PutAttr(row, col + 1 + text.hotIndex, kButtonHotKeyAttr);
+    screen.PutAttr(row, col + 1 + text.hotIndex, kButtonHotKeyAttr);
   }
-  ShadowCell(row, col + width, kLowerHalfBlock);
+  ShadowCell(screen, row, col + width, kLowerHalfBlock);
   for (int c = col + 1; c <= col + width; ++c) {
-    ShadowCell(row + 1, c, kUpperHalfBlock);
+    ShadowCell(screen, row + 1, c, kUpperHalfBlock);
   }
 }
 
-int KitButtonWait() {
+int Kit::ButtonWait() {
   using Kind = platform::InputEvent::Kind;
-  const ShownKeys shown(platform::machine(), ButtonKeys());
-  const kit::Button* pressed = nullptr;
+  State& state = *state_;
+  const ShownKeys shown(*state.pc, ButtonKeys(state));
+  const Button* pressed = nullptr;
   bool anyPress = false;
   for (;;) {
-    const platform::InputEvent event = platform::machine().WaitEvent();
+    const platform::InputEvent event = state.pc->WaitEvent();
     switch (event.kind) {
     case Kind::Key:
-      kit::memory().lastKey = event.key;
+      state.lastKey = event.key;
       return event.key;
     case Kind::MousePress:
       anyPress = true;
-      pressed = ButtonAt(event.row, event.col);
+      pressed = ButtonAt(state, event.row, event.col);
       break;
     case Kind::MouseRelease:
       if (anyPress) {
         // A button counts only when pressed and released on it.
-        const kit::Button* released = ButtonAt(event.row, event.col);
+        const Button* released = ButtonAt(state, event.row, event.col);
         const platform::KeyCode code =
             released != nullptr && released == pressed ? released->key : 0;
-        kit::memory().lastKey = code;
+        state.lastKey = code;
         return code;
       }
       break;
@@ -101,3 +103,5 @@ int KitButtonWait() {
     }
   }
 }
+
+} // namespace kit

@@ -1,13 +1,13 @@
 // Input dialogs: a framed window with labelled fields, edited in place.
-#include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/field_editor.h"
-#include "screen/kit_memory.h"
+#include "screen/kit_state.h"
 #include "screen/window.h"
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+
+namespace kit {
 
 namespace {
 
@@ -16,34 +16,16 @@ constexpr int kDialogTitleAttr = TextAttr(kWhite, kLightGrey);
 constexpr int kFieldAttr = TextAttr(kBlack, kCyan);
 constexpr int kCurrentFieldAttr = TextAttr(kWhite, kBlue);
 
-struct Field {
-  int row = 0; // relative to the dialog's top left corner
-  int col = 0;
-  int shownWidth = 0;
-  kit::FieldEditor editor;
-};
-
-struct Dialog {
-  int generation = 0; // the screen it was opened on
-  int* rowVariable = nullptr;
-  int* colVariable = nullptr;
-  kit::Box box;
-  platform::TextScreen beneath;
-  std::vector<Field> fields;
-  std::size_t current = 0;
-};
-
 // A dialog left open when its screen was cleared (by the error screen) is gone.
-std::optional<Dialog>& OpenDialog() {
-  static std::optional<Dialog> dialog;
-  if (dialog && dialog->generation != platform::machine().ScreenGeneration()) {
-    dialog.reset();
+std::optional<Dialog>& OpenDialog(State& state) {
+  if (state.dialog && state.dialog->generation != state.pc->ScreenGeneration()) {
+    state.dialog.reset();
   }
-  return dialog;
+  return state.dialog;
 }
 
-Dialog& TheDialog(const char* operation) {
-  auto& dialog = OpenDialog();
+Dialog& TheDialog(State& state, const char* operation) {
+  auto& dialog = OpenDialog(state);
   if (!dialog) {
     throw std::logic_error(std::string(operation) + " without an open dialog");
   }
@@ -55,7 +37,7 @@ int ScrollOf(const Field& field) {
   return std::max(0, field.editor.Cursor() - field.shownWidth + 1);
 }
 
-void DrawField(const Dialog& dialog, std::size_t index) {
+void DrawField(platform::TextScreen& screen, const Dialog& dialog, std::size_t index) {
   const Field& field = dialog.fields[index];
   const bool current = index == dialog.current;
   const int scroll = current ? ScrollOf(field) : 0;
@@ -65,32 +47,32 @@ void DrawField(const Dialog& dialog, std::size_t index) {
   for (int i = 0; i < field.shownWidth; ++i) {
     const std::size_t at = static_cast<std::size_t>(scroll + i);
     const unsigned char ch = at < text.size() ? static_cast<unsigned char>(text[at]) : ' ';
-    kit::Screen().Put(row, col + i,
-                      {ch, static_cast<std::uint8_t>(current ? kCurrentFieldAttr : kFieldAttr)});
+    screen.Put(row, col + i,
+               {ch, static_cast<std::uint8_t>(current ? kCurrentFieldAttr : kFieldAttr)});
   }
   if (current) {
-    kit::Screen().ShowCursor({row, col + field.editor.Cursor() - scroll});
+    screen.ShowCursor({row, col + field.editor.Cursor() - scroll});
   }
 }
 
-void DrawFields(const Dialog& dialog) {
+void DrawFields(platform::TextScreen& screen, const Dialog& dialog) {
   for (std::size_t i = 0; i < dialog.fields.size(); ++i) {
-    DrawField(dialog, i);
+    DrawField(screen, dialog, i);
   }
 }
 
-void AddField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int length,
-              bool numeric, std::string& text) {
-  Dialog& dialog = TheDialog("adding a field");
-  kit::WriteText(dialog.box.row + row, dialog.box.col + col, label, kDialogAttr);
-  const int shown = std::min(length, kit::memory().maxFieldWidth);
-  dialog.fields.push_back({fieldRow, fieldCol, shown, kit::FieldEditor(text, length, numeric)});
-  DrawFields(dialog);
+void AddField(State& state, int row, int col, std::string_view label, int fieldRow, int fieldCol,
+              int length, bool numeric, std::string& text) {
+  Dialog& dialog = TheDialog(state, "adding a field");
+  WriteText(state.Screen(), dialog.box.row + row, dialog.box.col + col, label, kDialogAttr);
+  const int shown = std::min(length, state.maxFieldWidth);
+  dialog.fields.push_back({fieldRow, fieldCol, shown, FieldEditor(text, length, numeric)});
+  DrawFields(state.Screen(), dialog);
 }
 
 // Moves the dialog with what is written in it; the new place goes back to the caller.
-void MoveDialog(Dialog& dialog, int newRow, int newCol) {
-  kit::Box& box = dialog.box;
+void MoveDialog(platform::TextScreen& screen, Dialog& dialog, int newRow, int newCol) {
+  Box& box = dialog.box;
   newRow = std::clamp(newRow, 1, platform::TextScreen::kRows - box.height + 1);
   newCol = std::clamp(newCol, 1, platform::TextScreen::kColumns - box.width + 1);
   if (newRow == box.row && newCol == box.col) {
@@ -99,33 +81,32 @@ void MoveDialog(Dialog& dialog, int newRow, int newCol) {
   std::vector<platform::Cell> content;
   for (int r = 0; r < box.height; ++r) {
     for (int c = 0; c < box.width; ++c) {
-      content.push_back(kit::Screen().At(box.row + r, box.col + c));
+      content.push_back(screen.At(box.row + r, box.col + c));
     }
   }
-  kit::Screen() = dialog.beneath;
+  screen = dialog.beneath;
   box.row = newRow;
   box.col = newCol;
-  kit::DrawShadow(box.row, box.col, box.height, box.width, ShadowStyle::Dark);
+  DrawShadow(screen, box.row, box.col, box.height, box.width, ShadowStyle::Dark);
   for (int r = 0; r < box.height; ++r) {
     for (int c = 0; c < box.width; ++c) {
-      kit::Screen().Put(box.row + r, box.col + c,
-                        content[static_cast<std::size_t>(r * box.width + c)]);
+      screen.Put(box.row + r, box.col + c, content[static_cast<std::size_t>(r * box.width + c)]);
     }
   }
   *dialog.rowVariable = box.row;
   *dialog.colVariable = box.col;
-  DrawFields(dialog);
+  DrawFields(screen, dialog);
 }
 
 // Follows a press on the title line until the button is released.
-void DragDialog(Dialog& dialog, int pressRow, int pressCol) {
+void DragDialog(State& state, Dialog& dialog, int pressRow, int pressCol) {
   using Kind = platform::InputEvent::Kind;
   const int offsetRow = pressRow - dialog.box.row;
   const int offsetCol = pressCol - dialog.box.col;
   for (;;) {
-    const platform::InputEvent event = platform::machine().WaitEvent();
+    const platform::InputEvent event = state.pc->WaitEvent();
     if (event.kind == Kind::MouseMove || event.kind == Kind::MouseRelease) {
-      MoveDialog(dialog, event.row - offsetRow, event.col - offsetCol);
+      MoveDialog(state.Screen(), dialog, event.row - offsetRow, event.col - offsetCol);
     }
     if (event.kind == Kind::MouseRelease) {
       return;
@@ -136,7 +117,7 @@ void DragDialog(Dialog& dialog, int pressRow, int pressCol) {
 std::optional<std::size_t> FieldAt(const Dialog& dialog, int row, int col) {
   for (std::size_t i = 0; i < dialog.fields.size(); ++i) {
     const Field& f = dialog.fields[i];
-    const kit::Box area{dialog.box.row + f.row, dialog.box.col + f.col, 1, f.shownWidth};
+    const Box area{dialog.box.row + f.row, dialog.box.col + f.col, 1, f.shownWidth};
     if (area.Contains(row, col)) {
       return i;
     }
@@ -144,28 +125,30 @@ std::optional<std::size_t> FieldAt(const Dialog& dialog, int row, int col) {
   return std::nullopt;
 }
 
-void HandlePress(Dialog& dialog, int row, int col) {
+void HandlePress(State& state, Dialog& dialog, int row, int col) {
   if (row == dialog.box.row && dialog.box.Contains(row, col)) {
-    DragDialog(dialog, row, col);
+    DragDialog(state, dialog, row, col);
     return;
   }
   if (const auto index = FieldAt(dialog, row, col)) {
     dialog.current = *index;
     Field& field = dialog.fields[*index];
     field.editor.PlaceCursor(col - (dialog.box.col + field.col));
-    DrawFields(dialog);
+    DrawFields(state.Screen(), dialog);
   }
 }
 
 } // namespace
 
-void KitSetMaxFieldWidth(int width) {
-  kit::memory().maxFieldWidth = width;
+void Kit::SetMaxFieldWidth(int width) {
+  state_->maxFieldWidth = width;
 }
 
-void KitDialogOpen(int& row, int& col, int height, int width, std::string_view title) {
-  if (OpenDialog()) {
-    throw std::logic_error("KitDialogOpen while a dialog is open");
+void Kit::DialogOpen(int& row, int& col, int height, int width, std::string_view title) {
+  State& state = *state_;
+  auto& screen = state.Screen();
+  if (OpenDialog(state)) {
+    throw std::logic_error("DialogOpen while a dialog is open");
   }
   if (col == 0) {
     col = (platform::TextScreen::kColumns - width) / 2 + 1;
@@ -173,65 +156,68 @@ void KitDialogOpen(int& row, int& col, int height, int width, std::string_view t
   if (row == 0) {
     row = (platform::TextScreen::kRows - height) / 2 + 1;
   }
-  Dialog& dialog = OpenDialog().emplace();
-  dialog.generation = platform::machine().ScreenGeneration();
+  Dialog& dialog = state.dialog.emplace();
+  dialog.generation = state.pc->ScreenGeneration();
   dialog.rowVariable = &row;
   dialog.colVariable = &col;
   dialog.box = {row, col, height, width};
-  dialog.beneath = kit::Screen();
-  kit::FillArea(row, col, height, width, kDialogAttr);
-  kit::DrawFrame(row, col, height, width, kDialogAttr, FrameStyle::Double);
-  kit::DrawShadow(row, col, height, width, ShadowStyle::Dark);
+  dialog.beneath = screen;
+  FillArea(screen, row, col, height, width, kDialogAttr);
+  DrawFrame(screen, row, col, height, width, kDialogAttr, FrameStyle::Double);
+  DrawShadow(screen, row, col, height, width, ShadowStyle::Dark);
   const std::string shownTitle = " " + std::string(title) + " ";
-  kit::WriteText(
-      row,
-      kit::TitleColumn(TitlePlacement::Centred, col, width, static_cast<int>(shownTitle.size())),
-      shownTitle, kDialogTitleAttr);
+  WriteText(screen, row,
+            TitleColumn(TitlePlacement::Centred, col, width, static_cast<int>(shownTitle.size())),
+            shownTitle, kDialogTitleAttr);
 }
 
-void KitNumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int type,
-                    int length, std::string& text) {
-  AddField(row, col, label, fieldRow, fieldCol, length, type == kNumericField, text);
+void Kit::NumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol,
+                      int type, int length, std::string& text) {
+  AddField(*state_, row, col, label, fieldRow, fieldCol, length, type == kNumericField, text);
 }
 
-void KitTextField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int width,
-                  std::string& text) {
-  AddField(row, col, label, fieldRow, fieldCol, width, false, text);
+void Kit::TextField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int width,
+                    std::string& text) {
+  AddField(*state_, row, col, label, fieldRow, fieldCol, width, false, text);
 }
 
-int KitDialogStep() {
+int Kit::DialogStep() {
   namespace k = platform::key;
   using Kind = platform::InputEvent::Kind;
-  Dialog& dialog = TheDialog("KitDialogStep");
+  State& state = *state_;
+  Dialog& dialog = TheDialog(state, "DialogStep");
   if (dialog.fields.empty()) {
-    kit::memory().lastKey = platform::machine().WaitKey();
+    state.lastKey = state.pc->WaitKey();
     return 0;
   }
   const std::size_t count = dialog.fields.size();
   for (;;) {
-    DrawFields(dialog);
-    const platform::InputEvent event = platform::machine().WaitEvent();
+    DrawFields(state.Screen(), dialog);
+    const platform::InputEvent event = state.pc->WaitEvent();
     if (event.kind == Kind::MousePress) {
-      HandlePress(dialog, event.row, event.col);
+      HandlePress(state, dialog, event.row, event.col);
       continue;
     }
     if (event.kind != Kind::Key || dialog.fields[dialog.current].editor.Apply(event.key)) {
       continue;
     }
-    kit::memory().lastKey = event.key;
+    state.lastKey = event.key;
     if (event.key == k::kTab || event.key == k::kEnter || event.key == k::kDown) {
       dialog.current = (dialog.current + 1) % count;
     } else if (event.key == k::kBackTab || event.key == k::kUp) {
       dialog.current = (dialog.current + count - 1) % count;
     }
-    DrawFields(dialog);
+    DrawFields(state.Screen(), dialog);
     return static_cast<int>(dialog.current) + 1;
   }
 }
 
-void KitDialogClose() {
-  Dialog& dialog = TheDialog("KitDialogClose");
-  kit::Screen() = dialog.beneath;
-  kit::Screen().HideCursor();
-  OpenDialog().reset();
+void Kit::DialogClose() {
+  State& state = *state_;
+  Dialog& dialog = TheDialog(state, "DialogClose");
+  state.Screen() = dialog.beneath;
+  state.Screen().HideCursor();
+  state.dialog.reset();
 }
+
+} // namespace kit

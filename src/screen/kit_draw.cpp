@@ -1,16 +1,11 @@
 #include "screen/kit_draw.h"
 
 #include "platform/box_chars.h"
-#include "platform/machine.h"
 #include "screen/colours.h"
 
 #include <cctype>
 
 namespace kit {
-
-platform::TextScreen& Screen() {
-  return platform::machine().Text();
-}
 
 namespace {
 
@@ -51,15 +46,16 @@ HotKeyText ParseHotKey(std::string_view marked) {
   return result;
 }
 
-void FillArea(int row, int col, int height, int width, int attr) {
+void FillArea(platform::TextScreen& screen, int row, int col, int height, int width, int attr) {
   for (int r = row; r < row + height; ++r) {
     for (int c = col; c < col + width; ++c) {
-      Screen().Put(r, c, CellOf(' ', attr));
+      screen.Put(r, c, CellOf(' ', attr));
     }
   }
 }
 
-void DrawFrame(int row, int col, int height, int width, int attr, FrameStyle style) {
+void DrawFrame(platform::TextScreen& screen, int row, int col, int height, int width, int attr,
+               FrameStyle style) {
   if (style == FrameStyle::None) {
     return;
   }
@@ -67,29 +63,30 @@ void DrawFrame(int row, int col, int height, int width, int attr, FrameStyle sty
   const int bottom = row + height - 1;
   const int right = col + width - 1;
   for (int c = col + 1; c < right; ++c) {
-    Screen().Put(row, c, CellOf(f.horizontal, attr));
-    Screen().Put(bottom, c, CellOf(f.horizontal, attr));
+    screen.Put(row, c, CellOf(f.horizontal, attr));
+    screen.Put(bottom, c, CellOf(f.horizontal, attr));
   }
   for (int r = row + 1; r < bottom; ++r) {
-    Screen().Put(r, col, CellOf(f.vertical, attr));
-    Screen().Put(r, right, CellOf(f.vertical, attr));
+    screen.Put(r, col, CellOf(f.vertical, attr));
+    screen.Put(r, right, CellOf(f.vertical, attr));
   }
-  Screen().Put(row, col, CellOf(f.topLeft, attr));
-  Screen().Put(row, right, CellOf(f.topRight, attr));
-  Screen().Put(bottom, col, CellOf(f.bottomLeft, attr));
-  Screen().Put(bottom, right, CellOf(f.bottomRight, attr));
+  screen.Put(row, col, CellOf(f.topLeft, attr));
+  screen.Put(row, right, CellOf(f.topRight, attr));
+  screen.Put(bottom, col, CellOf(f.bottomLeft, attr));
+  screen.Put(bottom, right, CellOf(f.bottomRight, attr));
 }
 
-void DrawShadow(int row, int col, int height, int width, ShadowStyle style) {
+void DrawShadow(platform::TextScreen& screen, int row, int col, int height, int width,
+                ShadowStyle style) {
   if (style != ShadowStyle::Dark) {
     return;
   }
   for (int r = row + 1; r <= row + height; ++r) {
-    Screen().PutAttr(r, col + width, kShadowAttr);
-    Screen().PutAttr(r, col + width + 1, kShadowAttr);
+    screen.PutAttr(r, col + width, kShadowAttr);
+    screen.PutAttr(r, col + width + 1, kShadowAttr);
   }
   for (int c = col + 2; c < col + width; ++c) {
-    Screen().PutAttr(row + height, c, kShadowAttr);
+    screen.PutAttr(row + height, c, kShadowAttr);
   }
 }
 
@@ -97,16 +94,17 @@ int TitleColumn(TitlePlacement placement, int col, int width, int length) {
   return placement == TitlePlacement::Centred ? col + (width - length) / 2 : col + 2;
 }
 
-void WriteText(int row, int col, std::string_view text, int attr) {
+void WriteText(platform::TextScreen& screen, int row, int col, std::string_view text, int attr) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    Screen().Put(row, col + static_cast<int>(i), CellOf(static_cast<unsigned char>(text[i]), attr));
+    screen.Put(row, col + static_cast<int>(i), CellOf(static_cast<unsigned char>(text[i]), attr));
   }
 }
 
-void WriteHotKeyText(int row, int col, const HotKeyText& text, int attr, int hotAttr) {
-  WriteText(row, col, text.text, attr);
+void WriteHotKeyText(platform::TextScreen& screen, int row, int col, const HotKeyText& text,
+                     int attr, int hotAttr) {
+  WriteText(screen, row, col, text.text, attr);
   if (text.hotIndex >= 0) {
-    Screen().PutAttr(row, col + text.hotIndex, static_cast<std::uint8_t>(hotAttr));
+    screen.PutAttr(row, col + text.hotIndex, static_cast<std::uint8_t>(hotAttr));
   }
 }
 

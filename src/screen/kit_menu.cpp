@@ -1,9 +1,7 @@
 // The pull-down menu bar.
 #include "platform/box_chars.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "screen/kit_memory.h"
-#include "screen/menu_list.h"
+#include "screen/kit_state.h"
 #include "screen/screen_keys.h"
 #include "screen/window.h"
 
@@ -11,29 +9,11 @@
 #include <cctype>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+
+namespace kit {
 
 namespace {
-
-struct Pulldown {
-  kit::HotKeyText title;
-  kit::ItemList list;
-  int barCol = 0;
-};
-
-struct MenuBar {
-  std::string title;
-  std::vector<Pulldown> pulldowns;
-  MenuChoice choice;
-};
-
-MenuBar& Bar() {
-  static MenuBar bar;
-  return bar;
-}
-
-const MenuAppearance& Look() {
-  return kit::memory().appearance;
-}
 
 // The menu bar's keys: each title's Alt+letter, then the keys that move and choose.
 std::vector<platform::CommandKey> MenuKeys(const MenuBar& bar) {
@@ -69,74 +49,76 @@ std::vector<platform::CommandKey> MenuKeys(const MenuBar& bar) {
   return keys;
 }
 
-int NextTitleCol(const MenuBar& bar) {
+int NextTitleCol(const MenuBar& bar, const MenuAppearance& look) {
   if (bar.pulldowns.empty()) {
-    return 2 + static_cast<int>(bar.title.size()) + Look().titleGap;
+    return 2 + static_cast<int>(bar.title.size()) + look.titleGap;
   }
   const Pulldown& last = bar.pulldowns.back();
-  return last.barCol + static_cast<int>(last.title.text.size()) + Look().titleGap;
+  return last.barCol + static_cast<int>(last.title.text.size()) + look.titleGap;
 }
 
-kit::Box PulldownBox(const Pulldown& pulldown) {
+Box PulldownBox(const Pulldown& pulldown, const MenuAppearance& look) {
   int width = 0;
   for (const auto& item : pulldown.list.items) {
     width = std::max(width, static_cast<int>(item.text.text.size()));
   }
   width += 4;
   const int height = static_cast<int>(pulldown.list.items.size()) + 2;
-  const int shadowWidth = Look().shadowStyle == ShadowStyle::Dark ? 2 : 0;
+  const int shadowWidth = look.shadowStyle == ShadowStyle::Dark ? 2 : 0;
   const int col =
-      std::max(1, std::min(pulldown.barCol - 1, Look().rightmostCol - shadowWidth - width + 1));
-  return {Look().barRow + 1, col, height, width};
+      std::max(1, std::min(pulldown.barCol - 1, look.rightmostCol - shadowWidth - width + 1));
+  return {look.barRow + 1, col, height, width};
 }
 
-void DrawBar(std::optional<std::size_t> highlighted) {
-  const MenuBar& bar = Bar();
-  const int row = Look().barRow;
-  kit::FillArea(row, 1, 1, platform::TextScreen::kColumns, Look().barAttr);
-  kit::WriteText(row, 2, bar.title, Look().barAttr);
+void DrawBar(State& state, std::optional<std::size_t> highlighted) {
+  const MenuBar& bar = state.bar;
+  const MenuAppearance& look = state.appearance;
+  auto& screen = state.Screen();
+  const int row = look.barRow;
+  FillArea(screen, row, 1, 1, platform::TextScreen::kColumns, look.barAttr);
+  WriteText(screen, row, 2, bar.title, look.barAttr);
   for (std::size_t i = 0; i < bar.pulldowns.size(); ++i) {
     const Pulldown& p = bar.pulldowns[i];
-    const int attr = highlighted == i ? Look().titleHighlightAttr : Look().barAttr;
-    kit::WriteText(row, p.barCol, p.title.text, attr);
+    const int attr = highlighted == i ? look.titleHighlightAttr : look.barAttr;
+    WriteText(screen, row, p.barCol, p.title.text, attr);
   }
 }
 
-void DrawPulldown(const Pulldown& pulldown, int highlightedItem) {
-  const kit::Box box = PulldownBox(pulldown);
-  const MenuAppearance& look = Look();
-  kit::FillArea(box.row, box.col, box.height, box.width, look.itemAttr);
-  kit::DrawFrame(box.row, box.col, box.height, box.width, look.frameAttr, look.frameStyle);
-  kit::DrawShadow(box.row, box.col, box.height, box.width, look.shadowStyle);
+void DrawPulldown(State& state, const Pulldown& pulldown, int highlightedItem) {
+  const MenuAppearance& look = state.appearance;
+  auto& screen = state.Screen();
+  const Box box = PulldownBox(pulldown, look);
+  FillArea(screen, box.row, box.col, box.height, box.width, look.itemAttr);
+  DrawFrame(screen, box.row, box.col, box.height, box.width, look.frameAttr, look.frameStyle);
+  DrawShadow(screen, box.row, box.col, box.height, box.width, look.shadowStyle);
   const std::string& frameTitle = pulldown.list.frameTitle;
   if (!frameTitle.empty()) {
     const int length = static_cast<int>(frameTitle.size());
-    const int col = kit::TitleColumn(look.frameTitlePlacement, box.col, box.width, length);
-    kit::WriteText(box.row, col, frameTitle, look.frameTitleAttr);
+    const int col = TitleColumn(look.frameTitlePlacement, box.col, box.width, length);
+    WriteText(screen, box.row, col, frameTitle, look.frameTitleAttr);
   }
   const bool doubleLine = look.frameStyle == FrameStyle::Double;
   for (std::size_t i = 0; i < pulldown.list.items.size(); ++i) {
-    const kit::MenuItem& item = pulldown.list.items[i];
+    const MenuItem& item = pulldown.list.items[i];
     const int row = box.row + 1 + static_cast<int>(i);
     if (item.separator) {
       namespace line = platform::box;
-      kit::WriteText(
-          row, box.col,
+      WriteText(
+          screen, row, box.col,
           std::string(static_cast<std::size_t>(box.width), static_cast<char>(line::kHorizontal)),
           look.frameAttr);
-      kit::Screen().PutChar(row, box.col,
-                            doubleLine ? line::kTeeFromDoubleLeft : line::kTeeFromLeft);
-      kit::Screen().PutChar(row, box.col + box.width - 1,
-                            doubleLine ? line::kTeeFromDoubleRight : line::kTeeFromRight);
+      screen.PutChar(row, box.col, doubleLine ? line::kTeeFromDoubleLeft : line::kTeeFromLeft);
+      screen.PutChar(row, box.col + box.width - 1,
+                     doubleLine ? line::kTeeFromDoubleRight : line::kTeeFromRight);
       continue;
     }
     if (static_cast<int>(i) == highlightedItem) {
-      kit::FillArea(row, box.col + 1, 1, box.width - 2, look.itemHighlightAttr);
-      kit::WriteText(row, box.col + 2, item.text.text, look.itemHighlightAttr);
+      FillArea(screen, row, box.col + 1, 1, box.width - 2, look.itemHighlightAttr);
+      WriteText(screen, row, box.col + 2, item.text.text, look.itemHighlightAttr);
     } else if (item.disabled) {
-      kit::WriteText(row, box.col + 2, item.text.text, look.disabledItemAttr);
+      WriteText(screen, row, box.col + 2, item.text.text, look.disabledItemAttr);
     } else {
-      kit::WriteHotKeyText(row, box.col + 2, item.text, look.itemAttr, look.itemHotKeyAttr);
+      WriteHotKeyText(screen, row, box.col + 2, item.text, look.itemAttr, look.itemHotKeyAttr);
     }
   }
 }
@@ -155,8 +137,8 @@ char LetterOf(platform::KeyCode key) {
 }
 
 // The next title with this hot key, starting at from (inclusive), cyclically.
-std::optional<std::size_t> TitleWithHotKey(char letter, std::size_t from) {
-  const auto& pulldowns = Bar().pulldowns;
+std::optional<std::size_t> TitleWithHotKey(const MenuBar& bar, char letter, std::size_t from) {
+  const auto& pulldowns = bar.pulldowns;
   for (std::size_t n = 0; n < pulldowns.size(); ++n) {
     const std::size_t i = (from + n) % pulldowns.size();
     if (pulldowns[i].title.HotKey() == letter) {
@@ -187,11 +169,11 @@ int StepItem(const Pulldown& pulldown, int item, int direction) {
   return item;
 }
 
-std::optional<std::size_t> TitleAt(int row, int col) {
-  if (row != Look().barRow) {
+std::optional<std::size_t> TitleAt(const State& state, int row, int col) {
+  if (row != state.appearance.barRow) {
     return std::nullopt;
   }
-  const auto& pulldowns = Bar().pulldowns;
+  const auto& pulldowns = state.bar.pulldowns;
   for (std::size_t i = 0; i < pulldowns.size(); ++i) {
     const int width = static_cast<int>(pulldowns[i].title.text.size());
     if (col >= pulldowns[i].barCol && col < pulldowns[i].barCol + width) {
@@ -204,6 +186,7 @@ std::optional<std::size_t> TitleAt(int row, int col) {
 // One run of the bar: which title it is on, whether its pull-down is open.
 class MenuRun {
 public:
+  explicit MenuRun(State& state) : state_(state) {}
   // Returns true when the run has ended.
   bool OnKey(platform::KeyCode key);
   bool OnPress(int row, int col);
@@ -211,18 +194,20 @@ public:
   void Draw() const;
 
 private:
+  const Pulldown& Current() const { return state_.bar.pulldowns[current_]; }
   void Open(std::size_t index) {
     current_ = index;
     open_ = true;
-    item_ = Bar().pulldowns[index].list.highlighted;
+    item_ = state_.bar.pulldowns[index].list.highlighted;
   }
   bool Choose(int item, platform::KeyCode key);
   bool End(platform::KeyCode key) {
-    kit::memory().lastKey = key;
+    state_.lastKey = key;
     return true;
   }
   std::optional<int> ItemAt(int row, int col) const;
 
+  State& state_;
   std::size_t current_ = 0;
   bool open_ = false;
   int item_ = 0;
@@ -230,21 +215,21 @@ private:
 };
 
 void MenuRun::Draw() const {
-  DrawBar(current_);
+  DrawBar(state_, current_);
   if (open_) {
-    DrawPulldown(Bar().pulldowns[current_], item_);
+    DrawPulldown(state_, Current(), item_);
   }
 }
 
 bool MenuRun::Choose(int item, platform::KeyCode key) {
-  Bar().choice = {static_cast<int>(current_) + 1, item + 1};
+  state_.bar.choice = {static_cast<int>(current_) + 1, item + 1};
   return End(key);
 }
 
 bool MenuRun::OnKey(platform::KeyCode key) {
   namespace k = platform::key;
-  const std::size_t count = Bar().pulldowns.size();
-  const Pulldown& pulldown = Bar().pulldowns[current_];
+  const std::size_t count = state_.bar.pulldowns.size();
+  const Pulldown& pulldown = Current();
   switch (key) {
   case k::kLeft:
   case k::kRight: {
@@ -290,7 +275,7 @@ bool MenuRun::OnKey(platform::KeyCode key) {
     }
   }
   // A letter two titles share moves on to the other one.
-  if (const auto title = TitleWithHotKey(letter, open_ ? current_ + 1 : current_)) {
+  if (const auto title = TitleWithHotKey(state_.bar, letter, open_ ? current_ + 1 : current_)) {
     Open(*title);
   }
   return false;
@@ -300,8 +285,8 @@ std::optional<int> MenuRun::ItemAt(int row, int col) const {
   if (!open_) {
     return std::nullopt;
   }
-  const Pulldown& pulldown = Bar().pulldowns[current_];
-  const kit::Box box = PulldownBox(pulldown);
+  const Pulldown& pulldown = Current();
+  const Box box = PulldownBox(pulldown, state_.appearance);
   const int item = row - box.row - 1;
   if (col <= box.col || col >= box.col + box.width - 1 || item < 0 ||
       item >= static_cast<int>(pulldown.list.items.size()) ||
@@ -313,12 +298,12 @@ std::optional<int> MenuRun::ItemAt(int row, int col) const {
 
 bool MenuRun::OnPress(int row, int col) {
   pressedItem_.reset();
-  if (const auto title = TitleAt(row, col)) {
+  if (const auto title = TitleAt(state_, row, col)) {
     Open(*title);
   } else if (const auto item = ItemAt(row, col)) {
     item_ = *item;
     pressedItem_ = item;
-  } else if (!(open_ && PulldownBox(Bar().pulldowns[current_]).Contains(row, col))) {
+  } else if (!(open_ && PulldownBox(Current(), state_.appearance).Contains(row, col))) {
     open_ = false;
   }
   return false;
@@ -326,43 +311,45 @@ bool MenuRun::OnPress(int row, int col) {
 
 bool MenuRun::OnRelease(int row, int col) {
   const auto item = ItemAt(row, col);
-  if (pressedItem_ && item == pressedItem_) {
-    return Choose(*item, platform::key::kEnter);
+  const auto pressed = std::exchange(pressedItem_, std::nullopt);
+  if (item.has_value() && pressed == item) {
+    return Choose(item.value(), platform::key::kEnter);
   }
-  pressedItem_.reset();
   return false;
 }
 
 } // namespace
 
-void KitSetMenuAppearance(const MenuAppearance& appearance) {
-  kit::memory().appearance = appearance;
+void Kit::SetMenuAppearance(const MenuAppearance& appearance) {
+  state_->appearance = appearance;
 }
 
-void KitMenuBarInit(std::string_view title) {
-  Bar() = MenuBar{std::string(title), {}, {}};
+void Kit::MenuBarInit(std::string_view title) {
+  state_->bar = MenuBar{std::string(title), {}, {}};
 }
 
-void KitMenuAdd(std::string& title, std::string& items) {
-  MenuBar& bar = Bar();
-  Pulldown pulldown{kit::ParseHotKey(title), kit::ParseItemList(items), NextTitleCol(bar)};
+void Kit::MenuAdd(std::string& title, std::string& items) {
+  MenuBar& bar = state_->bar;
+  Pulldown pulldown{ParseHotKey(title), ParseItemList(items),
+                    NextTitleCol(bar, state_->appearance)};
   bar.pulldowns.push_back(std::move(pulldown));
   title.clear();
   items.clear();
 }
 
-void KitMenuBarRun() {
+void Kit::MenuBarRun() {
   using Kind = platform::InputEvent::Kind;
-  if (Bar().pulldowns.empty()) {
-    throw std::logic_error("KitMenuBarRun without pull-downs");
+  State& state = *state_;
+  if (state.bar.pulldowns.empty()) {
+    throw std::logic_error("MenuBarRun without pull-downs");
   }
-  const platform::TextScreen base = kit::Screen();
-  const ShownKeys shown(platform::machine(), MenuKeys(Bar()));
-  MenuRun run;
+  const platform::TextScreen base = state.Screen();
+  const ShownKeys shown(*state.pc, MenuKeys(state.bar));
+  MenuRun run(state);
   for (bool ended = false; !ended;) {
-    kit::Screen() = base;
+    state.Screen() = base;
     run.Draw();
-    const platform::InputEvent event = platform::machine().WaitEvent();
+    const platform::InputEvent event = state.pc->WaitEvent();
     switch (event.kind) {
     case Kind::Key:
       ended = run.OnKey(event.key);
@@ -377,10 +364,12 @@ void KitMenuBarRun() {
       break;
     }
   }
-  kit::Screen() = base;
-  DrawBar(std::nullopt);
+  state.Screen() = base;
+  DrawBar(state, std::nullopt);
 }
 
-MenuChoice KitMenuChoice() {
-  return Bar().choice;
+MenuChoice Kit::Choice() const {
+  return state_->bar.choice;
 }
+
+} // namespace kit

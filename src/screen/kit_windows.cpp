@@ -1,6 +1,5 @@
-// Windows, pop-ups and plain text output of the kit.
-#include "platform/machine.h"
-#include "screen/kit_memory.h"
+// The kit itself, its windows, pop-ups and plain text output.
+#include "screen/kit_state.h"
 #include "screen/window.h"
 
 #include <stdexcept>
@@ -9,67 +8,72 @@ namespace kit {
 
 namespace {
 
-void DrawWindow(const Box& box, int attr, FrameStyle frame, ShadowStyle shadow) {
-  FillArea(box.row, box.col, box.height, box.width, attr);
-  DrawFrame(box.row, box.col, box.height, box.width, attr, frame);
-  DrawShadow(box.row, box.col, box.height, box.width, shadow);
+void DrawWindow(platform::TextScreen& screen, const Box& box, int attr, FrameStyle frame,
+                ShadowStyle shadow) {
+  FillArea(screen, box.row, box.col, box.height, box.width, attr);
+  DrawFrame(screen, box.row, box.col, box.height, box.width, attr, frame);
+  DrawShadow(screen, box.row, box.col, box.height, box.width, shadow);
 }
 
-Popup& TopPopup(const char* operation) {
-  if (kit::memory().popups.empty()) {
+Popup& TopPopup(State& state, const char* operation) {
+  if (state.popups.empty()) {
     throw std::logic_error(std::string(operation) + " without an open pop-up");
   }
-  return kit::memory().popups.back();
+  return state.popups.back();
 }
 
 } // namespace
 
-} // namespace kit
+Kit::Kit(platform::Machine& pc) : state_(std::make_unique<State>(pc)) {}
+Kit::~Kit() = default;
+Kit::Kit(Kit&&) noexcept = default;
+Kit& Kit::operator=(Kit&&) noexcept = default;
 
-void KitInit() {
-  kit::memory() = kit::Memory{};
+platform::Machine& Kit::Machine() const {
+  return *state_->pc;
 }
 
-void KitWindowOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
-                   ShadowStyle shadow) {
-  kit::DrawWindow({row, col, height, width}, attr, frame, shadow);
+void Kit::WindowOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
+                     ShadowStyle shadow) {
+  DrawWindow(state_->Screen(), {row, col, height, width}, attr, frame, shadow);
 }
 
-void KitPopupOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
-                  ShadowStyle shadow) {
-  kit::memory().popups.push_back(
-      {{row, col, height, width}, attr, frame, shadow, platform::machine().Text()});
+void Kit::PopupOpen(int row, int col, int height, int width, int attr, FrameStyle frame,
+                    ShadowStyle shadow) {
+  state_->popups.push_back({{row, col, height, width}, attr, frame, shadow, state_->Screen()});
 }
 
-void KitPopupShow() {
-  const kit::Popup& popup = kit::TopPopup("KitPopupShow");
-  kit::DrawWindow(popup.box, popup.attr, popup.frame, popup.shadow);
+void Kit::PopupShow() {
+  const Popup& popup = TopPopup(*state_, "PopupShow");
+  DrawWindow(state_->Screen(), popup.box, popup.attr, popup.frame, popup.shadow);
 }
 
-void KitPopupTitle(TitlePlacement placement, std::string_view text, int attr) {
-  const kit::Popup& popup = kit::TopPopup("KitPopupTitle");
+void Kit::PopupTitle(TitlePlacement placement, std::string_view text, int attr) {
+  const Popup& popup = TopPopup(*state_, "PopupTitle");
   const int length = static_cast<int>(text.size());
-  const int col = kit::TitleColumn(placement, popup.box.col, popup.box.width, length);
-  kit::WriteText(popup.box.row, col, text, attr);
+  const int col = TitleColumn(placement, popup.box.col, popup.box.width, length);
+  WriteText(state_->Screen(), popup.box.row, col, text, attr);
 }
 
-void KitPopupClose() {
-  platform::machine().Text() = kit::TopPopup("KitPopupClose").beneath;
-  kit::memory().popups.pop_back();
+void Kit::PopupClose() {
+  state_->Screen() = TopPopup(*state_, "PopupClose").beneath;
+  state_->popups.pop_back();
 }
 
-void KitPrintAt(int row, int col, std::string_view text) {
-  auto& screen = platform::machine().Text();
+void Kit::PrintAt(int row, int col, std::string_view text) {
+  auto& screen = state_->Screen();
   for (std::size_t i = 0; i < text.size(); ++i) {
     screen.PutChar(row, col + static_cast<int>(i), static_cast<unsigned char>(text[i]));
   }
 }
 
-platform::KeyCode KitLastKey() {
-  return kit::memory().lastKey;
+platform::KeyCode Kit::LastKey() const {
+  return state_->lastKey;
 }
 
-int KitLastKeyAscii() {
-  const platform::KeyCode key = kit::memory().lastKey;
+int Kit::LastKeyAscii() const {
+  const platform::KeyCode key = state_->lastKey;
   return platform::CharCode(key) != 0 ? platform::CharCode(key) : platform::ScanCode(key);
 }
+
+} // namespace kit

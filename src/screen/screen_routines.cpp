@@ -73,14 +73,14 @@ std::string WaitKey(platform::Machine& pc) {
   return KeyText(pc.WaitKey());
 }
 
-void RunInputDialog(platform::Machine& pc) {
-  const ShownKeys shown(pc, TaskDialogKeys());
+void RunInputDialog(kit::Kit& kit) {
+  const ShownKeys shown(kit.Machine(), TaskDialogKeys());
   for (;;) {
-    KitDialogStep();
-    const platform::KeyCode key = KitLastKey();
+    kit.DialogStep();
+    const platform::KeyCode key = kit.LastKey();
     if (key == platform::key::kEsc || key == platform::key::kPgDn) {
       break;
     }
   }
-  KitDialogClose();
+  kit.DialogClose();
 }

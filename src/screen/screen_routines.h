@@ -3,6 +3,7 @@
 
 #include "platform/graphics_screen.h"
 #include "platform/machine.h"
+#include "screen/window.h"
 
 #include <string>
 #include <string_view>
@@ -20,5 +21,5 @@ void ShowTitle(platform::Machine& pc, std::string_view title);
 std::string ContinuePrompt(platform::Machine& pc, int row, int col);
 // Waits for a key and returns it: one character, or a zero character and the scan code.
 std::string WaitKey(platform::Machine& pc);
-// Runs the open dialog until Esc or PgDn, then closes it.
-void RunInputDialog(platform::Machine& pc);
+// Runs the kit's open dialog until Esc or PgDn, then closes it.
+void RunInputDialog(kit::Kit& kit);

@@ -11,20 +11,19 @@ constexpr int kFieldLength = 8;
 
 } // namespace
 
-void RunTaskDialog(platform::Machine& pc, int& dialogRow, int& dialogColumn,
-                   const TaskDialog& dialog) {
+void RunTaskDialog(kit::Kit& kit, int& dialogRow, int& dialogColumn, const TaskDialog& dialog) {
   if (dialogRow == 0) {
     dialogRow = dialog.firstRow;
   }
-  KitSetMaxFieldWidth(kMaxFieldWidth);
-  KitDialogOpen(dialogRow, dialogColumn, dialog.height, kWidth, dialog.title);
+  kit.SetMaxFieldWidth(kMaxFieldWidth);
+  kit.DialogOpen(dialogRow, dialogColumn, dialog.height, kWidth, dialog.title);
   for (const TaskDialogItem& item : dialog.items) {
     if (item.field == nullptr) {
-      KitPrintAt(item.row, item.col, item.text);
+      kit.PrintAt(item.row, item.col, item.text);
     } else {
-      KitNumberField(item.row, item.col, item.text, item.fieldRow, item.fieldCol, kNumericField,
-                     kFieldLength, *item.field);
+      kit.NumberField(item.row, item.col, item.text, item.fieldRow, item.fieldCol, kNumericField,
+                      kFieldLength, *item.field);
     }
   }
-  RunInputDialog(pc);
+  RunInputDialog(kit);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "screen/window.h"
 
 #include <span>
 #include <string>
@@ -30,8 +31,7 @@ struct TaskDialog {
 
 // Opens the dialog at dialogRow (firstRow the first time) and the shared
 // dialogColumn, puts the items on it and runs it until Esc or PgDn.
-void RunTaskDialog(platform::Machine& pc, int& dialogRow, int& dialogColumn,
-                   const TaskDialog& dialog);
+void RunTaskDialog(kit::Kit& kit, int& dialogRow, int& dialogColumn, const TaskDialog& dialog);
 
 // Runs the dialog and reads its values until valid accepts them; each
 // rejection beeps and brings the dialog back with the entries as typed.

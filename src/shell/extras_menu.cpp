@@ -35,17 +35,18 @@ const std::array<ExtrasButton, 8> kButtons = {{
 Transfer ExtrasMenu(Session& session) {
   ResetInputs(session);
   SetScreen(session.machine, kTextMode, kBlue, kCyan);
-  KitWindowOpen(4, 38, 13, 37, TextAttr(kWhite, kGreen), FrameStyle::Double, ShadowStyle::Dark);
-  KitPrintAt(6, 40, "Im Unterprogramm >Extras< kannst"_cp);
-  KitPrintAt(8, 40, "Du auch den allergrößten Teil"_cp);
-  KitPrintAt(10, 40, "von Aufgaben zu den anderen,"_cp);
-  KitPrintAt(12, 40, "in der Sekundarstufe I zu"_cp);
-  KitPrintAt(14, 40, "behandelnden Funktionen lösen !"_cp);
+  session.kit.WindowOpen(4, 38, 13, 37, TextAttr(kWhite, kGreen), FrameStyle::Double,
+                         ShadowStyle::Dark);
+  session.kit.PrintAt(6, 40, "Im Unterprogramm >Extras< kannst"_cp);
+  session.kit.PrintAt(8, 40, "Du auch den allergrößten Teil"_cp);
+  session.kit.PrintAt(10, 40, "von Aufgaben zu den anderen,"_cp);
+  session.kit.PrintAt(12, 40, "in der Sekundarstufe I zu"_cp);
+  session.kit.PrintAt(14, 40, "behandelnden Funktionen lösen !"_cp);
   for (const auto& button : kButtons) {
-    KitButtonAdd(button.row, button.col, button.caption, button.key);
+    session.kit.ButtonAdd(button.row, button.col, button.caption, button.key);
   }
   for (;;) {
-    const int code = KitButtonWait();
+    const int code = session.kit.ButtonWait();
     for (const auto& button : kButtons) {
       if (code == button.key) {
         return button.transfer;

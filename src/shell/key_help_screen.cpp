@@ -41,17 +41,18 @@ std::vector<std::string> HelpLines() {
 
 } // namespace
 
-Transfer KeyHelpScreen(Session& /*session*/) {
+Transfer KeyHelpScreen(Session& session) {
   const std::vector<std::string> lines = HelpLines();
   const int height = static_cast<int>(lines.size()) + kAroundText;
-  KitPopupOpen(kRow, kCol, height, kWidth, TextAttr(kWhite, kGreen), FrameStyle::Double,
-               ShadowStyle::Dark);
-  KitPopupShow();
-  KitPopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, TextAttr(kWhite, kGreen));
+  session.kit.PopupOpen(kRow, kCol, height, kWidth, TextAttr(kWhite, kGreen), FrameStyle::Double,
+                        ShadowStyle::Dark);
+  session.kit.PopupShow();
+  session.kit.PopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp,
+                         TextAttr(kWhite, kGreen));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    KitPrintAt(kRow + 2 + static_cast<int>(i), kTextCol, lines[i]);
+    session.kit.PrintAt(kRow + 2 + static_cast<int>(i), kTextCol, lines[i]);
   }
-  KitButtonWait();
-  KitPopupClose();
+  session.kit.ButtonWait();
+  session.kit.PopupClose();
   return Transfer::ToMainMenu();
 }

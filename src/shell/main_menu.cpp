@@ -63,7 +63,7 @@ Transfer ChosenTransfer(const MenuChoice& choice) {
 
 } // namespace
 
-void BuildMainMenu() {
+void BuildMainMenu(kit::Kit& kit) {
   MenuAppearance look;
   look.barRow = 1;
   look.barAttr = TextAttr(kLightCyan, kBlue);
@@ -80,8 +80,8 @@ void BuildMainMenu() {
   look.frameTitlePlacement = TitlePlacement::Centred;
   look.lowestRow = 24;
   look.rightmostCol = 80;
-  KitSetMenuAppearance(look);
-  KitMenuBarInit("Parabolx");
+  kit.SetMenuAppearance(look);
+  kit.MenuBarInit("Parabolx");
   for (const auto& pulldown : kPulldowns) {
     std::string title(pulldown.title);
     std::string items = "{dh[]";
@@ -89,23 +89,24 @@ void BuildMainMenu() {
       items += item.text;
     }
     items += "}";
-    KitMenuAdd(title, items);
+    kit.MenuAdd(title, items);
   }
 }
 
 Transfer MainMenu(Session& session) {
+  kit::Kit& kit = session.kit;
   ResetInputs(session);
   SetScreen(session.machine, kTextMode, kBlue, kCyan);
-  KitWindowOpen(18, 14, 6, 52, TextAttr(kWhite, kBlue), FrameStyle::Double, ShadowStyle::Dark);
-  KitPrintAt(19, 16, "            Parabolix 1.0"_cp);
-  KitPrintAt(20, 16, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
-  KitPrintAt(21, 16, "      Arbeiten mit Quadratischen Funktionen"_cp);
-  BuildMainMenu();
+  kit.WindowOpen(18, 14, 6, 52, TextAttr(kWhite, kBlue), FrameStyle::Double, ShadowStyle::Dark);
+  kit.PrintAt(19, 16, "            Parabolix 1.0"_cp);
+  kit.PrintAt(20, 16, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
+  kit.PrintAt(21, 16, "      Arbeiten mit Quadratischen Funktionen"_cp);
+  BuildMainMenu(kit);
   for (;;) {
-    KitMenuBarRun();
-    if (KitLastKeyAscii() != kEnterChar) {
+    kit.MenuBarRun();
+    if (kit.LastKeyAscii() != kEnterChar) {
       continue;
     }
-    return ChosenTransfer(KitMenuChoice());
+    return ChosenTransfer(kit.Choice());
   }
 }

@@ -1,11 +1,9 @@
 #include "shell/run_px10.h"
 
 #include "graph/session.h"
-#include "screen/window.h"
 #include "shell/screen_loop.h"
 
 int RunPx10(platform::Machine& machine) {
-  KitInit();
   Session session(machine);
   return RunScreens(session, Transfer::ToMainMenu());
 }

@@ -25,7 +25,6 @@ protected:
 
   NoInput backend_;
   platform::Machine machine_{backend_};
-  platform::MachineScope scope_{machine_};
 };
 
 TEST_F(PrintNumberTest, WritesTheTextAndABlankInTheCurrentColours) {

@@ -32,10 +32,7 @@ Transfer SomeTask(Session& /*session*/) {
 
 class ExtrasFrame : public testing::Test {
 protected:
-  void SetUp() override {
-    KitInit();
-    SetScreen(pc.machine(), kGraphicsMode, kYellow, kGreen);
-  }
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, kYellow, kGreen); }
   // Runs until the frame leaves or the keys are used up.
   static std::optional<Transfer> Until(const std::function<Transfer()>& run) {
     try {

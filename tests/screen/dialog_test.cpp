@@ -11,19 +11,17 @@ namespace k = platform::key;
 
 class DialogTest : public testing::Test {
 protected:
-  void SetUp() override {
-    pc.machine().SetMode(platform::ScreenMode::Text, 15, 3);
-    KitInit();
-  }
+  void SetUp() override { pc.machine().SetMode(platform::ScreenMode::Text, 15, 3); }
   // A dialog of three numeric fields like the tasks' ones.
   void OpenThreeFields() {
-    KitDialogOpen(row, col, 9, 68, "Titel");
-    KitNumberField(6, 2, "a = ", 6, 8, kNumericField, 8, a);
-    KitNumberField(6, 20, "b = ", 6, 26, kNumericField, 8, b);
-    KitNumberField(6, 38, "c = ", 6, 44, kNumericField, 8, c);
+    kit.DialogOpen(row, col, 9, 68, "Titel");
+    kit.NumberField(6, 2, "a = ", 6, 8, kNumericField, 8, a);
+    kit.NumberField(6, 20, "b = ", 6, 26, kNumericField, 8, b);
+    kit.NumberField(6, 38, "c = ", 6, 44, kNumericField, 8, c);
   }
 
   ScriptedMachine pc;
+  kit::Kit kit{pc.machine()};
   int row = 3;
   int col = 0;
   std::string a, b, c;
@@ -35,7 +33,7 @@ TEST_F(DialogTest, ColumnZeroCentresAndIsWrittenBack) {
   EXPECT_EQ(row, 3);
   EXPECT_EQ(pc.TextAt(9, 9, 4), "a = ");
   EXPECT_EQ(pc.TextAt(3, 37, 7), " Titel ");
-  KitDialogClose();
+  kit.DialogClose();
 }
 
 struct StepCase {
@@ -50,10 +48,10 @@ TEST_F(DialogTest, StepsMoveBetweenFieldsAndWrap) {
       {k::kDown, 1}, {k::kUp, 3},    {k::kEsc, 3},   {k::kPgDn, 3},    {k::kPgUp, 3}};
   for (const auto& step : steps) {
     pc.Key(step.key);
-    EXPECT_EQ(KitDialogStep(), step.field) << std::hex << step.key;
-    EXPECT_EQ(KitLastKey(), step.key);
+    EXPECT_EQ(kit.DialogStep(), step.field) << std::hex << step.key;
+    EXPECT_EQ(kit.LastKey(), step.key);
   }
-  KitDialogClose();
+  kit.DialogClose();
 }
 
 TEST_F(DialogTest, FieldsEditTheirTextsInPlace) {
@@ -61,15 +59,15 @@ TEST_F(DialogTest, FieldsEditTheirTextsInPlace) {
   OpenThreeFields();
   EXPECT_EQ(pc.TextAt(9, 15, 8), "7       ");
   pc.Type("1,5").Key(k::kTab).Type("-2x").Key(k::kPgDn);
-  KitDialogStep();
-  KitDialogStep();
+  kit.DialogStep();
+  kit.DialogStep();
   EXPECT_EQ(a, "71.5");
   EXPECT_EQ(b, "-2");
   EXPECT_EQ(pc.TextAt(9, 33, 8), "-2      ");
   EXPECT_EQ(pc.AttrAt(9, 33), 0x1F); // the current field
   EXPECT_EQ(pc.AttrAt(9, 15), 0x30);
   EXPECT_EQ(pc.machine().Text().Cursor(), (platform::CellPos{9, 35}));
-  KitDialogClose();
+  kit.DialogClose();
   EXPECT_FALSE(pc.machine().Text().Cursor().has_value());
 }
 
@@ -77,57 +75,57 @@ TEST_F(DialogTest, ClickPutsTheCursorIntoAField) {
   b = "1234";
   OpenThreeFields();
   pc.Click(9, 35).Type("9").Key(k::kEsc); // between "12" and "34" of field b
-  EXPECT_EQ(KitDialogStep(), 2);
+  EXPECT_EQ(kit.DialogStep(), 2);
   EXPECT_EQ(b, "12934");
-  KitDialogClose();
+  kit.DialogClose();
 }
 
 TEST_F(DialogTest, DraggingTheTitleMovesTheDialogAndWritesBack) {
   const platform::TextScreen before = pc.machine().Text();
   OpenThreeFields();
-  KitPrintAt(5, 9, "Schreibweise");
+  kit.PrintAt(5, 9, "Schreibweise");
   pc.Drag(3, 20, 6, 15).Key(k::kEsc);
-  KitDialogStep();
+  kit.DialogStep();
   EXPECT_EQ(row, 6);
   EXPECT_EQ(col, 2);
   EXPECT_EQ(pc.TextAt(8, 4, 12), "Schreibweise"); // moved along
   EXPECT_EQ(pc.TextAt(12, 4, 4), "a = ");
   EXPECT_EQ(pc.TextAt(3, 70, 5), "     "); // the old place shows what was beneath
   EXPECT_EQ(pc.AttrAt(3, 74), before.At(3, 74).attr);
-  KitDialogClose();
+  kit.DialogClose();
   EXPECT_TRUE(pc.machine().Text().At(8, 4) == before.At(8, 4));
 }
 
 TEST_F(DialogTest, DraggingStaysOnTheScreen) {
   OpenThreeFields();
   pc.Drag(3, 20, 25, 1).Key(k::kEsc);
-  KitDialogStep();
+  kit.DialogStep();
   EXPECT_EQ(row, 17); // 9 rows high
   EXPECT_EQ(col, 1);
-  KitDialogClose();
+  kit.DialogClose();
 }
 
 TEST_F(DialogTest, ShownWidthIsBoundedByTheMaximum) {
   std::string dir = "c:\\parabolx";
-  KitDialogOpen(row, col, 5, 66, "Pfad");
-  KitTextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
+  kit.DialogOpen(row, col, 5, 66, "Pfad");
+  kit.TextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
   const int fieldCol = col + 25;
   EXPECT_EQ(pc.AttrAt(row + 2, fieldCol + 24), 0x1F);
   EXPECT_NE(pc.AttrAt(row + 2, fieldCol + 25), 0x1F);
-  KitDialogClose();
-  KitSetMaxFieldWidth(30);
-  KitDialogOpen(row, col, 5, 66, "Pfad");
-  KitTextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
+  kit.DialogClose();
+  kit.SetMaxFieldWidth(30);
+  kit.DialogOpen(row, col, 5, 66, "Pfad");
+  kit.TextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
   EXPECT_EQ(pc.AttrAt(row + 2, fieldCol + 29), 0x1F);
   EXPECT_NE(pc.AttrAt(row + 2, fieldCol + 30), 0x1F);
-  KitDialogClose();
+  kit.DialogClose();
 }
 
 TEST_F(DialogTest, ClosingRestoresTheScreen) {
-  KitWindowOpen(2, 2, 5, 20, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
+  kit.WindowOpen(2, 2, 5, 20, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
   const platform::TextScreen before = pc.machine().Text();
   OpenThreeFields();
-  KitDialogClose();
+  kit.DialogClose();
   for (int r = 1; r <= 25; ++r) {
     for (int c2 = 1; c2 <= 80; ++c2) {
       ASSERT_TRUE(pc.machine().Text().At(r, c2) == before.At(r, c2)) << r << "," << c2;
@@ -139,7 +137,7 @@ TEST_F(DialogTest, ADialogLeftOpenIsGoneWithItsScreen) {
   OpenThreeFields();
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
   EXPECT_NO_THROW(OpenThreeFields());
-  KitDialogClose();
+  kit.DialogClose();
 }
 
 } // namespace

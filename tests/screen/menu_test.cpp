@@ -13,18 +13,17 @@ using testing_support::ScriptedMachine;
 namespace k = platform::key;
 
 // Two titles share F and two share S, as in the program's own bar.
-void BuildTestMenu() {
-  KitInit();
+void BuildTestMenu(kit::Kit& kit) {
   MenuAppearance look;
   look.titleGap = 3;
-  KitSetMenuAppearance(look);
-  KitMenuBarInit("Test");
+  kit.SetMenuAppearance(look);
+  kit.MenuBarInit("Test");
   const std::vector<std::pair<std::string, std::string>> pulldowns = {
       {"^Fa", "{dh[]^Sa:^Na:^aa:}"},     {"^Fb", "{dh[]^Xb:^Yb:^Zb:}"}, {"^Sc", "{dh[]^Pc:^Qc:}"},
       {"^Td", "{dh[]^Bd:^Nd:^Ad:^Sd:}"}, {"^Se", "{dh[]^Ee:^He:^Pe:}"},
   };
   for (auto [title, items] : pulldowns) {
-    KitMenuAdd(title, items);
+    kit.MenuAdd(title, items);
   }
 }
 
@@ -44,16 +43,17 @@ class MenuKeys : public testing::TestWithParam<MenuCase> {};
 TEST_P(MenuKeys, ChooseTheItem) {
   ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
-  BuildTestMenu();
+  kit::Kit kit(pc.machine());
+  BuildTestMenu(kit);
   for (const auto key : GetParam().keys) {
     pc.Key(key);
   }
-  KitMenuBarRun();
+  kit.MenuBarRun();
   EXPECT_FALSE(pc.InputsLeft());
-  EXPECT_EQ(KitLastKey(), k::kEnter);
-  EXPECT_EQ(KitLastKeyAscii(), 13);
-  EXPECT_EQ(KitMenuChoice().pulldown, GetParam().pulldown);
-  EXPECT_EQ(KitMenuChoice().item, GetParam().item);
+  EXPECT_EQ(kit.LastKey(), k::kEnter);
+  EXPECT_EQ(kit.LastKeyAscii(), 13);
+  EXPECT_EQ(kit.Choice().pulldown, GetParam().pulldown);
+  EXPECT_EQ(kit.Choice().item, GetParam().item);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,41 +93,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MenuBar, EscOnTheBarEndsTheRun) {
   ScriptedMachine pc;
-  BuildTestMenu();
+  kit::Kit kit(pc.machine());
+  BuildTestMenu(kit);
   pc.Key(k::kEsc);
-  KitMenuBarRun();
-  EXPECT_EQ(KitLastKey(), k::kEsc);
-  EXPECT_EQ(KitLastKeyAscii(), 27);
+  kit.MenuBarRun();
+  EXPECT_EQ(kit.LastKey(), k::kEsc);
+  EXPECT_EQ(kit.LastKeyAscii(), 27);
 }
 
 TEST(MenuBar, MouseOpensTitlesAndChoosesItems) {
   ScriptedMachine pc;
-  BuildTestMenu();
+  kit::Kit kit(pc.machine());
+  BuildTestMenu(kit);
   // Bar: "Test" at 2, then titles of two letters three apart: Fa 9, Fb 14, Sc 19.
   pc.Click(1, 14).Click(4, 17);
-  KitMenuBarRun();
-  EXPECT_EQ(KitLastKey(), k::kEnter);
-  EXPECT_EQ(KitMenuChoice().pulldown, 2);
-  EXPECT_EQ(KitMenuChoice().item, 2);
+  kit.MenuBarRun();
+  EXPECT_EQ(kit.LastKey(), k::kEnter);
+  EXPECT_EQ(kit.Choice().pulldown, 2);
+  EXPECT_EQ(kit.Choice().item, 2);
 }
 
 TEST(MenuBar, ClickElsewhereClosesThePulldown) {
   ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
-  BuildTestMenu();
+  kit::Kit kit(pc.machine());
+  BuildTestMenu(kit);
   pc.Click(1, 9);
-  EXPECT_THROW(KitMenuBarRun(), platform::ProgramExit);
+  EXPECT_THROW(kit.MenuBarRun(), platform::ProgramExit);
   EXPECT_EQ(pc.TextAt(3, 10, 2), "Sa");
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
   pc.Click(1, 9).Click(20, 60);
-  EXPECT_THROW(KitMenuBarRun(), platform::ProgramExit);
+  EXPECT_THROW(kit.MenuBarRun(), platform::ProgramExit);
   EXPECT_EQ(pc.TextAt(3, 10, 2), "  ");
 }
 
 TEST(MenuBar, DrawsTitlesAndTheOpenPulldown) {
   ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
-  BuildTestMenu();
+  kit::Kit kit(pc.machine());
+  BuildTestMenu(kit);
   MenuAppearance look;
   look.barAttr = 0x1B;
   look.titleHighlightAttr = 0x1C;
@@ -136,15 +140,15 @@ TEST(MenuBar, DrawsTitlesAndTheOpenPulldown) {
   look.itemHighlightAttr = 0x0B;
   look.frameAttr = 0x1E;
   look.titleGap = 3;
-  KitSetMenuAppearance(look);
-  KitMenuBarInit("Test");
+  kit.SetMenuAppearance(look);
+  kit.MenuBarInit("Test");
   std::string title = "^Menu";
   std::string items = "{dh[]^First:^Second:}";
-  KitMenuAdd(title, items);
+  kit.MenuAdd(title, items);
   EXPECT_TRUE(title.empty());
   EXPECT_TRUE(items.empty());
   pc.Key(k::kEnter);
-  EXPECT_THROW(KitMenuBarRun(), platform::ProgramExit);
+  EXPECT_THROW(kit.MenuBarRun(), platform::ProgramExit);
   EXPECT_EQ(pc.TextAt(1, 1, 14), " Test   Menu  ");
   EXPECT_EQ(pc.AttrAt(1, 1), 0x1B);
   EXPECT_EQ(pc.AttrAt(1, 9), 0x1C); // the title the bar is on

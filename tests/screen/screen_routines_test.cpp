@@ -176,17 +176,17 @@ TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
   for (const platform::KeyCode last : {k::kEsc, k::kPgDn}) {
     ScriptedSession pc;
     SetScreen(pc.machine(), kTextMode, 15, 3);
-    KitInit();
+    kit::Kit& kit = pc.session.kit;
     const platform::TextScreen before = pc.machine().Text();
     int row = 3;
     int col = 0;
     std::string first;
     std::string second;
-    KitDialogOpen(row, col, 9, 68, "Titel");
-    KitNumberField(6, 2, "d = ", 6, 8, kNumericField, 8, first);
-    KitNumberField(6, 20, "e = ", 6, 26, kNumericField, 8, second);
+    kit.DialogOpen(row, col, 9, 68, "Titel");
+    kit.NumberField(6, 2, "d = ", 6, 8, kNumericField, 8, first);
+    kit.NumberField(6, 20, "e = ", 6, 26, kNumericField, 8, second);
     pc.Type("1").Key(k::kEnter).Type("2").Key(k::kEnter).Key(k::kPgUp).Key(k::kTab).Key(last);
-    RunInputDialog(pc.machine());
+    RunInputDialog(kit);
     EXPECT_FALSE(pc.InputsLeft());
     EXPECT_EQ(first, "1");
     EXPECT_EQ(second, "2");

@@ -32,10 +32,7 @@ struct RowCase {
 
 class TaskDialog : public testing::TestWithParam<RowCase> {
 protected:
-  void SetUp() override {
-    machine_.SetMode(platform::ScreenMode::Text, 15, 3);
-    KitInit();
-  }
+  void SetUp() override { machine_.SetMode(platform::ScreenMode::Text, 15, 3); }
   std::string ShownAt(int row, int col, int count) const {
     std::string text;
     for (int c = col; c < col + count; ++c) {
@@ -46,7 +43,7 @@ protected:
 
   ShownDialogBackend backend_;
   platform::Machine machine_{backend_};
-  platform::MachineScope scope_{machine_};
+  kit::Kit kit_{machine_};
   int dialogColumn_ = 0;
 };
 
@@ -59,7 +56,7 @@ TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
   backend_.inputs = {platform::InputEvent::Key(platform::KeyOfChar('1')),
                      platform::InputEvent::Key(k::kPgDn)};
   int row = GetParam().rowBefore;
-  RunTaskDialog(machine_, row, dialogColumn_, {4, 6, "Titel", items});
+  RunTaskDialog(kit_, row, dialogColumn_, {4, 6, "Titel", items});
 
   const int top = GetParam().rowOpened;
   const int left = 7; // column 0 centres the 68 columns

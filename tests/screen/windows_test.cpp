@@ -11,15 +11,13 @@ namespace k = platform::key;
 
 class WindowsTest : public testing::Test {
 protected:
-  void SetUp() override {
-    pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
-    KitInit();
-  }
+  void SetUp() override { pc.machine().SetMode(platform::ScreenMode::Text, 1, 3); }
   ScriptedMachine pc;
+  kit::Kit kit{pc.machine()};
 };
 
 TEST_F(WindowsTest, WindowHasFrameAttributeAndShadow) {
-  KitWindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
+  kit.WindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
   EXPECT_EQ(pc.TextAt(18, 14, 2), "\xC9\xCD");
   EXPECT_EQ(pc.TextAt(23, 65, 1), "\xBC");
   EXPECT_EQ(pc.TextAt(20, 14, 1), "\xBA");
@@ -29,15 +27,15 @@ TEST_F(WindowsTest, WindowHasFrameAttributeAndShadow) {
   EXPECT_EQ(pc.AttrAt(24, 16), 0x08); // bottom shadow starts two columns in
   EXPECT_EQ(pc.AttrAt(24, 15), 0x31);
   EXPECT_EQ(pc.AttrAt(18, 66), 0x31);
-  KitWindowOpen(2, 2, 3, 5, 0x70, FrameStyle::Single, ShadowStyle::None);
+  kit.WindowOpen(2, 2, 3, 5, 0x70, FrameStyle::Single, ShadowStyle::None);
   EXPECT_EQ(pc.TextAt(2, 2, 5), "\xDA\xC4\xC4\xC4\xBF");
   EXPECT_EQ(pc.AttrAt(3, 7), 0x31); // no shadow
 }
 
 TEST_F(WindowsTest, PrintAtKeepsTheColours) {
-  KitWindowOpen(4, 38, 13, 37, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
-  KitPrintAt(6, 40, "Im Unterprogramm");
-  KitPrintAt(3, 78, "abcdef"); // clipped at the edge
+  kit.WindowOpen(4, 38, 13, 37, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
+  kit.PrintAt(6, 40, "Im Unterprogramm");
+  kit.PrintAt(3, 78, "abcdef"); // clipped at the edge
   EXPECT_EQ(pc.TextAt(6, 40, 16), "Im Unterprogramm");
   EXPECT_EQ(pc.AttrAt(6, 40), 0x2F);
   EXPECT_EQ(pc.TextAt(3, 78, 3), "abc");
@@ -45,16 +43,16 @@ TEST_F(WindowsTest, PrintAtKeepsTheColours) {
 }
 
 TEST_F(WindowsTest, PopupRestoresTheScreenBeneath) {
-  KitWindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
+  kit.WindowOpen(18, 14, 6, 52, 0x1F, FrameStyle::Double, ShadowStyle::Dark);
   const platform::TextScreen before = pc.machine().Text();
-  KitPopupOpen(5, 5, 14, 73, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
+  kit.PopupOpen(5, 5, 14, 73, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
   EXPECT_EQ(pc.AttrAt(10, 10), 0x31); // not shown yet
-  KitPopupShow();
-  KitPopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! ", 0x2F);
-  KitPrintAt(7, 7, ">m<...");
+  kit.PopupShow();
+  kit.PopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! ", 0x2F);
+  kit.PrintAt(7, 7, ">m<...");
   EXPECT_EQ(pc.TextAt(5, 30, 23), "Die Tastaturbelegung ! ");
   EXPECT_EQ(pc.AttrAt(10, 10), 0x2F);
-  KitPopupClose();
+  kit.PopupClose();
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) {
       ASSERT_TRUE(pc.machine().Text().At(r, c) == before.At(r, c)) << r << "," << c;
@@ -73,12 +71,12 @@ class Buttons : public testing::TestWithParam<ButtonCase> {};
 TEST_P(Buttons, ReportKeysAndClicks) {
   ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
-  KitInit();
-  KitButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
-  KitButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);
+  kit::Kit kit(pc.machine());
+  kit.ButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
+  kit.ButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);
   GetParam().input(pc);
-  EXPECT_EQ(KitButtonWait(), GetParam().code) << GetParam().what;
-  EXPECT_EQ(KitLastKey(), GetParam().code);
+  EXPECT_EQ(kit.ButtonWait(), GetParam().code) << GetParam().what;
+  EXPECT_EQ(kit.LastKey(), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ByWhat());
 
 TEST_F(WindowsTest, ButtonsHaveCaptionHotKeyAndShadow) {
-  KitButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);
+  kit.ButtonAdd(22, 50, "zum ^Hauptmen\x81...", 0x326D);
   EXPECT_EQ(pc.TextAt(22, 50, 18), " zum Hauptmen\x81... ");
   EXPECT_EQ(pc.AttrAt(22, 51), 0x70);
   EXPECT_EQ(pc.AttrAt(22, 55), 0x74);
@@ -104,10 +102,10 @@ TEST_F(WindowsTest, ButtonsHaveCaptionHotKeyAndShadow) {
 }
 
 TEST_F(WindowsTest, ButtonsVanishWithTheirScreen) {
-  KitButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
+  kit.ButtonAdd(4, 8, "lineare Funktionen   ", 0x266C);
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
   pc.Click(4, 20);
-  EXPECT_EQ(KitButtonWait(), 0);
+  EXPECT_EQ(kit.ButtonWait(), 0);
 }
 
 } // namespace

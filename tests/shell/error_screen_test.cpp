@@ -64,7 +64,6 @@ Transfer BrokenTask(Session& /*session*/) {
 TEST(ErrorScreen, ATaskFaultEndsThereAndLeadsToTheMenu) {
   for (const Entry task : {DividingTask, BrokenTask}) {
     ScriptedSession pc;
-    KitInit();
     pc.Type("w");
     EXPECT_THROW(RunScreens(pc.session, Transfer::To(task)), platform::ProgramExit);
     // The menu is shown after the error screen and waits for input.
@@ -101,7 +100,6 @@ class ProgramFaults : public testing::TestWithParam<FaultCase> {};
 // A fault that is no arithmetic or printer error is number 51, with line 0.
 TEST_P(ProgramFaults, ShowErrorNumber51WithoutALine) {
   ScriptedSession pc;
-  KitInit();
   EXPECT_THROW(RunScreens(pc.session, Transfer::To(GetParam().task)), platform::ProgramExit);
   ASSERT_EQ(pc.machine().Mode(), GetParam().mode) << "still on the error screen";
   const std::string line = "Es ist der Fehler Nr. 51 in der Zeile 0  aufgetreten !";
@@ -123,7 +121,6 @@ INSTANTIATE_TEST_SUITE_P(All, ProgramFaults,
 
 TEST(ErrorScreen, CarriesTheLineOfTheFailingStatement) {
   ScriptedSession pc;
-  KitInit();
   EXPECT_THROW(RunScreens(pc.session, Transfer::To(DividingTask)), platform::ProgramExit);
   const std::string expected =
       "Es ist der Fehler Nr. 11 in der Zeile " + std::to_string(line) + "  aufgetreten !";

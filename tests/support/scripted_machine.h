@@ -30,7 +30,7 @@ public:
 
 class ScriptedMachine {
 public:
-  ScriptedMachine() : machine_(backend_), scope_(machine_) {}
+  ScriptedMachine() : machine_(backend_) {}
 
   platform::Machine& machine() { return machine_; }
   const platform::Machine& machine() const { return machine_; }
@@ -78,7 +78,6 @@ public:
 private:
   ScriptedBackend backend_;
   platform::Machine machine_;
-  platform::MachineScope scope_;
 };
 
 } // namespace testing_support

@@ -15,6 +15,7 @@ public:
   void Restart() {
     session.graph = GraphState{};
     session.program = ProgramState{};
+    session.kit = kit::Kit(machine());
   }
 };
 

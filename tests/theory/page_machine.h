@@ -63,7 +63,7 @@ public:
 
 class PageMachine {
 public:
-  PageMachine() : machine_(backend_), scope_(machine_), session(machine_) {}
+  PageMachine() : machine_(backend_), session(machine_) {}
 
   PageBackend& backend() { return backend_; }
   platform::Machine& machine() { return machine_; }
@@ -88,7 +88,6 @@ public:
 private:
   PageBackend backend_;
   platform::Machine machine_;
-  platform::MachineScope scope_;
 
 public:
   Session session; // fresh for each page machine

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
+#include "tasks/analysis/general_form.h"
 
 #include <array>
 #include <cmath>
@@ -18,13 +19,6 @@ using R = ResultTexts;
 
 struct GeneralFormTexts {
   std::string a, b, c;
-};
-
-struct GeneralFormResult {
-  Parabola f;
-  double discriminant; // of the normalised form x² + px + q
-  double xs, ys;       // the vertex
-  std::optional<Zeros> zeros;
 };
 
 struct ShapeSentences {
@@ -65,8 +59,14 @@ std::string Title(const Parabola& f) {
   return JoinLine({"Die allgemeine Form y = ƒ(x)= "_cp, f.a, "x² + "_cp, f.b, "x + "_cp, f.c});
 }
 
+} // namespace
+
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (general_form.h).
+namespace general_form {
+
 // The zeros and the vertex come from the normalised form x² + px + q.
-GeneralFormResult Compute(const Parabola& f) {
+Result Compute(const Entries& f) {
   const double p = Divide(f.b, f.a);
   const double q = Divide(f.c, f.a);
   const double discriminant = Checked(p * p / 4 - q);
@@ -75,7 +75,7 @@ GeneralFormResult Compute(const Parabola& f) {
   return {f, discriminant, xs, ys, ZerosOf(-p / 2, discriminant, 4)};
 }
 
-std::vector<ResultRow> Rows(const GeneralFormResult& r) {
+std::vector<ResultRow> Rows(const Result& r) {
   const double xs = RoundTo(r.xs, 4);
   const double ys = RoundTo(r.ys, 4);
   std::vector<ResultRow> rows = {
@@ -106,7 +106,13 @@ std::vector<ResultRow> Rows(const GeneralFormResult& r) {
   return rows;
 }
 
-const TaskDeclaration<GeneralFormTexts, Parabola, GeneralFormResult> kTask = {
+} // namespace general_form
+
+namespace {
+
+using namespace general_form;
+
+const TaskDeclaration<GeneralFormTexts, Entries, Result> kTask = {
     .self = GeneralFormTask,
     .look = {kBlue, kRed, kBlue, kYellow, {10, 55, 620, 365}},
     .dialogRow = 3,
@@ -119,7 +125,7 @@ const TaskDeclaration<GeneralFormTexts, Parabola, GeneralFormResult> kTask = {
     .titleSheet = &R::sheetTitle,
     .compute = Compute,
     .rows = Rows,
-    .graph = [](Session& s, const GeneralFormResult& r,
+    .graph = [](Session& s, const Result& r,
                 Entry self) { return ShowQuadraticGraph(s, AnalysisPanel(220), r.f, self); },
     .tag = ResultTag::GeneralForm,
 };

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
+#include "tasks/analysis/normal_form.h"
 
 #include <string>
 
@@ -16,16 +17,6 @@ using R = ResultTexts;
 
 struct NormalFormTexts {
   std::string p, q;
-};
-
-struct NormalForm {
-  double p, q;
-};
-
-struct NormalFormResult {
-  NormalForm in;
-  double discriminant; // of x² + px + q, exact
-  std::optional<Zeros> zeros;
 };
 
 constexpr SignVariantTable kHeadline = {{
@@ -44,20 +35,29 @@ std::vector<TaskDialogItem> Items(NormalFormTexts& in) {
   };
 }
 
-NormalForm Read(const NormalFormTexts& in) {
+normal_form::Entries Read(const NormalFormTexts& in) {
   return {ReadNumber(in.p), ReadNumber(in.q)};
 }
 
-std::string Title(const NormalForm& in) {
+std::string Title(const normal_form::Entries& in) {
   return SignVariantLine(kHeadline, SignVariant(in.p, in.q), in.p, in.q);
 }
 
-NormalFormResult Compute(const NormalForm& in) {
+} // namespace
+
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (normal_form.h).
+namespace normal_form {
+
+// D = p²/4 - q from the entries as typed, and the zeros from it to 3
+// decimals (the screen rounds them once more to 4). A D beyond the range of a
+// double is the task's run-time error.
+Result Compute(const Entries& in) {
   const double discriminant = Checked(in.p * in.p / 4 - in.q);
   return {in, discriminant, ZerosOf(-in.p / 2, discriminant, 3)};
 }
 
-std::vector<ResultRow> Rows(const NormalFormResult& r) {
+std::vector<ResultRow> Rows(const Result& r) {
   const double xs = r.in.p / -2;
   const double ys = -r.discriminant;
   // The case goes by the exact terms, the line shows them rounded.
@@ -91,7 +91,13 @@ std::vector<ResultRow> Rows(const NormalFormResult& r) {
   return rows;
 }
 
-const TaskDeclaration<NormalFormTexts, NormalForm, NormalFormResult> kTask = {
+} // namespace normal_form
+
+namespace {
+
+using namespace normal_form;
+
+const TaskDeclaration<NormalFormTexts, Entries, Result> kTask = {
     .self = NormalFormTask,
     .look = {kWhite, kYellow, kWhite, kLightMagenta, {10, 55, 620, 365}},
     .dialogRow = 3,
@@ -104,7 +110,7 @@ const TaskDeclaration<NormalFormTexts, NormalForm, NormalFormResult> kTask = {
     .compute = Compute,
     .rows = Rows,
     .graph =
-        [](Session& s, const NormalFormResult& r, Entry self) {
+        [](Session& s, const Result& r, Entry self) {
           return ShowQuadraticGraph(s, AnalysisPanel(210), {1, r.in.p, r.in.q}, self);
         },
     .tag = ResultTag::NormalForm,

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "tasks/analysis/analysis_screen.h"
 #include "tasks/analysis/analysis_tasks.h"
+#include "tasks/analysis/vertex_form.h"
 
 #include <string>
 
@@ -16,17 +17,6 @@ using R = ResultTexts;
 
 struct VertexFormTexts {
   std::string d, e;
-};
-
-struct VertexForm {
-  double d, e;
-};
-
-struct VertexFormResult {
-  VertexForm in;
-  double intercept; // c of the normal form, exact
-  double p, q;      // the normal form, rounded to 3 decimals
-  std::optional<Zeros> zeros;
 };
 
 constexpr SignVariantTable kHeadline = {{
@@ -52,22 +42,28 @@ std::vector<TaskDialogItem> Items(VertexFormTexts& in) {
   };
 }
 
-VertexForm Read(const VertexFormTexts& in) {
+vertex_form::Entries Read(const VertexFormTexts& in) {
   return {ReadNumber(in.d), ReadNumber(in.e)};
 }
 
-std::string Title(const VertexForm& in) {
+std::string Title(const vertex_form::Entries& in) {
   return SignVariantLine(kHeadline, SignVariant(in.d, in.e), in.d, in.e);
 }
 
-VertexFormResult Compute(const VertexForm& in) {
+} // namespace
+
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (vertex_form.h).
+namespace vertex_form {
+
+Result Compute(const Entries& in) {
   const double intercept = Checked(in.d * in.d + in.e);
   // The discriminant of the form is -e.
   return {in, intercept, RoundTo(Checked(2 * in.d), 3), RoundTo(intercept, 3),
           ZerosOf(-in.d, -in.e, 3)};
 }
 
-std::vector<ResultRow> Rows(const VertexFormResult& r) {
+std::vector<ResultRow> Rows(const Result& r) {
   const double d = r.in.d;
   const double e = r.in.e;
   std::vector<ResultRow> rows = {
@@ -94,7 +90,13 @@ std::vector<ResultRow> Rows(const VertexFormResult& r) {
   return rows;
 }
 
-const TaskDeclaration<VertexFormTexts, VertexForm, VertexFormResult> kTask = {
+} // namespace vertex_form
+
+namespace {
+
+using namespace vertex_form;
+
+const TaskDeclaration<VertexFormTexts, Entries, Result> kTask = {
     .self = VertexFormTask,
     .look = {kWhite, kRed, kBlue, kCyan, {10, 60, 620, 360}},
     .dialogRow = 3,
@@ -107,7 +109,7 @@ const TaskDeclaration<VertexFormTexts, VertexForm, VertexFormResult> kTask = {
     .compute = Compute,
     .rows = Rows,
     .graph =
-        [](Session& s, const VertexFormResult& r, Entry self) {
+        [](Session& s, const Result& r, Entry self) {
           return ShowQuadraticGraph(s, AnalysisPanel(220), {1, r.p, r.q}, self);
         },
     .tag = ResultTag::VertexForm,

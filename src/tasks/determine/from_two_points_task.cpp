@@ -8,27 +8,38 @@
 #include "platform/codepage.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
+#include "tasks/determine/from_two_points.h"
 
 #include <string>
 
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (from_two_points.h).
+namespace from_two_points {
+
+// y = x² + px + q at both points.
+Result Compute(const Entries& in) {
+  const Point& first = in.first;
+  const Point& second = in.second;
+  const double p =
+      Divide((second.y - Power(second.x, 2)) - first.y + Power(first.x, 2), second.x - first.x);
+  const double q = (first.y - Power(first.x, 2)) - first.x * p;
+  return {in, {p, q}};
+}
+
+std::vector<ResultRow> Rows(const Result& r) {
+  std::vector<ResultRow> rows;
+  AddNormalAndVertexFormRows(rows, r.f);
+  return rows;
+}
+
+} // namespace from_two_points
+
 namespace {
+
+using namespace from_two_points;
 
 struct FromTwoPointsTexts {
   std::string x1, y1, x2, y2;
-};
-
-struct Point {
-  double x;
-  double y;
-};
-
-struct TwoPoints {
-  Point first, second;
-};
-
-struct ThroughTwoPoints {
-  TwoPoints points;
-  DeterminedParabola f;
 };
 
 constexpr int kMarkRadius = 3;
@@ -48,23 +59,13 @@ std::vector<TaskDialogItem> Items(FromTwoPointsTexts& in) {
   };
 }
 
-TwoPoints Read(const FromTwoPointsTexts& in) {
+Entries Read(const FromTwoPointsTexts& in) {
   return {{ReadNumber(in.x1), ReadNumber(in.y1)}, {ReadNumber(in.x2), ReadNumber(in.y2)}};
 }
 
-std::string Title(const TwoPoints& in) {
+std::string Title(const Entries& in) {
   return JoinLine({"vorgegebene Zahlenpaare : ["_cp, in.first.x, ";"_cp, in.first.y, " ] und ["_cp,
                    in.second.x, ";"_cp, in.second.y, " ]"_cp});
-}
-
-// y = x² + px + q at both points.
-ThroughTwoPoints Compute(const TwoPoints& in) {
-  const Point& first = in.first;
-  const Point& second = in.second;
-  const double p =
-      Divide((second.y - Power(second.x, 2)) - first.y + Power(first.x, 2), second.x - first.x);
-  const double q = (first.y - Power(first.x, 2)) - first.x * p;
-  return {in, {p, q}};
 }
 
 // Only inside the plot's clip limits; a redraw of the panel wipes the marks.
@@ -77,7 +78,7 @@ void MarkPoint(Session& session, const Point& point) {
   session.machine.Graphics().Circle(centre.x, centre.y, kMarkRadius, kMarkColour);
 }
 
-const TaskDeclaration<FromTwoPointsTexts, TwoPoints, ThroughTwoPoints> kTask = {
+const TaskDeclaration<FromTwoPointsTexts, Entries, Result> kTask = {
     .self = FromTwoPointsTask,
     .look = {kDarkGrey, kRed, kDarkGrey, kBrown, kDeterminationPanel},
     .dialogRow = 4,
@@ -86,18 +87,13 @@ const TaskDeclaration<FromTwoPointsTexts, TwoPoints, ThroughTwoPoints> kTask = {
     .items = Items,
     .read = Read,
     // No parabola y = x² + px + q has two values at one x.
-    .valid = [](const TwoPoints& in) { return in.second.x != in.first.x; },
+    .valid = [](const Entries& in) { return in.second.x != in.first.x; },
     .title = Title,
     .titleSheet = &ResultTexts::sheetStatement,
     .compute = Compute,
-    .rows =
-        [](const ThroughTwoPoints& r) {
-          std::vector<ResultRow> rows;
-          AddNormalAndVertexFormRows(rows, r.f);
-          return rows;
-        },
+    .rows = Rows,
     .graph =
-        [](Session& s, const ThroughTwoPoints& r, Entry self) {
+        [](Session& s, const Result& r, Entry self) {
           DrawDeterminedParabola(s, r.f);
           MarkPoint(s, r.points.first);
           MarkPoint(s, r.points.second);

@@ -5,22 +5,37 @@
 #include "platform/codepage.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
+#include "tasks/determine/from_vertex.h"
 
 #include <string>
 
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (from_vertex.h).
+namespace from_vertex {
+
+// Chosen so that -p/2 = xs and q - p²/4 = ys.
+Result Compute(const Entries& v) {
+  const double p = -2 * v.xs;
+  return {v, {p, p * p / 4 + v.ys}};
+}
+
+std::vector<ResultRow> Rows(const Result& r) {
+  std::vector<ResultRow> rows = {
+      OnSheet(&ResultTexts::sheetStatement, {"Koordinaten des Scheitelpunktes S("_cp, r.vertex.xs,
+                                             ";"_cp, r.vertex.ys, ") !"_cp}),
+  };
+  AddNormalAndVertexFormRows(rows, r.f);
+  return rows;
+}
+
+} // namespace from_vertex
+
 namespace {
+
+using namespace from_vertex;
 
 struct FromVertexTexts {
   std::string x, y;
-};
-
-struct Vertex {
-  double xs, ys;
-};
-
-struct VertexResult {
-  Vertex vertex;
-  DeterminedParabola f;
 };
 
 std::vector<TaskDialogItem> Items(FromVertexTexts& in) {
@@ -34,22 +49,7 @@ std::vector<TaskDialogItem> Items(FromVertexTexts& in) {
   };
 }
 
-// Chosen so that -p/2 = xs and q - p²/4 = ys.
-VertexResult Compute(const Vertex& v) {
-  const double p = -2 * v.xs;
-  return {v, {p, p * p / 4 + v.ys}};
-}
-
-std::vector<ResultRow> Rows(const VertexResult& r) {
-  std::vector<ResultRow> rows = {
-      OnSheet(&ResultTexts::sheetStatement, {"Koordinaten des Scheitelpunktes S("_cp, r.vertex.xs,
-                                             ";"_cp, r.vertex.ys, ") !"_cp}),
-  };
-  AddNormalAndVertexFormRows(rows, r.f);
-  return rows;
-}
-
-const TaskDeclaration<FromVertexTexts, Vertex, VertexResult> kTask = {
+const TaskDeclaration<FromVertexTexts, Entries, Result> kTask = {
     .self = FromVertexTask,
     .look = {kWhite, kYellow, kWhite, kBlue, kDeterminationPanel},
     .dialogRow = 4,
@@ -58,15 +58,15 @@ const TaskDeclaration<FromVertexTexts, Vertex, VertexResult> kTask = {
     .items = Items,
     .read =
         [](const FromVertexTexts& in) {
-          return Vertex{ReadNumber(in.x), ReadNumber(in.y)};
+          return Entries{ReadNumber(in.x), ReadNumber(in.y)};
         },
     .title =
-        [](const Vertex& v) {
+        [](const Entries& v) {
           return JoinLine({"Vorgegebene Koordinaten : x = "_cp, v.xs, " und y = "_cp, v.ys});
         },
     .compute = Compute,
     .rows = Rows,
-    .graph = [](Session& s, const VertexResult& r,
+    .graph = [](Session& s, const Result& r,
                 Entry self) { return ShowDeterminedGraph(s, r.f, self); },
     .tag = ResultTag::FromVertex,
 };

@@ -5,17 +5,32 @@
 #include "platform/codepage.h"
 #include "tasks/determine/determination_task.h"
 #include "tasks/determine/determine_tasks.h"
+#include "tasks/determine/from_zeros.h"
 
 #include <string>
 
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (from_zeros.h).
+namespace from_zeros {
+
+Result Compute(const Entries& in) {
+  return {-1 * (in.xo2 + in.xo1), in.xo2 * in.xo1};
+}
+
+std::vector<ResultRow> Rows(const Result& f) {
+  std::vector<ResultRow> rows;
+  AddNormalAndVertexFormRows(rows, f);
+  return rows;
+}
+
+} // namespace from_zeros
+
 namespace {
+
+using namespace from_zeros;
 
 struct FromZerosTexts {
   std::string xo1, xo2;
-};
-
-struct TwoZeros {
-  double xo1, xo2;
 };
 
 std::vector<TaskDialogItem> Items(FromZerosTexts& in) {
@@ -29,7 +44,7 @@ std::vector<TaskDialogItem> Items(FromZerosTexts& in) {
   };
 }
 
-const TaskDeclaration<FromZerosTexts, TwoZeros, DeterminedParabola> kTask = {
+const TaskDeclaration<FromZerosTexts, Entries, Result> kTask = {
     .self = FromZerosTask,
     .look = {kWhite, kBlue, kWhite, kLightGreen, kDeterminationPanel},
     .dialogRow = 4,
@@ -38,24 +53,16 @@ const TaskDeclaration<FromZerosTexts, TwoZeros, DeterminedParabola> kTask = {
     .items = Items,
     .read =
         [](const FromZerosTexts& in) {
-          return TwoZeros{ReadNumber(in.xo1), ReadNumber(in.xo2)};
+          return Entries{ReadNumber(in.xo1), ReadNumber(in.xo2)};
         },
     .title =
-        [](const TwoZeros& in) {
+        [](const Entries& in) {
           return JoinLine({"vorgegebene Nullstellen : xo1 ="_cp, in.xo1, " und xo2 ="_cp, in.xo2});
         },
     .titleSheet = &ResultTexts::sheetStatement,
-    .compute =
-        [](const TwoZeros& in) {
-          return DeterminedParabola{-1 * (in.xo2 + in.xo1), in.xo2 * in.xo1};
-        },
-    .rows =
-        [](const DeterminedParabola& f) {
-          std::vector<ResultRow> rows;
-          AddNormalAndVertexFormRows(rows, f);
-          return rows;
-        },
-    .graph = [](Session& s, const DeterminedParabola& f,
+    .compute = Compute,
+    .rows = Rows,
+    .graph = [](Session& s, const Result& f,
                 Entry self) { return ShowDeterminedGraph(s, f, self); },
     .tag = ResultTag::FromZeros,
 };

@@ -34,7 +34,6 @@ inline void PrintTo(const TaskCase& c, std::ostream* os) {
 
 class AnalysisTaskTest : public testing::Test {
 protected:
-  void SetUp() override { KitInit(); }
   // Types the entries into the fields, Tab between them, and ends the dialog with PgDn.
   void Enter(const std::vector<std::string>& entries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {

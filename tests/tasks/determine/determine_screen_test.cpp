@@ -22,7 +22,6 @@ namespace k = platform::key;
 
 class DeterminationScreen : public testing::Test {
 protected:
-  void SetUp() override { KitInit(); }
   // Fills the dialog and runs the task until it waits for input that is not there.
   void Run(Entry task, const std::vector<std::string>& entries, std::string_view commands = "") {
     for (const auto& entry : entries) {

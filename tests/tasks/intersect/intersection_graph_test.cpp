@@ -23,7 +23,6 @@ constexpr int kYellow = 14; // the panel
 
 class IntersectionScreen : public testing::Test {
 protected:
-  void SetUp() override { KitInit(); }
   void Fields(const std::vector<std::string_view>& texts) {
     for (const auto text : texts) {
       pc.Type(text).Key(k::kTab);
