@@ -45,8 +45,10 @@ inline bool InsidePlotLimits(int scale, double x, double y) {
   return std::fabs(scale * y) < kPlotLimitY && std::fabs(scale * x) < kPlotLimitX;
 }
 
-// std::lround for |v| below 2^31, without the library call: the part cut
-// off by the conversion is exact, and from ±0.5 on rounds away from 0.
+// Rounded to the nearest, halves away from 0, for |v| below 2^31: as
+// std::lround should, but inline and alike on every build (one library's
+// lround takes the largest double below 0.5 to 1). The part cut off by the
+// conversion is exact.
 inline int RoundHalfAway(double v) {
   const int whole = static_cast<int>(v);
   const double rest = v - whole;

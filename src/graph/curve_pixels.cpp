@@ -24,8 +24,7 @@ struct RowSpan {
 };
 RowSpan ReachableRows(const GraphView& view, double bound) {
   const double reach = std::min(view.scale * bound, static_cast<double>(kHalfHeight));
-  return {static_cast<int>(std::lround(view.originY - reach)),
-          static_cast<int>(std::lround(view.originY + reach))};
+  return {RoundHalfAway(view.originY - reach), RoundHalfAway(view.originY + reach)};
 }
 
 // Sets the rows in the columns from first to last of the plot area, each
