@@ -154,47 +154,41 @@ ExtrasCurve TangentCurve(double a, double b) {
           kFineCurveStep};
 }
 
-#define PX10_EXTRAS_SCALES ->Unit(benchmark::kMillisecond)->Arg(5)->Arg(20)->Arg(135)
+// A task's entries plotted by their At, as the task plots them.
+template <typename Entries> ExtrasCurve CurveOf(Entries f, double step = kCurveStep) {
+  return {[f](double x) -> std::optional<double> { return f.At(x); }, step};
+}
+
+// The zoom limit, the start and the largest scale.
+void AtTheScales(benchmark::internal::Benchmark* bench) {
+  bench->Unit(benchmark::kMillisecond)->Arg(kZoomLimit)->Arg(kStartScale)->Arg(135);
+}
+
 // The step at its smallest, 0.0001, and the curve steep enough that no
 // column fills early; and, for comparison, a band and the normal sine.
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine30x100, SineCurve(30, 100)) PX10_EXTRAS_SCALES;
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine30x199, SineCurve(30, 199)) PX10_EXTRAS_SCALES;
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine1000x150, SineCurve(1000, 150)) PX10_EXTRAS_SCALES;
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine30x100, SineCurve(30, 100))->Apply(AtTheScales);
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine30x199, SineCurve(30, 199))->Apply(AtTheScales);
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine1000x150, SineCurve(1000, 150))->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cosine28x150, SineCurve(-28, 150, Wave::Cosine))
-PX10_EXTRAS_SCALES;
+    ->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cosine30x67, SineCurve(30, 67, Wave::Cosine))
-PX10_EXTRAS_SCALES;
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine30x1e15, SineCurve(30, 1e15)) PX10_EXTRAS_SCALES;
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine1x1, SineCurve(1, 1)) PX10_EXTRAS_SCALES;
+    ->Apply(AtTheScales);
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine30x1e15, SineCurve(30, 1e15))->Apply(AtTheScales);
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine1x1, SineCurve(1, 1))->Apply(AtTheScales);
 // The other curves with their fixed steps: steep, many poles or costly powers.
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Tangent30x100, TangentCurve(30, 100)) PX10_EXTRAS_SCALES;
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Tangent30x100, TangentCurve(30, 100))->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, Power1x2_5,
-                  ExtrasCurve{[](double x) {
-                                return power_function::Entries{1, 2.5}.At(x);
-                              },
-                              kFineCurveStep})
-PX10_EXTRAS_SCALES;
+                  CurveOf(power_function::Entries{1, 2.5}, kFineCurveStep))
+    ->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, PowerMinus3xMinus0_7,
-                  ExtrasCurve{[](double x) {
-                                return power_function::Entries{-3, -0.7}.At(x);
-                              },
-                              kFineCurveStep})
-PX10_EXTRAS_SCALES;
+                  CurveOf(power_function::Entries{-3, -0.7}, kFineCurveStep))
+    ->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, Exponential1x1_5,
-                  ExtrasCurve{[](double x) {
-                                return exponential_function::Entries{1, 1.5}.At(x);
-                              },
-                              kFineCurveStep})
-PX10_EXTRAS_SCALES;
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cubic1e300,
-                  ExtrasCurve{[](double x) -> std::optional<double> {
-                    return cubic_function::Entries{1e300, 1, 1, 1}.At(x);
-                  }})
-PX10_EXTRAS_SCALES;
-BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cubic1x0x0x0,
-                  ExtrasCurve{[](double x) -> std::optional<double> {
-                    return cubic_function::Entries{1, 0, 0, 0}.At(x);
-                  }})
-PX10_EXTRAS_SCALES;
+                  CurveOf(exponential_function::Entries{1, 1.5}, kFineCurveStep))
+    ->Apply(AtTheScales);
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cubic1e300, CurveOf(cubic_function::Entries{1e300, 1, 1, 1}))
+    ->Apply(AtTheScales);
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cubic1x0x0x0, CurveOf(cubic_function::Entries{1, 0, 0, 0}))
+    ->Apply(AtTheScales);
 
 } // namespace
