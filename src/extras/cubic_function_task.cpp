@@ -2,6 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "extras/cubic_function.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "extras/solve_cubic.h"
@@ -19,21 +20,6 @@ struct CubicTexts {
   std::string a, b, c, d;
 };
 
-struct Cubic {
-  double a = 0;
-  double b = 0;
-  double c = 0;
-  double d = 0;
-
-  // The powers of a negative x are those of a whole exponent.
-  double At(double x) const { return a * std::pow(x, 3) + b * std::pow(x, 2) + c * x + d; }
-};
-
-struct CubicResult {
-  Cubic f;
-  CubicZeros zeros;
-};
-
 std::vector<TaskDialogItem> Items(CubicTexts& in) {
   return {
       {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x) = ax³ + bx² + cx + d"_cp},
@@ -45,7 +31,21 @@ std::vector<TaskDialogItem> Items(CubicTexts& in) {
   };
 }
 
-std::vector<ResultRow> Rows(const CubicResult& r) {
+} // namespace
+
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (cubic_function.h).
+namespace cubic_function {
+
+double Entries::At(double x) const {
+  return a * std::pow(x, 3) + b * std::pow(x, 2) + c * x + d;
+}
+
+Result Compute(const Entries& f) {
+  return {f, SolveCubic(f.a, f.b, f.c, f.d)};
+}
+
+std::vector<ResultRow> Rows(const Result& r) {
   std::vector<ResultRow> rows = {
       Drawn([f = r.f](platform::Machine& pc) {
         PrintValueTable(
@@ -58,7 +58,13 @@ std::vector<ResultRow> Rows(const CubicResult& r) {
   return rows;
 }
 
-const TaskDeclaration<CubicTexts, Cubic, CubicResult> kTask = {
+} // namespace cubic_function
+
+namespace {
+
+using namespace cubic_function;
+
+const TaskDeclaration<CubicTexts, Entries, Result> kTask = {
     .self = CubicFunctionTask,
     .look = ExtrasLook(kRed, kWhite),
     .dialogRow = kExtrasDialogRow,
@@ -67,22 +73,19 @@ const TaskDeclaration<CubicTexts, Cubic, CubicResult> kTask = {
     .items = Items,
     .read =
         [](const CubicTexts& in) {
-          return Cubic{ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c), ReadNumber(in.d)};
+          return Entries{ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c), ReadNumber(in.d)};
         },
-    .valid = [](const Cubic& f) { return f.a != 0; },
+    .valid = [](const Entries& f) { return f.a != 0; },
     .title =
-        [](const Cubic& f) {
+        [](const Entries& f) {
           return JoinLine({"Die kubische Funktion y = ƒ(x) = "_cp, f.a, "* x³ +"_cp, f.b,
                            "* x² +"_cp, f.c, "x +"_cp, f.d, " !"_cp});
         },
-    .compute =
-        [](const Cubic& f) {
-          return CubicResult{f, SolveCubic(f.a, f.b, f.c, f.d)};
-        },
+    .compute = Compute,
     .rows = Rows,
     .graph =
-        [](Session& s, const CubicResult& r, Entry self) {
-          const Cubic f = r.f;
+        [](Session& s, const Result& r, Entry self) {
+          const Entries f = r.f;
           return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }}, self);
         },
 };

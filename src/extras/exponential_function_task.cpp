@@ -1,6 +1,7 @@
 // y = c·a^x: its values and whether it rises or falls.
 #include "display/line_pieces.h"
 #include "display/number_text.h"
+#include "extras/exponential_function.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "extras/scaled_power.h"
@@ -17,14 +18,6 @@ struct ExponentialTexts {
   std::string c, a;
 };
 
-struct Exponential {
-  double c = 0;
-  double a = 0;
-
-  // Nothing where it is too large to be computed.
-  std::optional<double> At(double x) const { return ScaledPower(a, x, c); }
-};
-
 // By the base, above 1 first, and the factor, positive first.
 constexpr std::array<std::string_view, 4> kCourseTexts = {
     "Keine Nullstelle , eineindeutig und monoton steigend !",
@@ -33,7 +26,7 @@ constexpr std::array<std::string_view, 4> kCourseTexts = {
     "Keine Nullstelle , eineindeutig und monoton steigend !",
 };
 
-std::string_view Course(const Exponential& f) {
+std::string_view Course(const exponential_function::Entries& f) {
   return kCourseTexts[(f.a > 1 ? 0 : 2) + (f.c > 0 ? 0 : 1)];
 }
 
@@ -47,7 +40,17 @@ std::vector<TaskDialogItem> Items(ExponentialTexts& in) {
   };
 }
 
-std::vector<ResultRow> Rows(const Exponential& f) {
+} // namespace
+
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (exponential_function.h).
+namespace exponential_function {
+
+std::optional<double> Entries::At(double x) const {
+  return ScaledPower(a, x, c);
+}
+
+std::vector<ResultRow> Rows(const Result& f) {
   return {
       Drawn([f](platform::Machine& pc) {
         PrintValueTable(
@@ -57,7 +60,13 @@ std::vector<ResultRow> Rows(const Exponential& f) {
   };
 }
 
-const TaskDeclaration<ExponentialTexts, Exponential, Exponential> kTask = {
+} // namespace exponential_function
+
+namespace {
+
+using namespace exponential_function;
+
+const TaskDeclaration<ExponentialTexts, Entries, Result> kTask = {
     .self = ExponentialFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
@@ -66,18 +75,18 @@ const TaskDeclaration<ExponentialTexts, Exponential, Exponential> kTask = {
     .items = Items,
     .read =
         [](const ExponentialTexts& in) {
-          return Exponential{ReadNumber(in.c), ReadNumber(in.a)};
+          return Entries{ReadNumber(in.c), ReadNumber(in.a)};
         },
-    .valid = [](const Exponential& f) { return f.c != 0 && f.a > 0 && f.a != 1; },
+    .valid = [](const Entries& f) { return f.c != 0 && f.a > 0 && f.a != 1; },
     .title =
-        [](const Exponential& f) {
+        [](const Entries& f) {
           return JoinLine(
               {"Die Exponentialfunktion y = ƒ(x) = "_cp, f.c, " * "_cp, f.a, "^ x !"_cp});
         },
-    .compute = [](const Exponential& f) { return f; },
+    .compute = [](const Entries& f) { return f; },
     .rows = Rows,
     .graph =
-        [](Session& s, const Exponential& f, Entry self) {
+        [](Session& s, const Entries& f, Entry self) {
           return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
         },
 };

@@ -4,18 +4,22 @@
 #pragma once
 
 #include "graph/session.h"
+#include "platform/codepage.h"
 #include "screen/transfer.h"
 
-// y = mx + n.
-Transfer LinearFunctionTask(Session& session);
-// y = a·x^n with n < 100.
-Transfer PowerFunctionTask(Session& session);
-// y = c·a^x with c ≠ 0, a > 0 and a ≠ 1.
-Transfer ExponentialFunctionTask(Session& session);
-// y = ax³ + bx² + cx + d with a ≠ 0, and its real zeros.
-Transfer CubicFunctionTask(Session& session);
-// y = a·sin(bx) and y = a·cos(bx) with a ≠ 0 and b > 0.
-Transfer SineFunctionTask(Session& session);
-Transfer CosineFunctionTask(Session& session);
-// y = a·tan(bx) with a ≠ 0 and b > 0.
-Transfer TangentFunctionTask(Session& session);
+// One row a task, in the order of the buttons: where the task's button stands
+// on the Extras screen (row, column), its caption, its key and the task. The
+// row declares the task, and the Extras screen makes its button from it, so a
+// new task is its own file and its row here.
+#define PX10_EXTRAS_TASKS(TASK)                                                                    \
+  TASK(4, 8, "lineare Funktionen   "_cp, 'l', LinearFunctionTask)                                  \
+  TASK(7, 8, "Potenzfunktionen     "_cp, 'p', PowerFunctionTask)                                   \
+  TASK(10, 8, "Exponentialfunktionen"_cp, 'e', ExponentialFunctionTask)                            \
+  TASK(13, 8, "Funktionen 3.Grades  "_cp, 'f', CubicFunctionTask)                                  \
+  TASK(16, 8, "Sinusfunktionen      "_cp, 's', SineFunctionTask)                                   \
+  TASK(19, 8, "Kosinusfunktionen    "_cp, 'k', CosineFunctionTask)                                 \
+  TASK(22, 8, "Tangensfunktionen    "_cp, 't', TangentFunctionTask)
+
+#define PX10_DECLARE_EXTRAS_TASK(row, col, caption, key, task) Transfer task(Session& session);
+PX10_EXTRAS_TASKS(PX10_DECLARE_EXTRAS_TASK)
+#undef PX10_DECLARE_EXTRAS_TASK

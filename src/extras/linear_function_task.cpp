@@ -4,6 +4,7 @@
 #include "display/number_text.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
+#include "extras/linear_function.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
 
@@ -16,15 +17,14 @@ struct LinearTexts {
   std::string m, n;
 };
 
-struct Line {
-  double m = 0;
-  double n = 0;
-};
-
-struct LineResult {
-  Line line;
-  std::optional<double> zero; // none where m = 0
-};
+std::vector<TaskDialogItem> Items(LinearTexts& in) {
+  return {
+      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
+      {7, 9, "Gib nun bitte m und n ein !"_cp},
+      {6, 2, "m = "_cp, 6, 8, &in.m},
+      {6, 20, "n = "_cp, 6, 26, &in.n},
+  };
+}
 
 std::string_view Course(double m) {
   if (m > 0) {
@@ -36,23 +36,23 @@ std::string_view Course(double m) {
   return " ; parallel zur x-Achse";
 }
 
-std::vector<TaskDialogItem> Items(LinearTexts& in) {
-  return {
-      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
-      {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 6, 8, &in.m},
-      {6, 20, "n = "_cp, 6, 26, &in.n},
-  };
-}
+} // namespace
 
-LineResult Compute(const Line& f) {
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (linear_function.h).
+namespace linear_function {
+
+Result Compute(const Entries& f) {
   if (f.m == 0) {
     return {f, std::nullopt};
   }
   return {f, RoundTo(Divide(-f.n, f.m), 3)};
 }
 
-std::vector<ResultRow> Rows(const LineResult& r) {
+// The zero, the intercept with the course, then the table, whose y values
+// are the task's own results: one too large for a double is its run-time
+// error, where it is written.
+std::vector<ResultRow> Rows(const Result& r) {
   const double m = r.line.m;
   const double n = r.line.n;
   return {
@@ -66,7 +66,13 @@ std::vector<ResultRow> Rows(const LineResult& r) {
   };
 }
 
-const TaskDeclaration<LinearTexts, Line, LineResult> kTask = {
+} // namespace linear_function
+
+namespace {
+
+using namespace linear_function;
+
+const TaskDeclaration<LinearTexts, Entries, Result> kTask = {
     .self = LinearFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
@@ -75,17 +81,17 @@ const TaskDeclaration<LinearTexts, Line, LineResult> kTask = {
     .items = Items,
     .read =
         [](const LinearTexts& in) {
-          return Line{ReadNumber(in.m), ReadNumber(in.n)};
+          return Entries{ReadNumber(in.m), ReadNumber(in.n)};
         },
     .title =
-        [](const Line& f) {
+        [](const Entries& f) {
           return JoinLine({"Die lineare Funktion y = ƒ(x) = "_cp, f.m, "x +"_cp, f.n, " !"_cp});
         },
     .compute = Compute,
     .rows = Rows,
     .graph =
-        [](Session& s, const LineResult& r, Entry self) {
-          const Line f = r.line;
+        [](Session& s, const Result& r, Entry self) {
+          const Entries f = r.line;
           return ExtrasGraphPart(s, {[f](double x) { return x * f.m + f.n; }}, self);
         },
 };

@@ -4,6 +4,7 @@
 #include "display/number_text.h"
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
+#include "extras/power_function.h"
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
 #include "platform/codepage.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr double kExponentBelow = 100;
-
 struct PowerTexts {
   std::string a, n;
 };
@@ -24,20 +23,6 @@ struct PowerTexts {
 bool IsWhole(double v) {
   return std::trunc(v) == v;
 }
-
-struct PowerFunction {
-  double a = 0;
-  double n = 0;
-
-  bool UndefinedAt(double x) const { return (!IsWhole(n) && x < 0) || (n <= 0 && x == 0); }
-  // Nothing where it is undefined or too large to be computed.
-  std::optional<double> At(double x) const {
-    if (UndefinedAt(x)) {
-      return std::nullopt;
-    }
-    return ScaledPower(x, n, a);
-  }
-};
 
 // The kinds of function with a whole exponent other than 0: by the exponent,
 // positive first, and by its half being whole, first.
@@ -89,7 +74,24 @@ std::vector<TaskDialogItem> Items(PowerTexts& in) {
   };
 }
 
-std::vector<ResultRow> Rows(const PowerFunction& f) {
+} // namespace
+
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (power_function.h).
+namespace power_function {
+
+bool Entries::UndefinedAt(double x) const {
+  return (!IsWhole(n) && x < 0) || (n <= 0 && x == 0);
+}
+
+std::optional<double> Entries::At(double x) const {
+  if (UndefinedAt(x)) {
+    return std::nullopt;
+  }
+  return ScaledPower(x, n, a);
+}
+
+std::vector<ResultRow> Rows(const Result& f) {
   std::vector<ResultRow> rows = {
       Drawn([f](platform::Machine& pc) {
         PrintValueTable(
@@ -102,7 +104,13 @@ std::vector<ResultRow> Rows(const PowerFunction& f) {
   return rows;
 }
 
-const TaskDeclaration<PowerTexts, PowerFunction, PowerFunction> kTask = {
+} // namespace power_function
+
+namespace {
+
+using namespace power_function;
+
+const TaskDeclaration<PowerTexts, Entries, Result> kTask = {
     .self = PowerFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
@@ -111,17 +119,17 @@ const TaskDeclaration<PowerTexts, PowerFunction, PowerFunction> kTask = {
     .items = Items,
     .read =
         [](const PowerTexts& in) {
-          return PowerFunction{ReadNumber(in.a), ReadNumber(in.n)};
+          return Entries{ReadNumber(in.a), ReadNumber(in.n)};
         },
-    .valid = [](const PowerFunction& f) { return f.n < kExponentBelow; },
+    .valid = [](const Entries& f) { return f.n < kExponentBelow; },
     .title =
-        [](const PowerFunction& f) {
+        [](const Entries& f) {
           return JoinLine({"Die Potenzfunktion y = ƒ(x) = "_cp, f.a, "* x^ "_cp, f.n});
         },
-    .compute = [](const PowerFunction& f) { return f; },
+    .compute = [](const Entries& f) { return f; },
     .rows = Rows,
     .graph =
-        [](Session& s, const PowerFunction& f, Entry self) {
+        [](Session& s, const Entries& f, Entry self) {
           return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
         },
 };

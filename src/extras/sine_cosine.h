@@ -1,4 +1,5 @@
-// What the sine and cosine tasks share.
+// What the sine and cosine tasks share: their entries, their rows and the
+// plot step.
 #pragma once
 
 #include "display/result_rows.h"
@@ -17,3 +18,17 @@ double SineCosineStep(double b);
 // Where that rounding makes the step 0, the curve is far faster than any
 // pixel: its period, so that it is drawn as the band it fills. Else none.
 std::optional<double> SineCosineBandPeriod(double b);
+
+namespace sine_cosine {
+
+// a ≠ 0 and b > 0, and the plot step that goes with b: it is worked out, and
+// can fail, before the graphics screen is shown.
+struct Entries {
+  double a, b, step;
+};
+
+// Each task's panel: the property rows and its zeros in row 27.
+std::vector<ResultRow> SineRows(const Entries& f);
+std::vector<ResultRow> CosineRows(const Entries& f);
+
+} // namespace sine_cosine

@@ -79,11 +79,7 @@ std::string_view Direction(const DirectionTexts& texts, double v) {
   return texts[size > 1 ? 0 : size == 1 ? 1 : 2];
 }
 
-// The plot step goes with the entries: it is worked out, and can fail, before
-// the graphics screen is shown.
-struct SineCosine {
-  double a, b, step;
-};
+using sine_cosine::Entries;
 
 template <const Variant& V> std::vector<TaskDialogItem> Items(PeriodicTexts& in) {
   return {
@@ -95,12 +91,12 @@ template <const Variant& V> std::vector<TaskDialogItem> Items(PeriodicTexts& in)
   };
 }
 
-SineCosine Read(const PeriodicTexts& in) {
+Entries Read(const PeriodicTexts& in) {
   const PeriodicFactors f = FactorsOf(in)();
   return {f.a, f.b, FactorsValid(f) ? SineCosineStep(f.b) : 0};
 }
 
-template <const Variant& V> std::vector<ResultRow> Rows(const SineCosine& f) {
+template <const Variant& V> std::vector<ResultRow> Rows(const Entries& f) {
   std::vector<ResultRow> rows = SineCosinePropertyRows(f.a, f.b);
   rows.push_back(OnScreen(27, 4,
                           {V.zerosText, RoundToNonZero(Divide(piValue, V.zerosFactor * f.b), 5),
@@ -109,7 +105,7 @@ template <const Variant& V> std::vector<ResultRow> Rows(const SineCosine& f) {
 }
 
 template <const Variant& V, typename Key>
-const TaskDeclaration<PeriodicTexts, SineCosine, SineCosine, Key> kTask = {
+const TaskDeclaration<PeriodicTexts, Entries, Entries, Key> kTask = {
     .self = V.restart,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
@@ -118,17 +114,17 @@ const TaskDeclaration<PeriodicTexts, SineCosine, SineCosine, Key> kTask = {
     .items = Items<V>,
     .read = Read,
     .valid =
-        [](const SineCosine& f) {
+        [](const Entries& f) {
           return FactorsValid({f.a, f.b});
         },
     .title =
-        [](const SineCosine& f) {
+        [](const Entries& f) {
           return JoinLine({"Die Funktion y = ƒ(x) ="_cp, f.a, V.function, f.b, "x) !"_cp});
         },
-    .compute = [](const SineCosine& f) { return f; },
+    .compute = [](const Entries& f) { return f; },
     .rows = Rows<V>,
     .graph =
-        [](Session& s, const SineCosine& f, Entry self) {
+        [](Session& s, const Entries& f, Entry self) {
           const auto curve = V.curve;
           // Sine and cosine never leave [-1, 1].
           return ExtrasGraphPart(s,
@@ -139,6 +135,18 @@ const TaskDeclaration<PeriodicTexts, SineCosine, SineCosine, Key> kTask = {
 };
 
 } // namespace
+
+namespace sine_cosine {
+
+std::vector<ResultRow> SineRows(const Entries& f) {
+  return Rows<kSine>(f);
+}
+
+std::vector<ResultRow> CosineRows(const Entries& f) {
+  return Rows<kCosine>(f);
+}
+
+} // namespace sine_cosine
 
 std::vector<ResultRow> SineCosinePropertyRows(double a, double b) {
   return {

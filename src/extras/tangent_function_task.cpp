@@ -6,6 +6,7 @@
 #include "extras/extras_frame.h"
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
+#include "extras/tangent_function.h"
 #include "platform/codepage.h"
 
 #include <array>
@@ -56,17 +57,17 @@ std::vector<TaskDialogItem> Items(PeriodicTexts& in) {
   };
 }
 
-struct Tangent {
-  PeriodicFactors f;
-  double pole;   // the first right of the origin
-  double period; // rounded to 5 digits
-};
+} // namespace
 
-Tangent Compute(const PeriodicFactors& f) {
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (tangent_function.h).
+namespace tangent_function {
+
+Result Compute(const Entries& f) {
   return {f, Divide(piValue, 2 * f.b), RoundToNonZero(Divide(piValue, f.b), 5)};
 }
 
-std::vector<ResultRow> Rows(const Tangent& t) {
+std::vector<ResultRow> Rows(const Result& t) {
   return {
       OnScreen(24, 4,
                {"Def.-Bereich : alle reellen Zahlen [außer unger.Vielfachen von"_cp,
@@ -80,7 +81,13 @@ std::vector<ResultRow> Rows(const Tangent& t) {
   };
 }
 
-Transfer Graph(Session& s, const Tangent& t, Entry self) {
+} // namespace tangent_function
+
+namespace {
+
+using namespace tangent_function;
+
+Transfer Graph(Session& s, const Result& t, Entry self) {
   const double a = t.f.a;
   const double b = t.f.b;
   // No point is computed right at the first pole right of the origin.
@@ -96,7 +103,7 @@ Transfer Graph(Session& s, const Tangent& t, Entry self) {
 
 struct TangentForm {};
 
-const TaskDeclaration<PeriodicTexts, PeriodicFactors, Tangent, TangentForm> kTask = {
+const TaskDeclaration<PeriodicTexts, Entries, Result, TangentForm> kTask = {
     .self = TangentFunctionTask,
     .look = ExtrasLook(kYellow, kYellow),
     .dialogRow = kExtrasDialogRow,

@@ -17,18 +17,14 @@ struct ExtrasButton {
   Transfer transfer; // where the button leads
 };
 
-const std::array<ExtrasButton, 8> kButtons = {{
-    {4, 8, "lineare Funktionen   "_cp, platform::KeyOfChar('l'), Transfer::To(LinearFunctionTask)},
-    {7, 8, "Potenzfunktionen     "_cp, platform::KeyOfChar('p'), Transfer::To(PowerFunctionTask)},
-    {10, 8, "Exponentialfunktionen"_cp, platform::KeyOfChar('e'),
-     Transfer::To(ExponentialFunctionTask)},
-    {13, 8, "Funktionen 3.Grades  "_cp, platform::KeyOfChar('f'), Transfer::To(CubicFunctionTask)},
-    {16, 8, "Sinusfunktionen      "_cp, platform::KeyOfChar('s'), Transfer::To(SineFunctionTask)},
-    {19, 8, "Kosinusfunktionen    "_cp, platform::KeyOfChar('k'), Transfer::To(CosineFunctionTask)},
-    {22, 8, "Tangensfunktionen    "_cp, platform::KeyOfChar('t'),
-     Transfer::To(TangentFunctionTask)},
+// The tasks' buttons, then the one back to the main menu.
+#define PX10_EXTRAS_BUTTON(row, col, caption, key, task)                                           \
+  ExtrasButton{row, col, caption, platform::KeyOfChar(key), Transfer::To(task)},
+const auto kButtons = std::to_array<ExtrasButton>({
+    PX10_EXTRAS_TASKS(PX10_EXTRAS_BUTTON) // a button a row
     {22, 50, "zum Hauptmenü..."_cp, platform::KeyOfChar('m'), Transfer::ToMainMenu()},
-}};
+});
+#undef PX10_EXTRAS_BUTTON
 
 } // namespace
 

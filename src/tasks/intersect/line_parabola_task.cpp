@@ -7,53 +7,15 @@
 #include "platform/codepage.h"
 #include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/line_parabola.h"
 
 #include <string>
 
-namespace {
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (line_parabola.h).
+namespace line_parabola {
 
-struct LineParabolaTexts {
-  std::string m, n, a, b, c;
-};
-
-struct Line {
-  double m = 0;
-  double n = 0;
-  double At(double x) const { return x * m + n; }
-};
-
-struct LineAndParabola {
-  Line line;
-  Parabola parabola;
-};
-
-// x² + px + q = 0 where the line equals the parabola.
-struct LineParabolaResult {
-  LineAndParabola in;
-  double p, q;
-  IntersectionPoints points;
-};
-
-std::vector<TaskDialogItem> Items(LineParabolaTexts& in) {
-  return {
-      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
-      {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 6, 8, &in.m},
-      {6, 20, "n = "_cp, 6, 26, &in.n},
-      {11, 9, "Schreibweise der allg.quadr.Funktion : y = ƒ(x) = ax² + bx + c"_cp},
-      {13, 9, "Gib nun bitte a,b und c [a <> 0] ein !"_cp},
-      {12, 2, "a = "_cp, 12, 8, &in.a},
-      {12, 20, "b = "_cp, 12, 26, &in.b},
-      {12, 38, "c = "_cp, 12, 44, &in.c},
-  };
-}
-
-LineAndParabola Read(const LineParabolaTexts& in) {
-  return {{ReadNumber(in.m), ReadNumber(in.n)},
-          {ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)}};
-}
-
-LineParabolaResult Compute(const LineAndParabola& in) {
+Result Compute(const Entries& in) {
   const auto [a, b, c] = in.parabola;
   const double p = Divide(b - in.line.m, a);
   const double q = Divide(c - in.line.n, a);
@@ -63,7 +25,7 @@ LineParabolaResult Compute(const LineAndParabola& in) {
   return {in, p, q, IntersectionPointsOf(p, d, lineY, lineY)};
 }
 
-std::vector<ResultRow> Rows(const LineParabolaResult& r) {
+std::vector<ResultRow> Rows(const Result& r) {
   const double m = r.in.line.m;
   const double n = r.in.line.n;
   const auto [a, b, c] = r.in.parabola;
@@ -81,8 +43,37 @@ std::vector<ResultRow> Rows(const LineParabolaResult& r) {
   };
 }
 
+} // namespace line_parabola
+
+namespace {
+
+using namespace line_parabola;
+
+struct LineParabolaTexts {
+  std::string m, n, a, b, c;
+};
+
+std::vector<TaskDialogItem> Items(LineParabolaTexts& in) {
+  return {
+      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
+      {7, 9, "Gib nun bitte m und n ein !"_cp},
+      {6, 2, "m = "_cp, 6, 8, &in.m},
+      {6, 20, "n = "_cp, 6, 26, &in.n},
+      {11, 9, "Schreibweise der allg.quadr.Funktion : y = ƒ(x) = ax² + bx + c"_cp},
+      {13, 9, "Gib nun bitte a,b und c [a <> 0] ein !"_cp},
+      {12, 2, "a = "_cp, 12, 8, &in.a},
+      {12, 20, "b = "_cp, 12, 26, &in.b},
+      {12, 38, "c = "_cp, 12, 44, &in.c},
+  };
+}
+
+Entries Read(const LineParabolaTexts& in) {
+  return {{ReadNumber(in.m), ReadNumber(in.n)},
+          {ReadNumber(in.a), ReadNumber(in.b), ReadNumber(in.c)}};
+}
+
 // Both graphs in red into a fresh panel; the parabola is the current function.
-Transfer Graph(Session& s, const LineParabolaResult& r, Entry self) {
+Transfer Graph(Session& s, const Result& r, Entry self) {
   s.graph.cur = r.in.parabola;
   return ShowIntersectionGraph(
       s,
@@ -96,7 +87,7 @@ Transfer Graph(Session& s, const LineParabolaResult& r, Entry self) {
       self);
 }
 
-const TaskDeclaration<LineParabolaTexts, LineAndParabola, LineParabolaResult> kTask = {
+const TaskDeclaration<LineParabolaTexts, Entries, Result> kTask = {
     .self = LineParabolaTask,
     .look = IntersectionLook(kLightCyan),
     .dialogRow = 3,
@@ -104,9 +95,9 @@ const TaskDeclaration<LineParabolaTexts, LineAndParabola, LineParabolaResult> kT
     .dialogTitle = "Unterprogramm >Schnittpunkt 1<"_cp,
     .items = Items,
     .read = Read,
-    .valid = [](const LineAndParabola& in) { return in.parabola.a != 0; },
+    .valid = [](const Entries& in) { return in.parabola.a != 0; },
     .title =
-        [](const LineAndParabola&) {
+        [](const Entries&) {
           return std::string("Schnittpunkte von linearer und quadratischer Funktion !"_cp);
         },
     .compute = Compute,

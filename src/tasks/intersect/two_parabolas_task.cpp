@@ -7,54 +7,34 @@
 #include "platform/codepage.h"
 #include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/two_parabolas.h"
 
 #include <string>
 
+// The task's own computation and rows, outside the screen part so that they
+// are checked without a screen (two_parabolas.h).
+namespace two_parabolas {
+
 namespace {
 
-struct TwoParabolasTexts {
-  std::string a1, b1, c1, a2, b2, c2;
-};
-
-struct ParabolaPair {
-  Parabola first;
-  Parabola second;
-};
-
-struct TwoParabolasResult {
-  ParabolaPair in;
-  // Equal factors of x²: the equation l·x = r, with its one solution where l ≠ 0.
-  bool linear;
-  double l, r, x1;
-  // Different factors: 0 = x² + px + q and its points.
-  double p, q;
-  IntersectionPoints points;
-};
-
-std::vector<TaskDialogItem> Items(TwoParabolasTexts& in) {
-  return {
-      {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
-      {7, 9, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp},
-      {6, 2, "a1 = "_cp, 6, 8, &in.a1},
-      {6, 20, "b1 = "_cp, 6, 26, &in.b1},
-      {6, 38, "c1 = "_cp, 6, 44, &in.c1},
-      {11, 9, "Schreibweise der allg.Form (2.Fkt.): y = ƒ(x) = a2x² + b2x + c2"_cp},
-      {13, 9, "Gib nun bitte a2,b2 und c2 ein [a2 <> 0 ] !"_cp},
-      {12, 2, "a2 = "_cp, 12, 8, &in.a2},
-      {12, 20, "b2 = "_cp, 12, 26, &in.b2},
-      {12, 38, "c2 = "_cp, 12, 44, &in.c2},
-  };
+ResultRow LinearCaseRow(const Result& r) {
+  if (r.l == 0 && r.r != 0) {
+    return OnScreen(26, 2, {"Die Funktionen haben keinen gemeinsamen Schnittpunkt !"_cp});
+  }
+  if (r.l == 0) {
+    return OnScreen(26, 2, {"Die Funktionen sind identisch (unendlich viele Schnittpunkte) !"_cp});
+  }
+  return OnScreen(26, 2,
+                  {"Nur ein Schnittpunkt S("_cp, RoundTo(r.x1, 3), ";"_cp,
+                   RoundTo(r.in.first.At(r.x1), 3), ") !"_cp});
 }
 
-ParabolaPair Read(const TwoParabolasTexts& in) {
-  return {{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
-          {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
-}
+} // namespace
 
-TwoParabolasResult Compute(const ParabolaPair& in) {
+Result Compute(const Entries& in) {
   const Parabola& f = in.first;
   const Parabola& g = in.second;
-  TwoParabolasResult result{in, g.a - f.a == 0, f.b - g.b, g.c - f.c, 0, 0, 0, {}};
+  Result result{in, g.a - f.a == 0, f.b - g.b, g.c - f.c, 0, 0, 0, {}};
   if (result.linear) {
     if (result.l != 0) {
       result.x1 = Divide(result.r, result.l);
@@ -70,19 +50,7 @@ TwoParabolasResult Compute(const ParabolaPair& in) {
   return result;
 }
 
-ResultRow LinearCaseRow(const TwoParabolasResult& r) {
-  if (r.l == 0 && r.r != 0) {
-    return OnScreen(26, 2, {"Die Funktionen haben keinen gemeinsamen Schnittpunkt !"_cp});
-  }
-  if (r.l == 0) {
-    return OnScreen(26, 2, {"Die Funktionen sind identisch (unendlich viele Schnittpunkte) !"_cp});
-  }
-  return OnScreen(26, 2,
-                  {"Nur ein Schnittpunkt S("_cp, RoundTo(r.x1, 3), ";"_cp,
-                   RoundTo(r.in.first.At(r.x1), 3), ") !"_cp});
-}
-
-std::vector<ResultRow> Rows(const TwoParabolasResult& r) {
+std::vector<ResultRow> Rows(const Result& r) {
   const Parabola& f = r.in.first;
   const Parabola& g = r.in.second;
   std::vector<ResultRow> rows = {
@@ -107,7 +75,37 @@ std::vector<ResultRow> Rows(const TwoParabolasResult& r) {
   return rows;
 }
 
-Transfer Graph(Session& s, const TwoParabolasResult& r, Entry self) {
+} // namespace two_parabolas
+
+namespace {
+
+using namespace two_parabolas;
+
+struct TwoParabolasTexts {
+  std::string a1, b1, c1, a2, b2, c2;
+};
+
+std::vector<TaskDialogItem> Items(TwoParabolasTexts& in) {
+  return {
+      {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
+      {7, 9, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp},
+      {6, 2, "a1 = "_cp, 6, 8, &in.a1},
+      {6, 20, "b1 = "_cp, 6, 26, &in.b1},
+      {6, 38, "c1 = "_cp, 6, 44, &in.c1},
+      {11, 9, "Schreibweise der allg.Form (2.Fkt.): y = ƒ(x) = a2x² + b2x + c2"_cp},
+      {13, 9, "Gib nun bitte a2,b2 und c2 ein [a2 <> 0 ] !"_cp},
+      {12, 2, "a2 = "_cp, 12, 8, &in.a2},
+      {12, 20, "b2 = "_cp, 12, 26, &in.b2},
+      {12, 38, "c2 = "_cp, 12, 44, &in.c2},
+  };
+}
+
+Entries Read(const TwoParabolasTexts& in) {
+  return {{ReadNumber(in.a1), ReadNumber(in.b1), ReadNumber(in.c1)},
+          {ReadNumber(in.a2), ReadNumber(in.b2), ReadNumber(in.c2)}};
+}
+
+Transfer Graph(Session& s, const Result& r, Entry self) {
   return ShowIntersectionGraph(
       s,
       [&s, pair = r.in] {
@@ -119,7 +117,7 @@ Transfer Graph(Session& s, const TwoParabolasResult& r, Entry self) {
       self);
 }
 
-const TaskDeclaration<TwoParabolasTexts, ParabolaPair, TwoParabolasResult> kTask = {
+const TaskDeclaration<TwoParabolasTexts, Entries, Result> kTask = {
     .self = TwoParabolasTask,
     .look = IntersectionLook(kLightRed),
     .dialogRow = 3,
@@ -127,9 +125,9 @@ const TaskDeclaration<TwoParabolasTexts, ParabolaPair, TwoParabolasResult> kTask
     .dialogTitle = "Unterprogramm >Schnittpunkt 2<"_cp,
     .items = Items,
     .read = Read,
-    .valid = [](const ParabolaPair& in) { return in.first.a != 0 && in.second.a != 0; },
+    .valid = [](const Entries& in) { return in.first.a != 0 && in.second.a != 0; },
     .title =
-        [](const ParabolaPair&) {
+        [](const Entries&) {
           return std::string("Schnittpunkte zweier quadratischer Funktionen !"_cp);
         },
     .compute = Compute,
