@@ -1,11 +1,13 @@
 // What the Extras tasks work out from their entries, without any screen: the
 // zero of the line, the values of the power, exponential and cubic tables
-// and plots, the tangent's pole and period, the power's kind of function.
+// and plots, the tangent's pole and period, the power's kind of function,
+// the sine's and cosine's zeros.
 #include "display/run_time_error.h"
 #include "extras/cubic_function.h"
 #include "extras/exponential_function.h"
 #include "extras/linear_function.h"
 #include "extras/power_function.h"
+#include "extras/sine_cosine.h"
 #include "extras/tangent_function.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
@@ -19,6 +21,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -187,6 +190,49 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"odd negative",
                  {3, -3},
                  "   Die Funktion ist gebrochenrational u.ungerade (Hyperbel)!"}),
+    testing_support::ByWhat());
+
+struct ZerosCase {
+  const char* what;
+  std::function<std::vector<ResultRow>()> rows;
+  std::string row27, row28;
+};
+
+void PrintTo(const ZerosCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class SineCosineZeros : public testing::TestWithParam<ZerosCase> {
+protected:
+  void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, kWhite, kGreen); }
+  testing_support::ScriptedSession pc;
+};
+
+// Row 27: the zeros as multiples of π/b (sine) or odd multiples of π/(2b)
+// (cosine), and of the same in degrees, beside the properties' rows.
+TEST_P(SineCosineZeros, StandInRow27) {
+  const ZerosCase& c = GetParam();
+  ResultTexts sheet;
+  ShowResultRows(pc.machine(), sheet, c.rows());
+  EXPECT_EQ(testing_support::RecordedRow(pc.machine(), 27), c.row27);
+  EXPECT_EQ(testing_support::RecordedRow(pc.machine(), 28), c.row28);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, SineCosineZeros,
+    testing::Values(
+        ZerosCase{"normal sine",
+                  [] {
+                    return sine_cosine::SineRows({1, 1, 0.01});
+                  },
+                  "   Nullstellen : alle Vielfachen von  3.14159 [ bzw.von 180 ° ]",
+                  "   kleinste Periode : p =  6.283185"},
+        ZerosCase{"stretched cosine",
+                  [] {
+                    return sine_cosine::CosineRows({-2, 0.5, 0.02});
+                  },
+                  "   Nullstellen : alle ungeraden Vielfachen von  3.14159  [ bzw.von 180 ° ]",
+                  "   kleinste Periode : p =  12.566371"}),
     testing_support::ByWhat());
 
 } // namespace
