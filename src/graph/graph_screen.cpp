@@ -2,8 +2,8 @@
 
 #include "graph/graph_view.h"
 #include "platform/machine.h"
-#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
+#include "screen/window.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ std::string WaitAtContinuePrompt(platform::Machine& pc) {
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   std::vector<platform::CommandKey> keys = CommandKeysOf(screen.commands);
   keys.push_back(RestartKey());
-  const ShownKeys shown(s.machine, std::move(keys));
+  const kit::ShownKeys shown(s.machine, std::move(keys));
   for (;;) {
     const std::string key = screen.waitKey(s.machine);
     const auto command =

@@ -4,6 +4,12 @@
 
 #include <string>
 
+// Where the path dialog opens: 0 at first, then the place it was left at.
+struct DialogPlace {
+  int row = 0;
+  int col = 0;
+};
+
 // The path dialog: edits targetDir until Esc, which goes on with the text as
-// edited; Enter only ends the edit. Reopens where it was left.
-void InstallDialog(kit::Kit& kit, std::string& targetDir);
+// edited; Enter only ends the edit. Reopens at place.
+void InstallDialog(kit::Kit& kit, DialogPlace& place, std::string& targetDir);

@@ -8,7 +8,6 @@
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
@@ -20,7 +19,7 @@ constexpr int kFailed = 1;
 // script used up) ends the wait too, without hiding a failure.
 int AfterKey(platform::Machine& pc, int status) {
   try {
-    const ShownKeys shown(pc, AnyKeyGoesOn());
+    const kit::ShownKeys shown(pc, kit::AnyKeyGoesOn());
     pc.WaitKey();
   } catch (const platform::ProgramExit& exit) {
     if (exit.status != 0) {
@@ -38,7 +37,8 @@ int RunInstall(platform::Machine& pc, const install::DriveMap& drives) {
   pc.Locate(3, 10);
   pc.Print("Willkommen im Install-Programm für Parabolix 1.0 !"_cp);
   std::string targetDir = "c:\\parabolx";
-  InstallDialog(kit, targetDir);
+  DialogPlace dialogPlace;
+  InstallDialog(kit, dialogPlace, targetDir);
   if (!ConfirmInstall(kit, targetDir)) {
     return 0;
   }

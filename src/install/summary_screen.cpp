@@ -16,14 +16,10 @@ struct WindowText {
   std::string_view after;
 };
 
-struct WindowBox {
-  int row;
-  int height;
-};
-
-constexpr std::array<WindowBox, 2> kWindows = {{{2, 10}, {14, 8}}};
-constexpr int kWindowCol = 2;
-constexpr int kWindowWidth = 76;
+constexpr std::array<kit::Rect, 2> kWindows = {{
+    {.top = 2, .left = 2, .height = 10, .width = 76},
+    {.top = 14, .left = 2, .height = 8, .width = 76},
+}};
 constexpr int kWhiteOnGreen = TextAttr(kWhite, kGreen);
 
 constexpr int kTextCol = 4;
@@ -56,17 +52,16 @@ bool ConfirmInstall(kit::Kit& kit, const std::string& targetDir) {
   platform::Machine& pc = kit.Machine();
   pc.ClearScreen();
   pc.SetColours(kBlue, kCyan);
-  for (const WindowBox& window : kWindows) {
-    kit.WindowOpen(window.row, kWindowCol, window.height, kWindowWidth, kWhiteOnGreen,
-                   FrameStyle::Double, ShadowStyle::Dark);
+  for (const kit::Rect& window : kWindows) {
+    kit.WindowOpen(window, {kWhiteOnGreen, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
   }
   for (const WindowText& text : kTexts) {
-    kit.PrintAt(text.row, kTextCol, TextOf(text, targetDir));
+    kit.PrintAt({text.row, kTextCol}, TextOf(text, targetDir));
   }
-  kit.ButtonAdd(kButtonRow, 10, "Installieren ", kInstallKey);
-  kit.ButtonAdd(kButtonRow, 30, "Abbrechen    ", kCancelKey);
+  kit.ButtonAdd({kButtonRow, 10}, "Installieren ", kInstallKey);
+  kit.ButtonAdd({kButtonRow, 30}, "Abbrechen    ", kCancelKey);
   for (;;) {
-    const int code = kit.ButtonWait();
+    const platform::KeyCode code = kit.ButtonWait();
     if (code == kInstallKey || code == kCancelKey) {
       return code == kInstallKey;
     }

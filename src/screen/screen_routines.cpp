@@ -4,7 +4,6 @@
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/screen_keys.h"
 #include "screen/window.h"
 
 #include <algorithm>
@@ -15,6 +14,28 @@ namespace {
 using platform::kGlyphHeight;
 using platform::kGlyphWidth;
 constexpr int kColumns = 80;
+
+// The keys that leave a task's input dialog, as RunInputDialog takes them
+// and its legend shows them.
+const platform::CommandKey kDialogEnds[] = {
+    {platform::key::kPgDn, "Bild" + std::string(kit::kArrowDown),
+     std::string("Eingabe fertig: rechnen"_cp)},
+    {platform::key::kEsc, "Esc", std::string("Eingabe fertig: rechnen"_cp)},
+};
+
+// An input dialog of a task: its fields, then the keys that end it.
+std::vector<platform::CommandKey> TaskDialogKeys() {
+  std::vector<platform::CommandKey> keys = kit::FieldMoveKeys();
+  keys.insert(keys.end(), std::begin(kDialogEnds), std::end(kDialogEnds));
+  const std::vector<platform::CommandKey> editing = kit::FieldKeys();
+  keys.insert(keys.end(), editing.begin(), editing.end());
+  return keys;
+}
+
+bool EndsDialog(platform::KeyCode key) {
+  return std::any_of(std::begin(kDialogEnds), std::end(kDialogEnds),
+                     [key](const platform::CommandKey& end) { return end.key == key; });
+}
 
 std::string KeyText(platform::KeyCode key) {
   const auto ch = platform::CharCode(key);
@@ -74,13 +95,9 @@ std::string WaitKey(platform::Machine& pc) {
 }
 
 void RunInputDialog(kit::Kit& kit) {
-  const ShownKeys shown(kit.Machine(), TaskDialogKeys());
-  for (;;) {
-    kit.DialogStep();
-    const platform::KeyCode key = kit.LastKey();
-    if (key == platform::key::kEsc || key == platform::key::kPgDn) {
-      break;
-    }
+  const kit::ShownKeys shown(kit.Machine(), TaskDialogKeys());
+  // Enter, Tab and the arrows only move between the fields.
+  while (!EndsDialog(kit.DialogStep().key)) {
   }
   kit.DialogClose();
 }

@@ -16,13 +16,16 @@ void RunTaskDialog(kit::Kit& kit, int& dialogRow, int& dialogColumn, const TaskD
     dialogRow = dialog.firstRow;
   }
   kit.SetMaxFieldWidth(kMaxFieldWidth);
-  kit.DialogOpen(dialogRow, dialogColumn, dialog.height, kWidth, dialog.title);
+  kit.DialogOpen(dialogRow, dialogColumn, {.height = dialog.height, .width = kWidth}, dialog.title);
   for (const TaskDialogItem& item : dialog.items) {
     if (item.field == nullptr) {
-      kit.PrintAt(item.row, item.col, item.text);
+      kit.PrintAt({item.row, item.col}, item.text);
     } else {
-      kit.NumberField(item.row, item.col, item.text, item.fieldRow, item.fieldCol, kNumericField,
-                      kFieldLength, *item.field);
+      kit.NumberField({.labelAt = {item.row, item.col},
+                       .label = item.text,
+                       .at = {item.fieldRow, item.fieldCol},
+                       .length = kFieldLength},
+                      *item.field);
     }
   }
   RunInputDialog(kit);

@@ -3,8 +3,8 @@
 #include "display/number_text.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
-#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
+#include "screen/window.h"
 
 namespace {
 constexpr int kGraphicsErrorRow = 28;
@@ -21,8 +21,8 @@ Transfer ErrorHandler(Session& session, int number, int line) {
   pc.Print("in der Zeile"_cp);
   PrintNumber(session.machine, line);
   pc.Print(" aufgetreten !"_cp);
-  const ShownKeys shown(pc,
-                        {{platform::KeyOfChar('w'), "w", std::string("weiter zum Hauptmenü"_cp)}});
+  const kit::ShownKeys shown(
+      pc, {{platform::KeyOfChar('w'), "w", std::string("weiter zum Hauptmenü"_cp)}});
   while (WaitKey(session.machine) != "w") {
   }
   return Transfer::ToMainMenu();

@@ -31,18 +31,19 @@ const auto kButtons = std::to_array<ExtrasButton>({
 Transfer ExtrasMenu(Session& session) {
   ResetInputs(session);
   SetScreen(session.machine, kTextMode, kBlue, kCyan);
-  session.kit.WindowOpen(4, 38, 13, 37, TextAttr(kWhite, kGreen), FrameStyle::Double,
-                         ShadowStyle::Dark);
-  session.kit.PrintAt(6, 40, "Im Unterprogramm >Extras< kannst"_cp);
-  session.kit.PrintAt(8, 40, "Du auch den allergrößten Teil"_cp);
-  session.kit.PrintAt(10, 40, "von Aufgaben zu den anderen,"_cp);
-  session.kit.PrintAt(12, 40, "in der Sekundarstufe I zu"_cp);
-  session.kit.PrintAt(14, 40, "behandelnden Funktionen lösen !"_cp);
+  kit::Kit& kit = session.kit;
+  kit.WindowOpen({.top = 4, .left = 38, .height = 13, .width = 37},
+                 {TextAttr(kWhite, kGreen), kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.PrintAt({6, 40}, "Im Unterprogramm >Extras< kannst"_cp);
+  kit.PrintAt({8, 40}, "Du auch den allergrößten Teil"_cp);
+  kit.PrintAt({10, 40}, "von Aufgaben zu den anderen,"_cp);
+  kit.PrintAt({12, 40}, "in der Sekundarstufe I zu"_cp);
+  kit.PrintAt({14, 40}, "behandelnden Funktionen lösen !"_cp);
   for (const auto& button : kButtons) {
-    session.kit.ButtonAdd(button.row, button.col, button.caption, button.key);
+    kit.ButtonAdd({button.row, button.col}, button.caption, button.key);
   }
   for (;;) {
-    const int code = session.kit.ButtonWait();
+    const platform::KeyCode code = kit.ButtonWait();
     for (const auto& button : kButtons) {
       if (code == button.key) {
         return button.transfer;

@@ -13,6 +13,7 @@ constexpr int kRow = 5;
 constexpr int kCol = 5;
 constexpr int kWidth = 73;
 constexpr int kTextCol = 7;
+constexpr int kWhiteOnGreen = TextAttr(kWhite, kGreen);
 // Frame and a blank line above and below the text.
 constexpr int kAroundText = 4;
 constexpr std::string_view kContinuation = "      ";
@@ -43,16 +44,17 @@ std::vector<std::string> HelpLines() {
 
 Transfer KeyHelpScreen(Session& session) {
   const std::vector<std::string> lines = HelpLines();
+  kit::Kit& kit = session.kit;
+  // As high as its lines make it.
   const int height = static_cast<int>(lines.size()) + kAroundText;
-  session.kit.PopupOpen(kRow, kCol, height, kWidth, TextAttr(kWhite, kGreen), FrameStyle::Double,
-                        ShadowStyle::Dark);
-  session.kit.PopupShow();
-  session.kit.PopupTitle(TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp,
-                         TextAttr(kWhite, kGreen));
+  kit.PopupOpen({.top = kRow, .left = kCol, .height = height, .width = kWidth},
+                {kWhiteOnGreen, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.PopupShow();
+  kit.PopupTitle(kit::TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, kWhiteOnGreen);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    session.kit.PrintAt(kRow + 2 + static_cast<int>(i), kTextCol, lines[i]);
+    kit.PrintAt({kRow + 2 + static_cast<int>(i), kTextCol}, lines[i]);
   }
-  session.kit.ButtonWait();
-  session.kit.PopupClose();
+  kit.ButtonWait();
+  kit.PopupClose();
   return Transfer::ToMainMenu();
 }

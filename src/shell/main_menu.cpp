@@ -10,103 +10,73 @@
 #include "tasks/intersect/intersection_tasks.h"
 #include "theory/theory.h"
 
-#include <array>
-#include <string>
-#include <vector>
+#include <optional>
 
 namespace {
 
-struct MenuItem {
-  std::string_view text; // "^" before the hot key, ":" at the end
-  Transfer transfer;     // where choosing it leads
-};
+using Item = kit::MenuItem<Transfer>;
 
-struct Pulldown {
-  std::string_view title;
-  std::vector<MenuItem> items;
-};
-
-const std::array<Pulldown, 5> kPulldowns = {{
-    {"^Fkt.auswerten",
-     {{"^Scheitelpunktsform:", Transfer::To(VertexFormTask)},
-      {"^Normalform:", Transfer::To(NormalFormTask)},
-      {"^allgemeine Form:", Transfer::To(GeneralFormTask)}}},
-    {"^Fkt.ermitteln",
-     {{"^Nullstellen sind vorgeben:", Transfer::To(FromZerosTask)},
-      {"^Scheitelpunkt ist vorgeben:", Transfer::To(FromVertexTask)},
-      {"^Zwei beliebige Paare sind vorgeben:", Transfer::To(FromTwoPointsTask)}}},
-    {"^Schnittpunkte",
-     {{"^lin.Funktion und quadr.Funktion:", Transfer::To(LineParabolaTask)},
-      {"^zwei quadr.Funktionen:", Transfer::To(TwoParabolasTask)}}},
-    {"^Theorie",
-     {{"^Begriff >Quadratische Funktion<:", Transfer::To(ShowBasicsTheory)},
-      {"^Normalform:", Transfer::To(ShowNormalFormTheory)},
-      {"^allgemeine Form:", Transfer::To(ShowGeneralFormTheory)},
-      {"^Scheitelpunktsform:", Transfer::To(ShowVertexFormTheory)}}},
-    {"^Sonstiges",
-     {{"^Extras:", Transfer::To(ExtrasMenu)},
-      {"^Hilfe:", Transfer::To(KeyHelpScreen)},
-      {"^Programm verlassen:", Transfer::Exit(0)}}},
-}};
-
-constexpr int kEnterChar = platform::CharCode(platform::key::kEnter);
-
-// Counted from 1; anything off the table (an unused row) comes back to the menu.
-Transfer ChosenTransfer(const MenuChoice& choice) {
-  const auto pulldown = static_cast<std::size_t>(choice.pulldown - 1);
-  const auto item = static_cast<std::size_t>(choice.item - 1);
-  if (pulldown >= kPulldowns.size() || item >= kPulldowns[pulldown].items.size()) {
-    return Transfer::ToMainMenu();
-  }
-  return kPulldowns[pulldown].items[item].transfer;
-}
-
-} // namespace
-
-void BuildMainMenu(kit::Kit& kit) {
-  MenuAppearance look;
+// The menu bar's look: light cyan on blue, hot keys light red, frames yellow.
+kit::MenuAppearance MainMenuLook() {
+  kit::MenuAppearance look;
   look.barRow = 1;
   look.barAttr = TextAttr(kLightCyan, kBlue);
   look.titleHighlightAttr = TextAttr(kLightRed, kBlue);
   look.titleGap = 3;
   look.frameAttr = TextAttr(kYellow, kBlue);
-  look.frameStyle = FrameStyle::Single;
-  look.shadowStyle = ShadowStyle::Dark;
+  look.frameStyle = kit::FrameStyle::Single;
+  look.shadowStyle = kit::ShadowStyle::Dark;
   look.itemAttr = TextAttr(kLightCyan, kBlue);
   look.disabledItemAttr = TextAttr(kLightCyan, kBlue);
   look.itemHotKeyAttr = TextAttr(kLightRed, kBlue);
   look.itemHighlightAttr = TextAttr(kLightCyan, kBlack);
   look.frameTitleAttr = TextAttr(kWhite, kLightGrey);
-  look.frameTitlePlacement = TitlePlacement::Centred;
+  look.frameTitlePlacement = kit::TitlePlacement::Centred;
   look.lowestRow = 24;
   look.rightmostCol = 80;
-  kit.SetMenuAppearance(look);
-  kit.MenuBarInit("Parabolx");
-  for (const auto& pulldown : kPulldowns) {
-    std::string title(pulldown.title);
-    std::string items = "{dh[]";
-    for (const auto& item : pulldown.items) {
-      items += item.text;
-    }
-    items += "}";
-    kit.MenuAdd(title, items);
-  }
+  return look;
+}
+
+} // namespace
+
+kit::MenuBar<Transfer> BuildMainMenu() {
+  return {"Parabolx",
+          MainMenuLook(),
+          {{"^Fkt.auswerten",
+            {Item{"^Scheitelpunktsform", Transfer::To(VertexFormTask)},
+             Item{"^Normalform", Transfer::To(NormalFormTask)},
+             Item{"^allgemeine Form", Transfer::To(GeneralFormTask)}}},
+           {"^Fkt.ermitteln",
+            {Item{"^Nullstellen sind vorgeben", Transfer::To(FromZerosTask)},
+             Item{"^Scheitelpunkt ist vorgeben", Transfer::To(FromVertexTask)},
+             Item{"^Zwei beliebige Paare sind vorgeben", Transfer::To(FromTwoPointsTask)}}},
+           {"^Schnittpunkte",
+            {Item{"^lin.Funktion und quadr.Funktion", Transfer::To(LineParabolaTask)},
+             Item{"^zwei quadr.Funktionen", Transfer::To(TwoParabolasTask)}}},
+           {"^Theorie",
+            {Item{"^Begriff >Quadratische Funktion<", Transfer::To(ShowBasicsTheory)},
+             Item{"^Normalform", Transfer::To(ShowNormalFormTheory)},
+             Item{"^allgemeine Form", Transfer::To(ShowGeneralFormTheory)},
+             Item{"^Scheitelpunktsform", Transfer::To(ShowVertexFormTheory)}}},
+           {"^Sonstiges",
+            {Item{"^Extras", Transfer::To(ExtrasMenu)}, Item{"^Hilfe", Transfer::To(KeyHelpScreen)},
+             Item{"^Programm verlassen", Transfer::Exit(0)}}}}};
 }
 
 Transfer MainMenu(Session& session) {
   kit::Kit& kit = session.kit;
   ResetInputs(session);
   SetScreen(session.machine, kTextMode, kBlue, kCyan);
-  kit.WindowOpen(18, 14, 6, 52, TextAttr(kWhite, kBlue), FrameStyle::Double, ShadowStyle::Dark);
-  kit.PrintAt(19, 16, "            Parabolix 1.0"_cp);
-  kit.PrintAt(20, 16, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
-  kit.PrintAt(21, 16, "      Arbeiten mit Quadratischen Funktionen"_cp);
-  BuildMainMenu(kit);
+  kit.WindowOpen({.top = 18, .left = 14, .height = 6, .width = 52},
+                 {TextAttr(kWhite, kBlue), kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.PrintAt({19, 16}, "            Parabolix 1.0"_cp);
+  kit.PrintAt({20, 16}, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
+  kit.PrintAt({21, 16}, "      Arbeiten mit Quadratischen Funktionen"_cp);
+  const kit::MenuBar<Transfer> menu = BuildMainMenu();
+  // Esc on the bar leaves nothing: the bar runs again.
   for (;;) {
-    kit.MenuBarRun();
-    if (kit.LastKeyAscii() != kEnterChar) {
-      continue;
+    if (const std::optional<Transfer> chosen = kit.MenuBarRun(menu)) {
+      return *chosen;
     }
-    return ChosenTransfer(kit.Choice());
   }
 }

@@ -2,10 +2,11 @@
 
 #include "graph/session.h"
 #include "screen/transfer.h"
+#include "screen/window.h"
 
 // The title screen with the menu bar; returns where the choice leads.
 Transfer MainMenu(Session& session);
-// Menu colours, bar title and the five pull-downs.
-void BuildMainMenu(kit::Kit& kit);
+// Menu colours, bar title and the five pull-downs with where each item leads.
+kit::MenuBar<Transfer> BuildMainMenu();
 Transfer ExtrasMenu(Session& session);
 Transfer KeyHelpScreen(Session& session);

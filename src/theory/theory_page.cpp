@@ -4,8 +4,8 @@
 #include "graph/coordinate_system.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
-#include "screen/screen_keys.h"
 #include "screen/screen_routines.h"
+#include "screen/window.h"
 
 #include <cstdlib>
 #include <string>
@@ -82,7 +82,7 @@ void DrawTheoryPage(Session& session, const TheoryPage& page) {
 
 void ShowTheoryPage(Session& session, const TheoryPage& page) {
   DrawTheoryPage(session, page);
-  const ShownKeys shown(session.machine, AnyKeyGoesOn());
+  const kit::ShownKeys shown(session.machine, kit::AnyKeyGoesOn());
   WaitKey(session.machine);
 }
 

@@ -7,14 +7,17 @@
 #include "platform/machine.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace kit {
+
 // The VGA font's arrows for key captions: code-page bytes below the blank.
-inline const std::string kArrowUp = "\x18";
-inline const std::string kArrowDown = "\x19";
-inline const std::string kArrowRight = "\x1A";
-inline const std::string kArrowLeft = "\x1B";
-inline const std::string kBackspaceArrow = "\x11\xC4";
+inline constexpr std::string_view kArrowUp = "\x18";
+inline constexpr std::string_view kArrowDown = "\x19";
+inline constexpr std::string_view kArrowRight = "\x1A";
+inline constexpr std::string_view kArrowLeft = "\x1B";
+inline constexpr std::string_view kBackspaceArrow = "\x11\xC4";
 
 // The keys given while it lives; the keys before come back after it.
 class ShownKeys {
@@ -29,9 +32,7 @@ private:
   std::vector<platform::CommandKey> before_;
 };
 
-// An input dialog of a task: fields, PgDn or Esc to compute.
-std::vector<platform::CommandKey> TaskDialogKeys();
-// Editing one field, as every dialog does.
-std::vector<platform::CommandKey> FieldKeys();
 // A screen that goes on at any key.
 std::vector<platform::CommandKey> AnyKeyGoesOn();
+
+} // namespace kit

@@ -1,7 +1,9 @@
 // Input dialogs: a framed window with labelled fields, edited in place.
+#include "platform/codepage.h"
 #include "screen/colours.h"
-#include "screen/kit_state.h"
-#include "screen/window.h"
+#include "screen/kit/draw.h"
+#include "screen/kit/kit.h"
+#include "screen/kit/state.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,10 +13,29 @@ namespace kit {
 
 namespace {
 
+namespace k = platform::key;
+
 constexpr int kDialogAttr = TextAttr(kBlack, kLightGrey);
 constexpr int kDialogTitleAttr = TextAttr(kWhite, kLightGrey);
 constexpr int kFieldAttr = TextAttr(kBlack, kCyan);
 constexpr int kCurrentFieldAttr = TextAttr(kWhite, kBlue);
+
+// The keys that end a step by moving to another field; the legend shows
+// one of each direction for all of them.
+struct FieldMove {
+  platform::KeyCode key;
+  int step; // +1 the next field, -1 the one before, both round
+  std::string_view caption = {};
+  std::string_view help = {};
+};
+
+const FieldMove kFieldMoves[] = {
+    {k::kTab, +1, "Tab", "zum nächsten Feld (auch Enter und Pfeil ab)"_cp},
+    {k::kEnter, +1},
+    {k::kDown, +1},
+    {k::kBackTab, -1, "Shift+Tab", "zum vorigen Feld (auch Pfeil auf)"_cp},
+    {k::kUp, -1},
+};
 
 // A dialog left open when its screen was cleared (by the error screen) is gone.
 std::optional<Dialog>& OpenDialog(State& state) {
@@ -32,6 +53,10 @@ Dialog& TheDialog(State& state, const char* operation) {
   return *dialog;
 }
 
+Cell OnScreen(const Dialog& dialog, Cell inDialog) {
+  return {dialog.area.top + inDialog.row, dialog.area.left + inDialog.col};
+}
+
 // The first shown character, so that the cursor stays inside the field.
 int ScrollOf(const Field& field) {
   return std::max(0, field.editor.Cursor() - field.shownWidth + 1);
@@ -42,8 +67,7 @@ void DrawField(platform::TextScreen& screen, const Dialog& dialog, std::size_t i
   const bool current = index == dialog.current;
   const int scroll = current ? ScrollOf(field) : 0;
   const std::string& text = field.editor.Text();
-  const int row = dialog.box.row + field.row;
-  const int col = dialog.box.col + field.col;
+  const auto [row, col] = OnScreen(dialog, field.at);
   for (int i = 0; i < field.shownWidth; ++i) {
     const std::size_t at = static_cast<std::size_t>(scroll + i);
     const unsigned char ch = at < text.size() ? static_cast<unsigned char>(text[at]) : ' ';
@@ -61,48 +85,48 @@ void DrawFields(platform::TextScreen& screen, const Dialog& dialog) {
   }
 }
 
-void AddField(State& state, int row, int col, std::string_view label, int fieldRow, int fieldCol,
-              int length, bool numeric, std::string& text) {
+void AddField(State& state, const FieldSpec& spec, bool numeric, std::string& text) {
   Dialog& dialog = TheDialog(state, "adding a field");
-  WriteText(state.Screen(), dialog.box.row + row, dialog.box.col + col, label, kDialogAttr);
-  const int shown = std::min(length, state.maxFieldWidth);
-  dialog.fields.push_back({fieldRow, fieldCol, shown, FieldEditor(text, length, numeric)});
+  WriteText(state.Screen(), OnScreen(dialog, spec.labelAt), spec.label, kDialogAttr);
+  const int shown = std::min(spec.length, state.maxFieldWidth);
+  dialog.fields.push_back({spec.at, shown, FieldEditor(text, spec.length, numeric)});
   DrawFields(state.Screen(), dialog);
 }
 
 // Moves the dialog with what is written in it; the new place goes back to the caller.
-void MoveDialog(platform::TextScreen& screen, Dialog& dialog, int newRow, int newCol) {
-  Box& box = dialog.box;
-  newRow = std::clamp(newRow, 1, platform::TextScreen::kRows - box.height + 1);
-  newCol = std::clamp(newCol, 1, platform::TextScreen::kColumns - box.width + 1);
-  if (newRow == box.row && newCol == box.col) {
+void MoveDialog(platform::TextScreen& screen, Dialog& dialog, int newTop, int newLeft) {
+  Rect& area = dialog.area;
+  newTop = std::clamp(newTop, 1, platform::TextScreen::kRows - area.height + 1);
+  newLeft = std::clamp(newLeft, 1, platform::TextScreen::kColumns - area.width + 1);
+  if (newTop == area.top && newLeft == area.left) {
     return;
   }
   std::vector<platform::Cell> content;
-  for (int r = 0; r < box.height; ++r) {
-    for (int c = 0; c < box.width; ++c) {
-      content.push_back(screen.At(box.row + r, box.col + c));
+  for (int r = 0; r < area.height; ++r) {
+    for (int c = 0; c < area.width; ++c) {
+      content.push_back(screen.At(area.top + r, area.left + c));
     }
   }
   screen = dialog.beneath;
-  box.row = newRow;
-  box.col = newCol;
-  DrawShadow(screen, box.row, box.col, box.height, box.width, ShadowStyle::Dark);
-  for (int r = 0; r < box.height; ++r) {
-    for (int c = 0; c < box.width; ++c) {
-      screen.Put(box.row + r, box.col + c, content[static_cast<std::size_t>(r * box.width + c)]);
+  area.top = newTop;
+  area.left = newLeft;
+  DrawShadow(screen, area, ShadowStyle::Dark);
+  for (int r = 0; r < area.height; ++r) {
+    for (int c = 0; c < area.width; ++c) {
+      screen.Put(area.top + r, area.left + c,
+                 content[static_cast<std::size_t>(r * area.width + c)]);
     }
   }
-  *dialog.rowVariable = box.row;
-  *dialog.colVariable = box.col;
+  *dialog.topVariable = area.top;
+  *dialog.leftVariable = area.left;
   DrawFields(screen, dialog);
 }
 
 // Follows a press on the title line until the button is released.
 void DragDialog(State& state, Dialog& dialog, int pressRow, int pressCol) {
   using Kind = platform::InputEvent::Kind;
-  const int offsetRow = pressRow - dialog.box.row;
-  const int offsetCol = pressCol - dialog.box.col;
+  const int offsetRow = pressRow - dialog.area.top;
+  const int offsetCol = pressCol - dialog.area.left;
   for (;;) {
     const platform::InputEvent event = state.pc->WaitEvent();
     if (event.kind == Kind::MouseMove || event.kind == Kind::MouseRelease) {
@@ -117,8 +141,8 @@ void DragDialog(State& state, Dialog& dialog, int pressRow, int pressCol) {
 std::optional<std::size_t> FieldAt(const Dialog& dialog, int row, int col) {
   for (std::size_t i = 0; i < dialog.fields.size(); ++i) {
     const Field& f = dialog.fields[i];
-    const Box area{dialog.box.row + f.row, dialog.box.col + f.col, 1, f.shownWidth};
-    if (area.Contains(row, col)) {
+    const Cell at = OnScreen(dialog, f.at);
+    if (Rect::Row(at.row, at.col, f.shownWidth).Contains(row, col)) {
       return i;
     }
   }
@@ -126,71 +150,84 @@ std::optional<std::size_t> FieldAt(const Dialog& dialog, int row, int col) {
 }
 
 void HandlePress(State& state, Dialog& dialog, int row, int col) {
-  if (row == dialog.box.row && dialog.box.Contains(row, col)) {
+  if (row == dialog.area.top && dialog.area.Contains(row, col)) {
     DragDialog(state, dialog, row, col);
     return;
   }
   if (const auto index = FieldAt(dialog, row, col)) {
     dialog.current = *index;
     Field& field = dialog.fields[*index];
-    field.editor.PlaceCursor(col - (dialog.box.col + field.col));
+    field.editor.PlaceCursor(col - OnScreen(dialog, field.at).col);
     DrawFields(state.Screen(), dialog);
   }
 }
 
+// The field a key moves to from current, of count fields.
+std::size_t FieldAfter(platform::KeyCode key, std::size_t current, std::size_t count) {
+  for (const FieldMove& move : kFieldMoves) {
+    if (move.key == key) {
+      return move.step > 0 ? (current + 1) % count : (current + count - 1) % count;
+    }
+  }
+  return current;
+}
+
 } // namespace
+
+std::vector<platform::CommandKey> FieldMoveKeys() {
+  std::vector<platform::CommandKey> keys;
+  for (const FieldMove& move : kFieldMoves) {
+    if (!move.caption.empty()) {
+      keys.push_back({move.key, std::string(move.caption), std::string(move.help)});
+    }
+  }
+  return keys;
+}
 
 void Kit::SetMaxFieldWidth(int width) {
   state_->maxFieldWidth = width;
 }
 
-void Kit::DialogOpen(int& row, int& col, int height, int width, std::string_view title) {
+void Kit::DialogOpen(int& top, int& left, Size size, std::string_view title) {
   State& state = *state_;
   auto& screen = state.Screen();
   if (OpenDialog(state)) {
     throw std::logic_error("DialogOpen while a dialog is open");
   }
-  if (col == 0) {
-    col = (platform::TextScreen::kColumns - width) / 2 + 1;
+  if (left == 0) {
+    left = (platform::TextScreen::kColumns - size.width) / 2 + 1;
   }
-  if (row == 0) {
-    row = (platform::TextScreen::kRows - height) / 2 + 1;
+  if (top == 0) {
+    top = (platform::TextScreen::kRows - size.height) / 2 + 1;
   }
   Dialog& dialog = state.dialog.emplace();
   dialog.generation = state.pc->ScreenGeneration();
-  dialog.rowVariable = &row;
-  dialog.colVariable = &col;
-  dialog.box = {row, col, height, width};
+  dialog.topVariable = &top;
+  dialog.leftVariable = &left;
+  dialog.area = Rect::At({top, left}, size);
   dialog.beneath = screen;
-  FillArea(screen, row, col, height, width, kDialogAttr);
-  DrawFrame(screen, row, col, height, width, kDialogAttr, FrameStyle::Double);
-  DrawShadow(screen, row, col, height, width, ShadowStyle::Dark);
+  DrawWindow(screen, dialog.area, {kDialogAttr, FrameStyle::Double, ShadowStyle::Dark});
   const std::string shownTitle = " " + std::string(title) + " ";
-  WriteText(screen, row,
-            TitleColumn(TitlePlacement::Centred, col, width, static_cast<int>(shownTitle.size())),
-            shownTitle, kDialogTitleAttr);
+  const int titleCol =
+      TitleColumn(TitlePlacement::Centred, dialog.area, static_cast<int>(shownTitle.size()));
+  WriteText(screen, {top, titleCol}, shownTitle, kDialogTitleAttr);
 }
 
-void Kit::NumberField(int row, int col, std::string_view label, int fieldRow, int fieldCol,
-                      int type, int length, std::string& text) {
-  AddField(*state_, row, col, label, fieldRow, fieldCol, length, type == kNumericField, text);
+void Kit::NumberField(const FieldSpec& field, std::string& text) {
+  AddField(*state_, field, true, text);
 }
 
-void Kit::TextField(int row, int col, std::string_view label, int fieldRow, int fieldCol, int width,
-                    std::string& text) {
-  AddField(*state_, row, col, label, fieldRow, fieldCol, width, false, text);
+void Kit::TextField(const FieldSpec& field, std::string& text) {
+  AddField(*state_, field, false, text);
 }
 
-int Kit::DialogStep() {
-  namespace k = platform::key;
+StepResult Kit::DialogStep() {
   using Kind = platform::InputEvent::Kind;
   State& state = *state_;
   Dialog& dialog = TheDialog(state, "DialogStep");
   if (dialog.fields.empty()) {
-    state.lastKey = state.pc->WaitKey();
-    return 0;
+    return {0, state.pc->WaitKey()};
   }
-  const std::size_t count = dialog.fields.size();
   for (;;) {
     DrawFields(state.Screen(), dialog);
     const platform::InputEvent event = state.pc->WaitEvent();
@@ -201,14 +238,9 @@ int Kit::DialogStep() {
     if (event.kind != Kind::Key || dialog.fields[dialog.current].editor.Apply(event.key)) {
       continue;
     }
-    state.lastKey = event.key;
-    if (event.key == k::kTab || event.key == k::kEnter || event.key == k::kDown) {
-      dialog.current = (dialog.current + 1) % count;
-    } else if (event.key == k::kBackTab || event.key == k::kUp) {
-      dialog.current = (dialog.current + count - 1) % count;
-    }
+    dialog.current = FieldAfter(event.key, dialog.current, dialog.fields.size());
     DrawFields(state.Screen(), dialog);
-    return static_cast<int>(dialog.current) + 1;
+    return {static_cast<int>(dialog.current) + 1, event.key};
   }
 }
 

@@ -14,10 +14,10 @@ protected:
   void SetUp() override { pc.machine().SetMode(platform::ScreenMode::Text, 15, 3); }
   // A dialog of three numeric fields like the tasks' ones.
   void OpenThreeFields() {
-    kit.DialogOpen(row, col, 9, 68, "Titel");
-    kit.NumberField(6, 2, "a = ", 6, 8, kNumericField, 8, a);
-    kit.NumberField(6, 20, "b = ", 6, 26, kNumericField, 8, b);
-    kit.NumberField(6, 38, "c = ", 6, 44, kNumericField, 8, c);
+    kit.DialogOpen(row, col, {9, 68}, "Titel");
+    kit.NumberField({{6, 2}, "a = ", {6, 8}, 8}, a);
+    kit.NumberField({{6, 20}, "b = ", {6, 26}, 8}, b);
+    kit.NumberField({{6, 38}, "c = ", {6, 44}, 8}, c);
   }
 
   ScriptedMachine pc;
@@ -48,9 +48,19 @@ TEST_F(DialogTest, StepsMoveBetweenFieldsAndWrap) {
       {k::kDown, 1}, {k::kUp, 3},    {k::kEsc, 3},   {k::kPgDn, 3},    {k::kPgUp, 3}};
   for (const auto& step : steps) {
     pc.Key(step.key);
-    EXPECT_EQ(kit.DialogStep(), step.field) << std::hex << step.key;
-    EXPECT_EQ(kit.LastKey(), step.key);
+    const kit::StepResult result = kit.DialogStep();
+    EXPECT_EQ(result.field, step.field) << std::hex << step.key;
+    EXPECT_EQ(result.key, step.key);
   }
+  kit.DialogClose();
+}
+
+TEST_F(DialogTest, AStepWithoutFieldsReachesNoneAndGivesItsKey) {
+  kit.DialogOpen(row, col, {5, 30}, "Leer");
+  pc.Key(k::kF1);
+  const kit::StepResult result = kit.DialogStep();
+  EXPECT_EQ(result.field, 0);
+  EXPECT_EQ(result.key, k::kF1);
   kit.DialogClose();
 }
 
@@ -75,7 +85,7 @@ TEST_F(DialogTest, ClickPutsTheCursorIntoAField) {
   b = "1234";
   OpenThreeFields();
   pc.Click(9, 35).Type("9").Key(k::kEsc); // between "12" and "34" of field b
-  EXPECT_EQ(kit.DialogStep(), 2);
+  EXPECT_EQ(kit.DialogStep().field, 2);
   EXPECT_EQ(b, "12934");
   kit.DialogClose();
 }
@@ -83,7 +93,7 @@ TEST_F(DialogTest, ClickPutsTheCursorIntoAField) {
 TEST_F(DialogTest, DraggingTheTitleMovesTheDialogAndWritesBack) {
   const platform::TextScreen before = pc.machine().Text();
   OpenThreeFields();
-  kit.PrintAt(5, 9, "Schreibweise");
+  kit.PrintAt({5, 9}, "Schreibweise");
   pc.Drag(3, 20, 6, 15).Key(k::kEsc);
   kit.DialogStep();
   EXPECT_EQ(row, 6);
@@ -107,22 +117,22 @@ TEST_F(DialogTest, DraggingStaysOnTheScreen) {
 
 TEST_F(DialogTest, ShownWidthIsBoundedByTheMaximum) {
   std::string dir = "c:\\parabolx";
-  kit.DialogOpen(row, col, 5, 66, "Pfad");
-  kit.TextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
+  kit.DialogOpen(row, col, {5, 66}, "Pfad");
+  kit.TextField({{2, 2}, "Verzeichnis :", {2, 25}, 30}, dir);
   const int fieldCol = col + 25;
   EXPECT_EQ(pc.AttrAt(row + 2, fieldCol + 24), 0x1F);
   EXPECT_NE(pc.AttrAt(row + 2, fieldCol + 25), 0x1F);
   kit.DialogClose();
   kit.SetMaxFieldWidth(30);
-  kit.DialogOpen(row, col, 5, 66, "Pfad");
-  kit.TextField(2, 2, "Verzeichnis :", 2, 25, 30, dir);
+  kit.DialogOpen(row, col, {5, 66}, "Pfad");
+  kit.TextField({{2, 2}, "Verzeichnis :", {2, 25}, 30}, dir);
   EXPECT_EQ(pc.AttrAt(row + 2, fieldCol + 29), 0x1F);
   EXPECT_NE(pc.AttrAt(row + 2, fieldCol + 30), 0x1F);
   kit.DialogClose();
 }
 
 TEST_F(DialogTest, ClosingRestoresTheScreen) {
-  kit.WindowOpen(2, 2, 5, 20, 0x2F, FrameStyle::Double, ShadowStyle::Dark);
+  kit.WindowOpen({2, 2, 5, 20}, {0x2F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
   const platform::TextScreen before = pc.machine().Text();
   OpenThreeFields();
   kit.DialogClose();

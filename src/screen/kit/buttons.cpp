@@ -1,9 +1,10 @@
 // Push buttons and the wait for a key or a click.
 #include "platform/box_chars.h"
 #include "screen/colours.h"
-#include "screen/kit_state.h"
-#include "screen/screen_keys.h"
-#include "screen/window.h"
+#include "screen/kit/draw.h"
+#include "screen/kit/kit.h"
+#include "screen/kit/shown_keys.h"
+#include "screen/kit/state.h"
 
 namespace kit {
 
@@ -47,7 +48,7 @@ std::vector<platform::CommandKey> ButtonKeys(State& state) {
 
 const Button* ButtonAt(State& state, int row, int col) {
   for (const auto& button : ButtonsOfThisScreen(state)) {
-    if (button.box.Contains(row, col)) {
+    if (button.area.Contains(row, col)) {
       return &button;
     }
   }
@@ -56,13 +57,14 @@ const Button* ButtonAt(State& state, int row, int col) {
 
 } // namespace
 
-void Kit::ButtonAdd(int row, int col, std::string_view caption, platform::KeyCode key) {
+void Kit::ButtonAdd(Cell at, std::string_view caption, platform::KeyCode key) {
   State& state = *state_;
   auto& screen = state.Screen();
   const HotKeyText text = ParseHotKey(caption);
   const int width = static_cast<int>(text.text.size()) + 2;
-  ButtonsOfThisScreen(state).push_back({{row, col, 1, width}, key, text.text});
-  WriteText(screen, row, col, " " + text.text + " ", kButtonAttr);
+  const auto [row, col] = at;
+  ButtonsOfThisScreen(state).push_back({Rect::Row(row, col, width), key, text.text});
+  WriteText(screen, at, " " + text.text + " ", kButtonAttr);
   if (text.hotIndex >= 0) {
     screen.PutAttr(row, col + 1 + text.hotIndex, kButtonHotKeyAttr);
   }
@@ -72,7 +74,7 @@ void Kit::ButtonAdd(int row, int col, std::string_view caption, platform::KeyCod
   }
 }
 
-int Kit::ButtonWait() {
+platform::KeyCode Kit::ButtonWait() {
   using Kind = platform::InputEvent::Kind;
   State& state = *state_;
   const ShownKeys shown(*state.pc, ButtonKeys(state));
@@ -82,7 +84,6 @@ int Kit::ButtonWait() {
     const platform::InputEvent event = state.pc->WaitEvent();
     switch (event.kind) {
     case Kind::Key:
-      state.lastKey = event.key;
       return event.key;
     case Kind::MousePress:
       anyPress = true;
@@ -92,10 +93,7 @@ int Kit::ButtonWait() {
       if (anyPress) {
         // A button counts only when pressed and released on it.
         const Button* released = ButtonAt(state, event.row, event.col);
-        const platform::KeyCode code =
-            released != nullptr && released == pressed ? released->key : 0;
-        state.lastKey = code;
-        return code;
+        return released != nullptr && released == pressed ? released->key : 0;
       }
       break;
     case Kind::MouseMove:

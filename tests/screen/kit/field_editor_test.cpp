@@ -1,4 +1,4 @@
-#include "screen/field_editor.h"
+#include "screen/kit/field_editor.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,20 @@ TEST(FieldEditing, MovingKeysEndTheEdit) {
     EXPECT_FALSE(editor.Apply(key)) << std::hex << key;
   }
   EXPECT_EQ(text, "1");
+}
+
+// The legend comes from the editor's own table: every key it offers edits,
+// and none of them ends the edit.
+TEST(FieldEditing, EveryKeyTheLegendOffersEdits) {
+  const std::vector<platform::CommandKey> legend = kit::FieldKeys();
+  ASSERT_EQ(legend.size(), 6u);
+  for (const platform::CommandKey& offered : legend) {
+    std::string text = "12";
+    kit::FieldEditor editor(text, 8, true);
+    editor.PlaceCursor(1);
+    EXPECT_TRUE(editor.Apply(offered.key)) << offered.label;
+    EXPECT_TRUE(text != "12" || editor.Cursor() != 1) << offered.label << " changed nothing";
+  }
 }
 
 } // namespace

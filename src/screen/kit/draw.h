@@ -1,0 +1,33 @@
+// Drawing pieces the kit's windows, menus and buttons share.
+#pragma once
+
+#include "platform/text_screen.h"
+#include "screen/kit/look.h"
+#include "screen/kit/rect.h"
+
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// A text with its caret removed; hotIndex is the position of the hot key, or -1.
+struct HotKeyText {
+  std::string text;
+  int hotIndex = -1;
+  char HotKey() const; // lower case, or 0
+};
+HotKeyText ParseHotKey(std::string_view marked);
+
+void FillArea(platform::TextScreen& screen, Rect area, int attr);
+void DrawFrame(platform::TextScreen& screen, Rect area, int attr, FrameStyle style);
+// Dark: two columns right of and one row below the area.
+void DrawShadow(platform::TextScreen& screen, Rect area, ShadowStyle style);
+void DrawWindow(platform::TextScreen& screen, Rect area, const WindowLook& look);
+// Where a title of length starts in the top line of the area.
+int TitleColumn(TitlePlacement placement, Rect area, int length);
+// Writes text with its own attribute (unlike PrintAt); clipped at the screen edge.
+void WriteText(platform::TextScreen& screen, Cell at, std::string_view text, int attr);
+void WriteHotKeyText(platform::TextScreen& screen, Cell at, const HotKeyText& text, int attr,
+                     int hotAttr);
+
+} // namespace kit

@@ -1,0 +1,62 @@
+// The kit itself, its windows, pop-ups and plain text output.
+#include "screen/kit/kit.h"
+
+#include "screen/kit/draw.h"
+#include "screen/kit/state.h"
+
+#include <stdexcept>
+
+namespace kit {
+
+namespace {
+
+Popup& TopPopup(State& state, const char* operation) {
+  if (state.popups.empty()) {
+    throw std::logic_error(std::string(operation) + " without an open pop-up");
+  }
+  return state.popups.back();
+}
+
+} // namespace
+
+Kit::Kit(platform::Machine& pc) : state_(std::make_unique<State>(pc)) {}
+Kit::~Kit() = default;
+Kit::Kit(Kit&&) noexcept = default;
+Kit& Kit::operator=(Kit&&) noexcept = default;
+
+platform::Machine& Kit::Machine() const {
+  return *state_->pc;
+}
+
+void Kit::WindowOpen(Rect area, WindowLook look) {
+  DrawWindow(state_->Screen(), area, look);
+}
+
+void Kit::PopupOpen(Rect area, WindowLook look) {
+  state_->popups.push_back({area, look, state_->Screen()});
+}
+
+void Kit::PopupShow() {
+  const Popup& popup = TopPopup(*state_, "PopupShow");
+  DrawWindow(state_->Screen(), popup.area, popup.look);
+}
+
+void Kit::PopupTitle(TitlePlacement placement, std::string_view text, int attr) {
+  const Popup& popup = TopPopup(*state_, "PopupTitle");
+  const int col = TitleColumn(placement, popup.area, static_cast<int>(text.size()));
+  WriteText(state_->Screen(), {popup.area.top, col}, text, attr);
+}
+
+void Kit::PopupClose() {
+  state_->Screen() = TopPopup(*state_, "PopupClose").beneath;
+  state_->popups.pop_back();
+}
+
+void Kit::PrintAt(Cell at, std::string_view text) {
+  auto& screen = state_->Screen();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    screen.PutChar(at.row, at.col + static_cast<int>(i), static_cast<unsigned char>(text[i]));
+  }
+}
+
+} // namespace kit
