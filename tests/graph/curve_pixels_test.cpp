@@ -206,6 +206,21 @@ TEST_F(CurvePixelsTest, AFastValueAtAnEdgeIsWorkedOutExactly) {
   EXPECT_EQ(Drawn(fast), Drawn(CurvePixels(view, ExactValues(wave), kStep)));
 }
 
+// On the plot limits: 28·cos(0) at scale 5 lies right on them, outside, and
+// x = 0 is a sample of the step 0.5; the fast value there is a hair inside.
+TEST_F(CurvePixelsTest, AFastValueOnThePlotLimitsIsWorkedOutExactly) {
+  const GraphView view{kOx, kOy, 4, 5, false};
+  const Sinusoid wave{Wave::Cosine, 28, 1};
+  double fast = 0;
+  const double zero = 0;
+  ApproximateValues(wave, {&zero, 1}, {&fast, 1});
+  ASSERT_TRUE(InsidePlotLimits(5, 0, fast));
+  ASSERT_FALSE(InsidePlotLimits(5, 0, wave.At(0)));
+  const CurvePixels pixels(view, wave, 0.5);
+  EXPECT_EQ(pixels.ExactSamples(), 1);
+  EXPECT_EQ(Drawn(pixels), Drawn(CurvePixels(view, ExactValues(wave), 0.5)));
+}
+
 // Drawn again in a view it was drawn in, the curve is not evaluated again and
 // looks the same; a new scale is worked out once.
 TEST_F(CurvePixelsTest, ARememberedCurveEvaluatesEachViewOnce) {
