@@ -55,14 +55,6 @@ inline int RoundHalfAway(double v) {
   return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
 }
 
-// Rounded to the nearest integer, ties to even, for |v| below 2^51: by
-// adding 1.5·2^52 and taking it away again, plain arithmetic that the
-// compiler vectorises. Any v gives a number, if a meaningless one.
-constexpr double NearestWhole(double v) {
-  constexpr double kShift = 0x1.8p52;
-  return (v + kShift) - kShift;
-}
-
 struct Pixel {
   int x;
   int y;

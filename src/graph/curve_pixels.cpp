@@ -39,33 +39,26 @@ double ApproximationTolerance(const Sinusoid& s, int scale) {
   return 100 * kSinusoidError * std::fabs(s.a) * scale + 1e-9;
 }
 
-// The row of a fast value y, where every value whose place lies within
-// tolerance of its own plots the same (so the exact value does): on that
-// row, or beyond the plot limits (kOutside). kUnsure where they could differ.
-constexpr int kOutside = -1;
-constexpr int kUnsure = -2;
-int SureRowOf(const GraphView& view, double y, double tolerance) {
+// Whether every value whose place lies within tolerance of that of y is on
+// the same side of the plot limits and on the same pixel row: then y plots
+// as the exact value does.
+bool ClearOfEdges(const GraphView& view, double y, double tolerance) {
   const double fromCentre = std::fabs(view.scale * y);
   // NaN compares false.
   if (!(std::fabs(fromCentre - kPlotLimitY) > tolerance)) {
-    return kUnsure;
+    return false;
   }
   if (fromCentre > kPlotLimitY) {
-    return kOutside;
+    return true;
   }
   const double place = view.originY - view.scale * y;
-  const double belowEdge = place - 0.5;
-  if (!(std::fabs(belowEdge - NearestWhole(belowEdge)) > tolerance)) {
-    return kUnsure;
-  }
-  // Off a rounding edge, the nearest whole is that of PixelOf.
-  return static_cast<int>(NearestWhole(place));
+  return std::fabs(place - std::floor(place) - 0.5) > tolerance;
 }
 
-void FillBand(std::vector<std::uint8_t>& area, RowSpan rows, int firstColumn, int lastColumn) {
+void FillBand(std::vector<bool>& area, RowSpan rows, int firstColumn, int lastColumn) {
   for (int row = rows.top; row <= rows.bottom; ++row) {
     const auto start = area.begin() + row * kWidth;
-    std::fill(start + firstColumn, start + lastColumn + 1, 1);
+    std::fill(start + firstColumn, start + lastColumn + 1, true);
   }
 }
 
@@ -88,24 +81,19 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
              kHalfWidth + n * scale);
     return;
   }
-  // Rows the bound lets the curve reach, by their index in the area.
-  const auto reachFrom = static_cast<std::size_t>((rows.top - top) * kWidth);
-  const auto reachTo = static_cast<std::size_t>((rows.bottom + 1 - top) * kWidth);
-  const auto mark = [&](std::size_t at, int column) {
-    if (!set_[at]) {
-      set_[at] = 1;
-      if (at >= reachFrom && at < reachTo) {
-        ++setInColumn[column - left];
-      }
-    }
-  };
   const auto place = [&](double x, double y) {
     // Comparisons with NaN fail, so values beyond any number are skipped too.
     if (!InsidePlotLimits(scale, x, y)) {
       return;
     }
     const Pixel pixel = PixelOf(view, x, y);
-    mark(static_cast<std::size_t>((pixel.y - top) * kWidth + pixel.x - left), pixel.x);
+    const auto at = static_cast<std::size_t>((pixel.y - top) * kWidth + pixel.x - left);
+    if (!set_[at]) {
+      set_[at] = true;
+      if (pixel.y >= rows.top && pixel.y <= rows.bottom) {
+        ++setInColumn[pixel.x - left];
+      }
+    }
   };
   const Sinusoid* const wave = std::get_if<Sinusoid>(&f);
   // A function's samples one by one, so that a full column costs no call.
@@ -141,13 +129,11 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
     }
     ApproximateValues(*wave, {xs.data(), count}, {ys.data(), count});
     for (std::size_t i = 0; i < count; ++i) {
-      const int row = SureRowOf(view, ys[i], tolerance);
-      if (row == kUnsure) {
+      if (ClearOfEdges(view, ys[i], tolerance)) {
+        place(xs[i], ys[i]);
+      } else {
         place(xs[i], wave->At(xs[i]));
         ++exactSamples_;
-      } else if (row != kOutside && std::fabs(scale * xs[i]) < kPlotLimitX) {
-        const int column = RoundHalfAway(view.originX + scale * xs[i]);
-        mark(static_cast<std::size_t>((row - top) * kWidth + column - left), column);
       }
     }
   }

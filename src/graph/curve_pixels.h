@@ -7,7 +7,6 @@
 #include "graph/sinusoid.h"
 #include "platform/graphics_screen.h"
 
-#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -36,7 +35,7 @@ public:
 
 private:
   GraphView view_;
-  std::vector<std::uint8_t> set_; // the plot area row by row
+  std::vector<bool> set_; // the plot area row by row
   int exactSamples_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "graph/sinusoid.h"
 
-#include "graph/coordinate_system.h"
-
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -17,6 +15,14 @@ constexpr double kPi3 = 0x1.1a62633145c07p-53;
 constexpr double kInversePi = 0x1.45f306dc9c883p-2;
 // |bx| up to here: m stays below 2^19, so that m·kPi1 and m·kPi2 are exact.
 constexpr double kReductionLimit = 0x1p20;
+// Added and taken away again, this rounds a double below 2^51 to an
+// integer, ties to even, in plain arithmetic the compiler can vectorise.
+constexpr double kRoundingShift = 0x1.8p52;
+
+constexpr double RoundToInteger(double v) {
+  return (v + kRoundingShift) - kRoundingShift;
+}
+
 // The Taylor coefficients of sin(r) from r³ to r¹⁹: on |r| <= π/2 the first
 // term left out, r²¹/21!, stays below 3e-16.
 constexpr std::array<double, 9> kSineTerms = [] {
@@ -56,10 +62,10 @@ void ApproximateValues(const Sinusoid& s, std::span<const double> xs, std::span<
   const double factor = s.wave == Wave::Sine ? s.a : -s.a;
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const double t = s.b * xs[i];
-    const double k = NearestWhole(t * kInversePi - offset);
+    const double k = RoundToInteger(t * kInversePi - offset);
     const double m = k + offset;
     const double r = ((t - m * kPi1) - m * kPi2) - m * kPi3;
-    const double odd = std::fabs(k - 2 * NearestWhole(k * 0.5));
+    const double odd = std::fabs(k - 2 * RoundToInteger(k * 0.5));
     const double value = factor * (1 - 2 * odd) * ReducedSine(r);
     // NaN compares false: no number in, none out. Added rather than chosen,
     // which the compiler vectorises.
