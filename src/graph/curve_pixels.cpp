@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace {
@@ -39,20 +40,45 @@ double ApproximationTolerance(const Sinusoid& s, int scale) {
   return 100 * kSinusoidError * std::fabs(s.a) * scale + 1e-9;
 }
 
-// Whether every value whose place lies within tolerance of that of y is on
-// the same side of the plot limits and on the same pixel row: then y plots
-// as the exact value does.
-bool ClearOfEdges(const GraphView& view, double y, double tolerance) {
-  const double fromCentre = std::fabs(view.scale * y);
-  // NaN compares false.
-  if (!(std::fabs(fromCentre - kPlotLimitY) > tolerance)) {
-    return false;
+// Rounded to the nearest whole, ties to even, for |v| below 2^51: 1.5·2^52
+// added and taken away again, plain arithmetic for the vectoriser.
+constexpr double NearestWhole(double v) {
+  constexpr double kShift = 0x1.8p52;
+  return (v + kShift) - kShift;
+}
+
+// 1 where c holds, else 0, as a factor.
+constexpr double OneIf(bool c) {
+  return c ? 1.0 : 0.0;
+}
+
+// Where each sample of a sinusoid plots, from its fast value y: its index
+// in the plot area where every value whose place lies within tolerance of
+// that of y plots there too (so the exact value does), -1 where all of them
+// lie beyond the plot limits, and -2 or NaN where they could differ. In
+// doubles and without a branch, so that the compiler vectorises it (this
+// file is built without trapping math for that; no result changes).
+void PlacesOf(const GraphView& view, double tolerance, std::span<const double> xs,
+              std::span<const double> ys, std::span<double> places) {
+  const double scale = view.scale;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double fromCentre = std::fabs(scale * ys[i]);
+    const double place = view.originY - scale * ys[i];
+    const double belowEdge = place - 0.5;
+    const double beyond = OneIf(fromCentre > kPlotLimitY);
+    const double offEdge = OneIf(std::fabs(belowEdge - NearestWhole(belowEdge)) > tolerance);
+    const double sure = OneIf(std::fabs(fromCentre - kPlotLimitY) > tolerance) *
+                        (beyond + offEdge - beyond * offEdge);
+    const double inside =
+        OneIf(fromCentre < kPlotLimitY) * OneIf(std::fabs(scale * xs[i]) < kPlotLimitX);
+    // The column as PixelOf rounds it: halves (of a positive place) up.
+    const double across = view.originX + scale * xs[i];
+    const double column = NearestWhole(across) + OneIf(across - NearestWhole(across) == 0.5);
+    // Off a rounding edge the nearest whole is the row PixelOf gives.
+    const double at = (NearestWhole(place) - view.originY + kHalfHeight) * kWidth + column -
+                      view.originX + kHalfWidth;
+    places[i] = sure * (inside * (at + 1) - 1) + (sure - 1) * 2;
   }
-  if (fromCentre > kPlotLimitY) {
-    return true;
-  }
-  const double place = view.originY - view.scale * y;
-  return std::fabs(place - std::floor(place) - 0.5) > tolerance;
 }
 
 void FillBand(std::vector<bool>& area, RowSpan rows, int firstColumn, int lastColumn) {
@@ -81,28 +107,39 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
              kHalfWidth + n * scale);
     return;
   }
+  // Rows the bound lets the curve reach, by their index in the area.
+  const auto reachFrom = static_cast<std::size_t>((rows.top - top) * kWidth);
+  const auto reachTo = static_cast<std::size_t>((rows.bottom + 1 - top) * kWidth);
+  const auto mark = [&](std::size_t at, int column) {
+    if (!set_[at]) {
+      set_[at] = true;
+      if (at >= reachFrom && at < reachTo) {
+        ++setInColumn[column - left];
+      }
+    }
+  };
   const auto place = [&](double x, double y) {
     // Comparisons with NaN fail, so values beyond any number are skipped too.
     if (!InsidePlotLimits(scale, x, y)) {
       return;
     }
     const Pixel pixel = PixelOf(view, x, y);
-    const auto at = static_cast<std::size_t>((pixel.y - top) * kWidth + pixel.x - left);
-    if (!set_[at]) {
-      set_[at] = true;
-      if (pixel.y >= rows.top && pixel.y <= rows.bottom) {
-        ++setInColumn[pixel.x - left];
-      }
-    }
+    mark(static_cast<std::size_t>((pixel.y - top) * kWidth + pixel.x - left), pixel.x);
   };
   const Sinusoid* const wave = std::get_if<Sinusoid>(&f);
   // A function's samples one by one, so that a full column costs no call.
   const std::size_t blockSize = wave ? kBlock : 1;
   std::array<double, kBlock> xs;
   std::array<double, kBlock> ys;
+  std::array<double, kBlock> places;
   const double tolerance = wave ? ApproximationTolerance(*wave, scale) : 0;
   // Below this x the samples lie in a full column: the x is only added up.
   double fullUpTo = -n - 1.0;
+  // The column of the last sample looked at, and the x below which the
+  // samples after it lie in it too: short of the column's rounding edge by
+  // far more than the rounding of the mapping can move it.
+  int column = 0;
+  double columnUpTo = fullUpTo;
   for (double x = -n; x <= n;) {
     std::size_t count = 0;
     for (; count < blockSize && x <= n; x += step) {
@@ -110,11 +147,12 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
         continue;
       }
       if (bound && InsidePlotLimits(scale, x, 0)) {
-        const int column = PixelOf(view, x, 0).x;
+        if (x >= columnUpTo) {
+          column = PixelOf(view, x, 0).x;
+          columnUpTo = (column + 0.5 - view.originX) / scale - kEdgeMargin;
+        }
         if (setInColumn[column - left] == rowsInColumn) {
-          // Short of the column's rounding edge by far more than the rounding
-          // of the mapping can move it.
-          fullUpTo = (column + 0.5 - view.originX) / scale - kEdgeMargin;
+          fullUpTo = columnUpTo;
           continue;
         }
       }
@@ -128,10 +166,12 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
       continue;
     }
     ApproximateValues(*wave, {xs.data(), count}, {ys.data(), count});
+    PlacesOf(view, tolerance, {xs.data(), count}, {ys.data(), count}, {places.data(), count});
     for (std::size_t i = 0; i < count; ++i) {
-      if (ClearOfEdges(view, ys[i], tolerance)) {
-        place(xs[i], ys[i]);
-      } else {
+      if (places[i] >= 0) {
+        const auto at = static_cast<std::size_t>(places[i]);
+        mark(at, left + static_cast<int>(at % kWidth));
+      } else if (!(places[i] > -1.5)) {
         place(xs[i], wave->At(xs[i]));
         ++exactSamples_;
       }
