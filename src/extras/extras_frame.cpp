@@ -36,7 +36,7 @@ void DrawExtrasGraph(Session& session, RememberedCurve& curve) {
 
 void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
                         const ExtrasCurve& curve) {
-  PlotCurve(screen, view, kCurveColour, curve.y, curve.plotStep);
+  CurvePixels(view, curve.y, curve.plotStep).Draw(screen, kCurveColour);
 }
 
 Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph/coordinate_system.h"
+#include "graph/curve_pixels.h"
 #include "graph/session.h"
 #include "graph/task_frame.h"
 #include "screen/colours.h"
@@ -23,12 +24,13 @@ inline constexpr int kExtrasDialogRow = 3;
 // The step of the power, exponential and tangent plots: the single-precision 0.005.
 inline constexpr double kFineCurveStep = static_cast<double>(0.005f);
 
-// What the graph part plots: y at x, nothing where the task leaves x out;
+// What the graph part plots: y at x, nothing where the task leaves x out (or
+// the sinusoid, plotted faster);
 // bound, where known, is a value |y| never exceeds; period, where given, a
 // length of x in which y takes every value up to the bound, so that at a
 // scale where it is far below a pixel the curve is drawn as the band it fills.
 struct ExtrasCurve {
-  CurveFunction y;
+  CurveValues y;
   double plotStep = kCurveStep;
   std::optional<double> bound = std::nullopt;
   std::optional<double> period = std::nullopt;

@@ -7,6 +7,7 @@
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
 #include "extras/sine_cosine.h"
+#include "graph/sinusoid.h"
 #include "platform/codepage.h"
 
 #include <array>
@@ -33,7 +34,7 @@ struct Variant {
   double zerosFactor; // the zeros are the (odd) multiples of π/(factor·b)
   std::string_view beforeDegrees;
   double degrees; // ... and of degrees/b
-  double (*curve)(double);
+  Wave wave;
   Entry restart;
 };
 
@@ -50,7 +51,7 @@ const Variant kSine = {
     1,
     "[ bzw.von"_cp,
     180,
-    [](double v) { return std::sin(v); },
+    Wave::Sine,
     SineFunctionTask,
 };
 
@@ -63,7 +64,7 @@ const Variant kCosine = {
     2,
     " [ bzw.von"_cp,
     90,
-    [](double v) { return std::cos(v); },
+    Wave::Cosine,
     CosineFunctionTask,
 };
 
@@ -125,12 +126,10 @@ const TaskDeclaration<PeriodicTexts, Entries, Entries, Key> kTask = {
     .rows = Rows<V>,
     .graph =
         [](Session& s, const Entries& f, Entry self) {
-          const auto curve = V.curve;
           // Sine and cosine never leave [-1, 1].
-          return ExtrasGraphPart(s,
-                                 {[a = f.a, b = f.b, curve](double x) { return a * curve(b * x); },
-                                  f.step, std::fabs(f.a), SineCosineBandPeriod(f.b)},
-                                 self);
+          return ExtrasGraphPart(
+              s, {Sinusoid{V.wave, f.a, f.b}, f.step, std::fabs(f.a), SineCosineBandPeriod(f.b)},
+              self);
         },
 };
 

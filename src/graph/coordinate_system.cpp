@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr double kLimitX = 190;
-constexpr double kLimitY = 140;
-
 void Line(platform::GraphicsScreen& g, int x1, int y1, int x2, int y2, int colour) {
   g.Line(x1, y1, x2, y2, static_cast<std::uint8_t>(colour));
 }
@@ -84,15 +81,6 @@ void DrawCoordinateSystem(platform::GraphicsScreen& g, const GraphView& view) {
   }
   Line(g, ox + scale - 2, oy + 7, ox + scale, oy + 5, a);
   Line(g, ox + scale, oy + 5, ox + scale, oy + 10, a);
-}
-
-bool InsidePlotLimits(int scale, double x, double y) {
-  return std::fabs(scale * y) < kLimitY && std::fabs(scale * x) < kLimitX;
-}
-
-Pixel PixelOf(const GraphView& view, double x, double y) {
-  return {static_cast<int>(std::lround(view.originX + view.scale * x)),
-          static_cast<int>(std::lround(view.originY - view.scale * y))};
 }
 
 void PlotCurve(platform::GraphicsScreen& g, const GraphView& view, int colour,

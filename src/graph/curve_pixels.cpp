@@ -3,6 +3,7 @@
 #include "screen/screen_routines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -23,12 +24,37 @@ struct RowSpan {
 };
 RowSpan ReachableRows(const GraphView& view, double bound) {
   const double reach = std::min(view.scale * bound, static_cast<double>(kHalfHeight));
-  return {static_cast<int>(std::lround(view.originY - reach)),
-          static_cast<int>(std::lround(view.originY + reach))};
+  return {RoundHalfAway(view.originY - reach), RoundHalfAway(view.originY + reach)};
 }
 
 // Sets the rows in the columns from first to last of the plot area, each
 // counted from the area's own top and left edge.
+// Samples of a sinusoid worked out together.
+constexpr std::size_t kBlock = 256;
+
+// How far, in pixels, a fast value's place in the plot can lie from that of
+// the exact value: far more than the approximation's error and the
+// roundings of the mapping.
+double ApproximationTolerance(const Sinusoid& s, int scale) {
+  return 100 * kSinusoidError * std::fabs(s.a) * scale + 1e-9;
+}
+
+// Whether every value whose place lies within tolerance of that of y is on
+// the same side of the plot limits and on the same pixel row: then y plots
+// as the exact value does.
+bool ClearOfEdges(const GraphView& view, double y, double tolerance) {
+  const double fromCentre = std::fabs(view.scale * y);
+  // NaN compares false.
+  if (!(std::fabs(fromCentre - kPlotLimitY) > tolerance)) {
+    return false;
+  }
+  if (fromCentre > kPlotLimitY) {
+    return true;
+  }
+  const double place = view.originY - view.scale * y;
+  return std::fabs(place - std::floor(place) - 0.5) > tolerance;
+}
+
 void FillBand(std::vector<bool>& area, RowSpan rows, int firstColumn, int lastColumn) {
   for (int row = rows.top; row <= rows.bottom; ++row) {
     const auto start = area.begin() + row * kWidth;
@@ -38,7 +64,7 @@ void FillBand(std::vector<bool>& area, RowSpan rows, int firstColumn, int lastCo
 
 } // namespace
 
-CurvePixels::CurvePixels(const GraphView& view, const CurveFunction& f, double step,
+CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double step,
                          std::optional<double> bound, std::optional<double> period)
     : view_(view), set_(kWidth * kHeight) {
   const int left = view.originX - kHalfWidth;
@@ -55,32 +81,59 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveFunction& f, double s
              kHalfWidth + n * scale);
     return;
   }
-  // Below this x the samples lie in a full column: the x is only added up.
-  double fullUpTo = -n - 1.0;
-  for (double x = -n; x <= n; x += step) {
-    if (x < fullUpTo) {
-      continue;
-    }
-    if (bound && InsidePlotLimits(scale, x, 0)) {
-      const int column = PixelOf(view, x, 0).x;
-      if (setInColumn[column - left] == rowsInColumn) {
-        // Short of the column's rounding edge by far more than the rounding
-        // of the mapping can move it.
-        fullUpTo = (column + 0.5 - view.originX) / scale - kEdgeMargin;
-        continue;
-      }
-    }
-    const std::optional<double> y = f(x);
+  const auto place = [&](double x, double y) {
     // Comparisons with NaN fail, so values beyond any number are skipped too.
-    if (!y || !InsidePlotLimits(scale, x, *y)) {
-      continue;
+    if (!InsidePlotLimits(scale, x, y)) {
+      return;
     }
-    const Pixel pixel = PixelOf(view, x, *y);
+    const Pixel pixel = PixelOf(view, x, y);
     const auto at = static_cast<std::size_t>((pixel.y - top) * kWidth + pixel.x - left);
     if (!set_[at]) {
       set_[at] = true;
       if (pixel.y >= rows.top && pixel.y <= rows.bottom) {
         ++setInColumn[pixel.x - left];
+      }
+    }
+  };
+  const Sinusoid* const wave = std::get_if<Sinusoid>(&f);
+  // A function's samples one by one, so that a full column costs no call.
+  const std::size_t blockSize = wave ? kBlock : 1;
+  std::array<double, kBlock> xs;
+  std::array<double, kBlock> ys;
+  const double tolerance = wave ? ApproximationTolerance(*wave, scale) : 0;
+  // Below this x the samples lie in a full column: the x is only added up.
+  double fullUpTo = -n - 1.0;
+  for (double x = -n; x <= n;) {
+    std::size_t count = 0;
+    for (; count < blockSize && x <= n; x += step) {
+      if (x < fullUpTo) {
+        continue;
+      }
+      if (bound && InsidePlotLimits(scale, x, 0)) {
+        const int column = PixelOf(view, x, 0).x;
+        if (setInColumn[column - left] == rowsInColumn) {
+          // Short of the column's rounding edge by far more than the rounding
+          // of the mapping can move it.
+          fullUpTo = (column + 0.5 - view.originX) / scale - kEdgeMargin;
+          continue;
+        }
+      }
+      xs[count++] = x;
+    }
+    if (!wave) {
+      for (std::size_t i = 0; i < count; ++i) {
+        place(xs[i], std::get<CurveFunction>(f)(xs[i]).value_or(NAN));
+      }
+      exactSamples_ += static_cast<int>(count);
+      continue;
+    }
+    ApproximateValues(*wave, {xs.data(), count}, {ys.data(), count});
+    for (std::size_t i = 0; i < count; ++i) {
+      if (ClearOfEdges(view, ys[i], tolerance)) {
+        place(xs[i], ys[i]);
+      } else {
+        place(xs[i], wave->At(xs[i]));
+        ++exactSamples_;
       }
     }
   }
@@ -103,7 +156,7 @@ void CurvePixels::Draw(platform::GraphicsScreen& g, int colour) const {
   }
 }
 
-RememberedCurve::RememberedCurve(CurveFunction f, double step, std::optional<double> bound,
+RememberedCurve::RememberedCurve(CurveValues f, double step, std::optional<double> bound,
                                  std::optional<double> period)
     : f_(std::move(f)), step_(step), bound_(bound), period_(period) {}
 

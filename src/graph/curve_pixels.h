@@ -4,10 +4,17 @@
 
 #include "graph/coordinate_system.h"
 #include "graph/graph_view.h"
+#include "graph/sinusoid.h"
 #include "platform/graphics_screen.h"
 
 #include <optional>
+#include <variant>
 #include <vector>
+
+// What a plot evaluates: any function, or a sinusoid, whose samples are
+// worked out by its fast approximation and again exactly only where that
+// could fall on another pixel than the exact value.
+using CurveValues = std::variant<CurveFunction, Sinusoid>;
 
 // The pixels y = f(x) sets when plotted as PlotCurve plots it. Where |f(x)|
 // never exceeds bound, a pixel column is left as soon as every row the curve
@@ -17,27 +24,31 @@
 // edge of the bound: that band is drawn without evaluating f at all.
 class CurvePixels {
 public:
-  CurvePixels(const GraphView& view, const CurveFunction& f, double step,
+  CurvePixels(const GraphView& view, const CurveValues& f, double step,
               std::optional<double> bound = std::nullopt,
               std::optional<double> period = std::nullopt);
   bool SameView(const GraphView& view) const;
   void Draw(platform::GraphicsScreen& g, int colour) const;
+  // How many samples took the exact value: all of a function, those of a
+  // sinusoid near a pixel's edge or the plot limits.
+  int ExactSamples() const { return exactSamples_; }
 
 private:
   GraphView view_;
   std::vector<bool> set_; // the plot area row by row
+  int exactSamples_ = 0;
 };
 
 // A curve drawn again at every zoom and grid change: its pixels in each view
 // are worked out the first time only.
 class RememberedCurve {
 public:
-  RememberedCurve(CurveFunction f, double step, std::optional<double> bound = std::nullopt,
+  RememberedCurve(CurveValues f, double step, std::optional<double> bound = std::nullopt,
                   std::optional<double> period = std::nullopt);
   void Plot(platform::GraphicsScreen& g, const GraphView& view, int colour);
 
 private:
-  CurveFunction f_;
+  CurveValues f_;
   double step_;
   std::optional<double> bound_;
   std::optional<double> period_;

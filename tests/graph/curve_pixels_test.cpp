@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -120,6 +121,89 @@ TEST_F(CurvePixelsTest, ACurveFasterThanAPixelIsItsBand) {
       EXPECT_EQ(drawn, sampled);
     }
   }
+}
+
+// The same sinusoid as an opaque function: every sample exact.
+CurveFunction ExactValues(const Sinusoid& s) {
+  return [s](double x) { return s.At(x); };
+}
+
+// The fast values set exactly the pixels the exact ones set, also where the
+// curve touches the plot limits (a·scale = 140) or a row's edge at its peak
+// (a·scale = 10.5), with and without a bound; an exact value is needed for
+// a few samples only, unless b·x is mostly beyond the fast reduction.
+TEST_F(CurvePixelsTest, ASinusoidSetsTheExactPixels) {
+  struct WaveCase {
+    Wave wave;
+    double a;
+    double b;
+    int scale;
+    double step;
+    bool reduced; // b·x within the fast reduction for (nearly) all samples
+  };
+  const WaveCase cases[] = {
+      {Wave::Sine, 30, 100, 5, 0.0001, true},     {Wave::Cosine, 30, 100, 5, 0.0001, true},
+      {Wave::Sine, 28, 150, 5, 0.0001, true},     {Wave::Cosine, -7, 199.9, 20, 0.0001, true},
+      {Wave::Sine, 2.1, 67, 5, 0.0001, true},     {Wave::Cosine, 0.077777, 1, 135, 0.01, true},
+      {Wave::Sine, 1, 1, 20, 0.01, true},         {Wave::Cosine, 1e300, 3.7, 10, 0.0027, true},
+      {Wave::Sine, 1e-300, 100, 5, 0.0001, true}, {Wave::Sine, -0.7, 1e4, 135, 0.0001, true},
+      {Wave::Cosine, 5, 5e6, 20, 0.0001, false},
+  };
+  for (const WaveCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.wave == Wave::Sine ? "sin" : "cos") << ", a = " << c.a
+                                    << ", b = " << c.b << ", scale " << c.scale);
+    const GraphView view{kOx, kOy, 4, c.scale, false};
+    const Sinusoid wave{c.wave, c.a, c.b};
+    for (const std::optional<double> bound :
+         {std::optional<double>(), std::optional(std::fabs(c.a))}) {
+      const CurvePixels exact(view, ExactValues(wave), c.step, bound);
+      const CurvePixels fast(view, wave, c.step, bound);
+      EXPECT_EQ(Drawn(fast), Drawn(exact));
+      if (c.reduced) {
+        EXPECT_LE(fast.ExactSamples(), exact.ExactSamples() / 1000);
+      } else {
+        EXPECT_GE(fast.ExactSamples(), exact.ExactSamples() * 9 / 10);
+      }
+    }
+  }
+}
+
+// A fixture where the fast value alone would fall on another row than the
+// exact one: a put so that a sample lies on the edge between two rows, give
+// or take the ulp where the two values part, and the samples 1.5 pixels
+// apart, so that no other sample sets that pixel. The sample is worked out
+// exactly, and the picture is the exact one.
+TEST_F(CurvePixelsTest, AFastValueAtAnEdgeIsWorkedOutExactly) {
+  constexpr int kScale = 5;
+  constexpr double kB = 100;
+  constexpr double kStep = 0.3;
+  const GraphView view{kOx, kOy, 4, kScale, false};
+  std::optional<double> parting;
+  // The samples as the plot adds them up.
+  double x = -190 / kScale;
+  for (; x <= 190 / kScale && !parting; x += kStep) {
+    const double onEdge = 10.5 / (kScale * std::sin(kB * x));
+    if (!std::isfinite(onEdge) || std::fabs(onEdge) > 100) {
+      continue;
+    }
+    double a = onEdge;
+    for (int ulp = 0; ulp < 200; ++ulp) {
+      a = std::nextafter(a, 0.0);
+    }
+    for (int ulp = 0; ulp < 400 && !parting; ++ulp, a = std::nextafter(a, 2 * onEdge)) {
+      const Sinusoid wave{Wave::Sine, a, kB};
+      double fast = 0;
+      ApproximateValues(wave, {&x, 1}, {&fast, 1});
+      if (PixelOf(view, x, fast).y != PixelOf(view, x, wave.At(x)).y) {
+        parting = a;
+      }
+    }
+  }
+  ASSERT_TRUE(parting);
+  const Sinusoid wave{Wave::Sine, *parting, kB};
+  const CurvePixels fast(view, wave, kStep);
+  EXPECT_GT(fast.ExactSamples(), 0);
+  EXPECT_EQ(Drawn(fast), Drawn(CurvePixels(view, ExactValues(wave), kStep)));
 }
 
 // Drawn again in a view it was drawn in, the curve is not evaluated again and

@@ -189,6 +189,25 @@ TEST_F(Plot, CurvesTakeTheirStep) {
   }
 }
 
+// On the edges of the rounding: the largest double below 0.5, which a sum
+// with 0.5 would take to 1, each half (away from 0) and the doubles next to it.
+TEST(PlotLimits, PixelsRoundToTheNearestHalvesAwayFrom0) {
+  EXPECT_EQ(RoundHalfAway(0.49999999999999994), 0);
+  EXPECT_EQ(RoundHalfAway(-0.49999999999999994), 0);
+  EXPECT_EQ(RoundHalfAway(-0.0), 0);
+  EXPECT_EQ(RoundHalfAway(-0.5), -1);
+  EXPECT_EQ(RoundHalfAway(339.99999999999994), 340);
+  EXPECT_EQ(RoundHalfAway(-4.4999999999999991), -4);
+  for (int whole = -400; whole <= 400; ++whole) {
+    const double away = whole < 0 ? -1 : 1;
+    const double half = whole + away / 2;
+    EXPECT_EQ(RoundHalfAway(half), whole + away) << half;
+    EXPECT_EQ(RoundHalfAway(std::nextafter(half, 0.0)), whole) << half;
+    EXPECT_EQ(RoundHalfAway(std::nextafter(half, 2 * half)), whole + away) << half;
+    EXPECT_EQ(RoundHalfAway(whole), whole);
+  }
+}
+
 TEST(PlotLimits, StrictlyInsideTheBounds) {
   EXPECT_TRUE(InsidePlotLimits(20, 9.49, 6.99));
   EXPECT_FALSE(InsidePlotLimits(20, 9.5, 0));
