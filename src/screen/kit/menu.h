@@ -11,7 +11,7 @@
 namespace kit {
 
 template <typename Destination> struct MenuItem {
-  std::string_view text;
+  std::string_view text = {};
   Destination destination{};
   bool disabled = false;  // shown, never chosen
   bool separator = false; // a line across the pull-down instead of an item

@@ -199,12 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ByWhat());
 
 TEST(MenuBar, SeparatorsAndDisabledItemsAreNeverChosen) {
-  const Menu menu{
-      "Test",
-      {},
-      {{"^Menu",
-        {Item{"^Aus", 1, true}, Item{"^Eins", 2}, Item{"-", 0, false, true}, Item{"^Zwei", 3}},
-        "Rahmen"}}};
+  const Menu menu{"Test",
+                  {},
+                  {{"^Menu",
+                    {Item{.text = "^Aus", .destination = 1, .disabled = true}, Item{"^Eins", 2},
+                     Item{.separator = true}, Item{"^Zwei", 3}},
+                    "Rahmen"}}};
   struct Case {
     std::vector<platform::KeyCode> keys;
     int chosen;
@@ -238,7 +238,10 @@ TEST(MenuBar, RejectsPulldownsNoItemOfWhichCanBeChosen) {
   const std::vector<Menu> malformed = {
       {"Test", {}, {{"^Leer", {}}}},
       {"Test", {}, {{"^Voll", std::vector<Item>(17, Item{"^x", 1})}}},
-      {"Test", {}, {{"^Aus", {Item{"^x", 1, true}, Item{"-", 0, false, true}}}}},
+      {"Test",
+       {},
+       {{"^Aus",
+         {Item{.text = "^x", .destination = 1, .disabled = true}, Item{.separator = true}}}}},
   };
   for (const Menu& menu : malformed) {
     ScriptedMachine pc;
