@@ -173,6 +173,9 @@ BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cosine28x150, SineCurve(-28, 150, Wave::C
     ->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, Cosine30x67, SineCurve(30, 67, Wave::Cosine))
     ->Apply(AtTheScales);
+// The worst found: a·scale = 139.5 reaches its last row only at a peak
+// itself, so no column fills and every sample is worked out.
+BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine27_9x67, SineCurve(27.9, 67))->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine30x1e15, SineCurve(30, 1e15))->Apply(AtTheScales);
 BENCHMARK_CAPTURE(FirstRedrawAtAScale, Sine1x1, SineCurve(1, 1))->Apply(AtTheScales);
 // The other curves with their fixed steps: steep, many poles or costly powers.
