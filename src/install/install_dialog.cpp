@@ -14,9 +14,9 @@ void InstallDialog(kit::Kit& kit, DialogPlace& place, std::string& targetDir) {
     place = {5, 7};
   }
   kit.SetMaxFieldWidth(kMaxFieldWidth);
-  kit.DialogOpen(place.row, place.col, {.height = 5, .width = 66},
-                 "Gib bitte den gewünschten Pfad ein !"_cp);
-  kit.TextField(
+  kit.KitDialogOpen(place.row, place.col, {.height = 5, .width = 66},
+                    "Gib bitte den gewünschten Pfad ein !"_cp);
+  kit.KitTextField(
       {.labelAt = {2, 2}, .label = "Verzeichnis :", .at = {2, 25}, .length = kMaxFieldWidth},
       targetDir);
   // Only Esc leaves it; Enter ends the edit and the field is edited again.
@@ -25,7 +25,7 @@ void InstallDialog(kit::Kit& kit, DialogPlace& place, std::string& targetDir) {
   std::vector<platform::CommandKey> keys = kit::FieldKeys();
   keys.push_back(takePath);
   const kit::ShownKeys shown(kit.Machine(), std::move(keys));
-  while (kit.DialogStep().key != takePath.key) {
+  while (kit.KitDialogStep().key != takePath.key) {
   }
-  kit.DialogClose();
+  kit.KitDialogClose();
 }

@@ -53,15 +53,15 @@ bool ConfirmInstall(kit::Kit& kit, const std::string& targetDir) {
   pc.ClearScreen();
   pc.SetColours(kBlue, kCyan);
   for (const kit::Rect& window : kWindows) {
-    kit.WindowOpen(window, {kWhiteOnGreen, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+    kit.KitWindowOpen(window, {kWhiteOnGreen, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
   }
   for (const WindowText& text : kTexts) {
-    kit.PrintAt({text.row, kTextCol}, TextOf(text, targetDir));
+    kit.KitPrintAt({text.row, kTextCol}, TextOf(text, targetDir));
   }
-  kit.ButtonAdd({kButtonRow, 10}, "Installieren ", kInstallKey);
-  kit.ButtonAdd({kButtonRow, 30}, "Abbrechen    ", kCancelKey);
+  kit.KitButtonAdd({kButtonRow, 10}, "Installieren ", kInstallKey);
+  kit.KitButtonAdd({kButtonRow, 30}, "Abbrechen    ", kCancelKey);
   for (;;) {
-    const platform::KeyCode code = kit.ButtonWait();
+    const platform::KeyCode code = kit.KitButtonWait();
     if (code == kInstallKey || code == kCancelKey) {
       return code == kInstallKey;
     }

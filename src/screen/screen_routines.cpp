@@ -97,7 +97,7 @@ std::string WaitKey(platform::Machine& pc) {
 void RunInputDialog(kit::Kit& kit) {
   const kit::ShownKeys shown(kit.Machine(), TaskDialogKeys());
   // Enter, Tab and the arrows only move between the fields.
-  while (!EndsDialog(kit.DialogStep().key)) {
+  while (!EndsDialog(kit.KitDialogStep().key)) {
   }
-  kit.DialogClose();
+  kit.KitDialogClose();
 }

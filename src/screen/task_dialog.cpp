@@ -16,16 +16,17 @@ void RunTaskDialog(kit::Kit& kit, int& dialogRow, int& dialogColumn, const TaskD
     dialogRow = dialog.firstRow;
   }
   kit.SetMaxFieldWidth(kMaxFieldWidth);
-  kit.DialogOpen(dialogRow, dialogColumn, {.height = dialog.height, .width = kWidth}, dialog.title);
+  kit.KitDialogOpen(dialogRow, dialogColumn, {.height = dialog.height, .width = kWidth},
+                    dialog.title);
   for (const TaskDialogItem& item : dialog.items) {
     if (item.field == nullptr) {
-      kit.PrintAt({item.row, item.col}, item.text);
+      kit.KitPrintAt({item.row, item.col}, item.text);
     } else {
-      kit.NumberField({.labelAt = {item.row, item.col},
-                       .label = item.text,
-                       .at = {item.fieldRow, item.fieldCol},
-                       .length = kFieldLength},
-                      *item.field);
+      kit.KitNumberField({.labelAt = {item.row, item.col},
+                          .label = item.text,
+                          .at = {item.fieldRow, item.fieldCol},
+                          .length = kFieldLength},
+                         *item.field);
     }
   }
   RunInputDialog(kit);

@@ -32,18 +32,18 @@ Transfer ExtrasMenu(Session& session) {
   ResetInputs(session);
   SetScreen(session.machine, kTextMode, kBlue, kCyan);
   kit::Kit& kit = session.kit;
-  kit.WindowOpen({.top = 4, .left = 38, .height = 13, .width = 37},
-                 {TextAttr(kWhite, kGreen), kit::FrameStyle::Double, kit::ShadowStyle::Dark});
-  kit.PrintAt({6, 40}, "Im Unterprogramm >Extras< kannst"_cp);
-  kit.PrintAt({8, 40}, "Du auch den allergrößten Teil"_cp);
-  kit.PrintAt({10, 40}, "von Aufgaben zu den anderen,"_cp);
-  kit.PrintAt({12, 40}, "in der Sekundarstufe I zu"_cp);
-  kit.PrintAt({14, 40}, "behandelnden Funktionen lösen !"_cp);
+  kit.KitWindowOpen({.top = 4, .left = 38, .height = 13, .width = 37},
+                    {TextAttr(kWhite, kGreen), kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.KitPrintAt({6, 40}, "Im Unterprogramm >Extras< kannst"_cp);
+  kit.KitPrintAt({8, 40}, "Du auch den allergrößten Teil"_cp);
+  kit.KitPrintAt({10, 40}, "von Aufgaben zu den anderen,"_cp);
+  kit.KitPrintAt({12, 40}, "in der Sekundarstufe I zu"_cp);
+  kit.KitPrintAt({14, 40}, "behandelnden Funktionen lösen !"_cp);
   for (const auto& button : kButtons) {
-    kit.ButtonAdd({button.row, button.col}, button.caption, button.key);
+    kit.KitButtonAdd({button.row, button.col}, button.caption, button.key);
   }
   for (;;) {
-    const platform::KeyCode code = kit.ButtonWait();
+    const platform::KeyCode code = kit.KitButtonWait();
     for (const auto& button : kButtons) {
       if (code == button.key) {
         return button.transfer;

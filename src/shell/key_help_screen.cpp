@@ -47,14 +47,14 @@ Transfer KeyHelpScreen(Session& session) {
   kit::Kit& kit = session.kit;
   // As high as its lines make it.
   const int height = static_cast<int>(lines.size()) + kAroundText;
-  kit.PopupOpen({.top = kRow, .left = kCol, .height = height, .width = kWidth},
-                {kWhiteOnGreen, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
-  kit.PopupShow();
-  kit.PopupTitle(kit::TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, kWhiteOnGreen);
+  kit.KitPopupOpen({.top = kRow, .left = kCol, .height = height, .width = kWidth},
+                   {kWhiteOnGreen, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.KitPopupShow();
+  kit.KitPopupTitle(kit::TitlePlacement::Centred, "Die Tastaturbelegung ! "_cp, kWhiteOnGreen);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    kit.PrintAt({kRow + 2 + static_cast<int>(i), kTextCol}, lines[i]);
+    kit.KitPrintAt({kRow + 2 + static_cast<int>(i), kTextCol}, lines[i]);
   }
-  kit.ButtonWait();
-  kit.PopupClose();
+  kit.KitButtonWait();
+  kit.KitPopupClose();
   return Transfer::ToMainMenu();
 }

@@ -67,15 +67,15 @@ Transfer MainMenu(Session& session) {
   kit::Kit& kit = session.kit;
   ResetInputs(session);
   SetScreen(session.machine, kTextMode, kBlue, kCyan);
-  kit.WindowOpen({.top = 18, .left = 14, .height = 6, .width = 52},
-                 {TextAttr(kWhite, kBlue), kit::FrameStyle::Double, kit::ShadowStyle::Dark});
-  kit.PrintAt({19, 16}, "            Parabolix 1.0"_cp);
-  kit.PrintAt({20, 16}, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
-  kit.PrintAt({21, 16}, "      Arbeiten mit Quadratischen Funktionen"_cp);
+  kit.KitWindowOpen({.top = 18, .left = 14, .height = 6, .width = 52},
+                    {TextAttr(kWhite, kBlue), kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.KitPrintAt({19, 16}, "            Parabolix 1.0"_cp);
+  kit.KitPrintAt({20, 16}, "Lernprogramm für Schüler der Sekundarstufe I zum"_cp);
+  kit.KitPrintAt({21, 16}, "      Arbeiten mit Quadratischen Funktionen"_cp);
   const kit::MenuBar<Transfer> menu = BuildMainMenu();
   // Esc on the bar leaves nothing: the bar runs again.
   for (;;) {
-    if (const std::optional<Transfer> chosen = kit.MenuBarRun(menu)) {
+    if (const std::optional<Transfer> chosen = kit.KitMenuBarRun(menu)) {
       return *chosen;
     }
   }

@@ -182,9 +182,9 @@ TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
     int col = 0;
     std::string first;
     std::string second;
-    kit.DialogOpen(row, col, {9, 68}, "Titel");
-    kit.NumberField({{6, 2}, "d = ", {6, 8}, 8}, first);
-    kit.NumberField({{6, 20}, "e = ", {6, 26}, 8}, second);
+    kit.KitDialogOpen(row, col, {9, 68}, "Titel");
+    kit.KitNumberField({{6, 2}, "d = ", {6, 8}, 8}, first);
+    kit.KitNumberField({{6, 20}, "e = ", {6, 26}, 8}, second);
     pc.Type("1").Key(k::kEnter).Type("2").Key(k::kEnter).Key(k::kPgUp).Key(k::kTab).Key(last);
     RunInputDialog(kit);
     EXPECT_FALSE(pc.InputsLeft());

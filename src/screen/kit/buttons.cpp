@@ -57,7 +57,7 @@ const Button* ButtonAt(State& state, int row, int col) {
 
 } // namespace
 
-void Kit::ButtonAdd(Cell at, std::string_view caption, platform::KeyCode key) {
+void Kit::KitButtonAdd(Cell at, std::string_view caption, platform::KeyCode key) {
   State& state = *state_;
   auto& screen = state.Screen();
   const HotKeyText text = ParseHotKey(caption);
@@ -74,7 +74,7 @@ void Kit::ButtonAdd(Cell at, std::string_view caption, platform::KeyCode key) {
   }
 }
 
-platform::KeyCode Kit::ButtonWait() {
+platform::KeyCode Kit::KitButtonWait() {
   using Kind = platform::InputEvent::Kind;
   State& state = *state_;
   const ShownKeys shown(*state.pc, ButtonKeys(state));

@@ -188,11 +188,11 @@ void Kit::SetMaxFieldWidth(int width) {
   state_->maxFieldWidth = width;
 }
 
-void Kit::DialogOpen(int& top, int& left, Size size, std::string_view title) {
+void Kit::KitDialogOpen(int& top, int& left, Size size, std::string_view title) {
   State& state = *state_;
   auto& screen = state.Screen();
   if (OpenDialog(state)) {
-    throw std::logic_error("DialogOpen while a dialog is open");
+    throw std::logic_error("KitDialogOpen while a dialog is open");
   }
   if (left == 0) {
     left = (platform::TextScreen::kColumns - size.width) / 2 + 1;
@@ -213,18 +213,18 @@ void Kit::DialogOpen(int& top, int& left, Size size, std::string_view title) {
   WriteText(screen, {top, titleCol}, shownTitle, kDialogTitleAttr);
 }
 
-void Kit::NumberField(const FieldSpec& field, std::string& text) {
+void Kit::KitNumberField(const FieldSpec& field, std::string& text) {
   AddField(*state_, field, true, text);
 }
 
-void Kit::TextField(const FieldSpec& field, std::string& text) {
+void Kit::KitTextField(const FieldSpec& field, std::string& text) {
   AddField(*state_, field, false, text);
 }
 
-StepResult Kit::DialogStep() {
+StepResult Kit::KitDialogStep() {
   using Kind = platform::InputEvent::Kind;
   State& state = *state_;
-  Dialog& dialog = TheDialog(state, "DialogStep");
+  Dialog& dialog = TheDialog(state, "KitDialogStep");
   if (dialog.fields.empty()) {
     return {0, state.pc->WaitKey()};
   }
@@ -244,9 +244,9 @@ StepResult Kit::DialogStep() {
   }
 }
 
-void Kit::DialogClose() {
+void Kit::KitDialogClose() {
   State& state = *state_;
-  Dialog& dialog = TheDialog(state, "DialogClose");
+  Dialog& dialog = TheDialog(state, "KitDialogClose");
   state.Screen() = dialog.beneath;
   state.Screen().HideCursor();
   state.dialog.reset();

@@ -25,7 +25,7 @@ void DrawShadow(platform::TextScreen& screen, Rect area, ShadowStyle style);
 void DrawWindow(platform::TextScreen& screen, Rect area, const WindowLook& look);
 // Where a title of length starts in the top line of the area.
 int TitleColumn(TitlePlacement placement, Rect area, int length);
-// Writes text with its own attribute (unlike PrintAt); clipped at the screen edge.
+// Writes text with its own attribute (unlike KitPrintAt); clipped at the screen edge.
 void WriteText(platform::TextScreen& screen, Cell at, std::string_view text, int attr);
 void WriteHotKeyText(platform::TextScreen& screen, Cell at, const HotKeyText& text, int attr,
                      int hotAttr);

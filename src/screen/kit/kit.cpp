@@ -28,31 +28,31 @@ platform::Machine& Kit::Machine() const {
   return *state_->pc;
 }
 
-void Kit::WindowOpen(Rect area, WindowLook look) {
+void Kit::KitWindowOpen(Rect area, WindowLook look) {
   DrawWindow(state_->Screen(), area, look);
 }
 
-void Kit::PopupOpen(Rect area, WindowLook look) {
+void Kit::KitPopupOpen(Rect area, WindowLook look) {
   state_->popups.push_back({area, look, state_->Screen()});
 }
 
-void Kit::PopupShow() {
-  const Popup& popup = TopPopup(*state_, "PopupShow");
+void Kit::KitPopupShow() {
+  const Popup& popup = TopPopup(*state_, "KitPopupShow");
   DrawWindow(state_->Screen(), popup.area, popup.look);
 }
 
-void Kit::PopupTitle(TitlePlacement placement, std::string_view text, int attr) {
-  const Popup& popup = TopPopup(*state_, "PopupTitle");
+void Kit::KitPopupTitle(TitlePlacement placement, std::string_view text, int attr) {
+  const Popup& popup = TopPopup(*state_, "KitPopupTitle");
   const int col = TitleColumn(placement, popup.area, static_cast<int>(text.size()));
   WriteText(state_->Screen(), {popup.area.top, col}, text, attr);
 }
 
-void Kit::PopupClose() {
-  state_->Screen() = TopPopup(*state_, "PopupClose").beneath;
+void Kit::KitPopupClose() {
+  state_->Screen() = TopPopup(*state_, "KitPopupClose").beneath;
   state_->popups.pop_back();
 }
 
-void Kit::PrintAt(Cell at, std::string_view text) {
+void Kit::KitPrintAt(Cell at, std::string_view text) {
   auto& screen = state_->Screen();
   for (std::size_t i = 0; i < text.size(); ++i) {
     screen.PutChar(at.row, at.col + static_cast<int>(i), static_cast<unsigned char>(text[i]));

@@ -52,41 +52,41 @@ public:
 
   platform::Machine& Machine() const;
 
-  void WindowOpen(Rect area, WindowLook look);
+  void KitWindowOpen(Rect area, WindowLook look);
 
   // A pop-up is a window whose screen beneath comes back on close.
-  void PopupOpen(Rect area, WindowLook look);
-  void PopupShow();
-  void PopupTitle(TitlePlacement placement, std::string_view text, int attr);
-  void PopupClose();
+  void KitPopupOpen(Rect area, WindowLook look);
+  void KitPopupShow();
+  void KitPopupTitle(TitlePlacement placement, std::string_view text, int attr);
+  void KitPopupClose();
 
   // Writes characters only; the colours on screen stay.
-  void PrintAt(Cell at, std::string_view text);
+  void KitPrintAt(Cell at, std::string_view text);
 
   // A push button; a click on it counts as its key. Buttons belong to the
   // screen they were put on and vanish with it.
-  void ButtonAdd(Cell at, std::string_view caption, platform::KeyCode key);
+  void KitButtonAdd(Cell at, std::string_view caption, platform::KeyCode key);
   // Waits for a key or a click; the key, the clicked button's key, or 0 for
   // a click beside every button.
-  platform::KeyCode ButtonWait();
+  platform::KeyCode KitButtonWait();
 
   // A left of 0 centres the dialog (a top of 0 too); the place used, and a
   // later one the user drags the title line to, is written back.
-  void DialogOpen(int& top, int& left, Size size, std::string_view title);
+  void KitDialogOpen(int& top, int& left, Size size, std::string_view title);
   // The field edits text in place until the dialog is closed; a number field
   // takes only what a number can be made of.
-  void NumberField(const FieldSpec& field, std::string& text);
-  void TextField(const FieldSpec& field, std::string& text);
+  void KitNumberField(const FieldSpec& field, std::string& text);
+  void KitTextField(const FieldSpec& field, std::string& text);
   // Upper bound of a field's shown width.
   void SetMaxFieldWidth(int width);
   // Lets the user edit the current field until a key moves on or ends the step.
-  StepResult DialogStep();
-  void DialogClose();
+  StepResult KitDialogStep();
+  void KitDialogClose();
 
   // The user works the bar until a choice (Enter, or a click on an item),
   // which gives its destination, or Esc on the bar, which gives none.
   template <typename Destination>
-  std::optional<Destination> MenuBarRun(const MenuBar<Destination>& bar) {
+  std::optional<Destination> KitMenuBarRun(const MenuBar<Destination>& bar) {
     const std::optional<MenuChoice> choice = RunMenu(ShapeOf(bar));
     if (!choice) {
       return std::nullopt;

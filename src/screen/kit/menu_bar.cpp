@@ -46,7 +46,7 @@ struct Bar {
 
 Bar Prepare(const MenuShape& menu) {
   if (menu.pulldowns.empty()) {
-    throw std::logic_error("MenuBarRun without pull-downs");
+    throw std::logic_error("KitMenuBarRun without pull-downs");
   }
   Bar bar{std::string(menu.title), menu.look, {}};
   int col = 2 + static_cast<int>(bar.title.size()) + bar.look.titleGap;

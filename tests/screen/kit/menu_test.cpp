@@ -44,7 +44,7 @@ struct MenuCase {
 std::optional<int> RunUntilEnd(ScriptedMachine& pc, const Menu& menu) {
   kit::Kit kit(pc.machine());
   try {
-    return kit.MenuBarRun(menu);
+    return kit.KitMenuBarRun(menu);
   } catch (const platform::ProgramExit&) {
     return std::nullopt;
   }
@@ -59,7 +59,7 @@ TEST_P(MenuKeys, ChooseTheItem) {
     pc.Key(key);
   }
   kit::Kit kit(pc.machine());
-  EXPECT_EQ(kit.MenuBarRun(TestMenu()), GetParam().pulldown * 10 + GetParam().item);
+  EXPECT_EQ(kit.KitMenuBarRun(TestMenu()), GetParam().pulldown * 10 + GetParam().item);
   EXPECT_FALSE(pc.InputsLeft());
 }
 
@@ -102,7 +102,7 @@ TEST(MenuBar, EscOnTheBarChoosesNothing) {
   ScriptedMachine pc;
   pc.Key(k::kEnter).Key(k::kEsc).Key(k::kEsc);
   kit::Kit kit(pc.machine());
-  EXPECT_EQ(kit.MenuBarRun(TestMenu()), std::nullopt);
+  EXPECT_EQ(kit.KitMenuBarRun(TestMenu()), std::nullopt);
   EXPECT_FALSE(pc.InputsLeft());
 }
 
@@ -111,7 +111,7 @@ TEST(MenuBar, MouseOpensTitlesAndChoosesItems) {
   // Bar: "Test" at 2, then titles of two letters three apart: Fa 9, Fb 14, Sc 19.
   pc.Click(1, 14).Click(4, 17);
   kit::Kit kit(pc.machine());
-  EXPECT_EQ(kit.MenuBarRun(TestMenu()), 22);
+  EXPECT_EQ(kit.KitMenuBarRun(TestMenu()), 22);
 }
 
 TEST(MenuBar, ClickElsewhereClosesThePulldown) {
@@ -221,7 +221,7 @@ TEST(MenuBar, SeparatorsAndDisabledItemsAreNeverChosen) {
       pc.Key(key);
     }
     kit::Kit kit(pc.machine());
-    EXPECT_EQ(kit.MenuBarRun(menu), c.chosen);
+    EXPECT_EQ(kit.KitMenuBarRun(menu), c.chosen);
   }
   ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
@@ -246,11 +246,11 @@ TEST(MenuBar, RejectsPulldownsNoItemOfWhichCanBeChosen) {
   for (const Menu& menu : malformed) {
     ScriptedMachine pc;
     kit::Kit kit(pc.machine());
-    EXPECT_THROW(kit.MenuBarRun(menu), std::invalid_argument) << menu.pulldowns[0].title;
+    EXPECT_THROW(kit.KitMenuBarRun(menu), std::invalid_argument) << menu.pulldowns[0].title;
   }
   ScriptedMachine pc;
   kit::Kit kit(pc.machine());
-  EXPECT_THROW(kit.MenuBarRun(Menu{"Test", {}, {}}), std::logic_error);
+  EXPECT_THROW(kit.KitMenuBarRun(Menu{"Test", {}, {}}), std::logic_error);
 }
 
 // The bar offers each title's Alt+letter and the keys that move, and each

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(WindowsTest, WindowHasFrameAttributeAndShadow) {
-  kit.WindowOpen({18, 14, 6, 52}, {0x1F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.KitWindowOpen({18, 14, 6, 52}, {0x1F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
   EXPECT_EQ(pc.TextAt(18, 14, 2), "\xC9\xCD");
   EXPECT_EQ(pc.TextAt(23, 65, 1), "\xBC");
   EXPECT_EQ(pc.TextAt(20, 14, 1), "\xBA");
@@ -27,15 +27,15 @@ TEST_F(WindowsTest, WindowHasFrameAttributeAndShadow) {
   EXPECT_EQ(pc.AttrAt(24, 16), 0x08); // bottom shadow starts two columns in
   EXPECT_EQ(pc.AttrAt(24, 15), 0x31);
   EXPECT_EQ(pc.AttrAt(18, 66), 0x31);
-  kit.WindowOpen({2, 2, 3, 5}, {0x70, kit::FrameStyle::Single, kit::ShadowStyle::None});
+  kit.KitWindowOpen({2, 2, 3, 5}, {0x70, kit::FrameStyle::Single, kit::ShadowStyle::None});
   EXPECT_EQ(pc.TextAt(2, 2, 5), "\xDA\xC4\xC4\xC4\xBF");
   EXPECT_EQ(pc.AttrAt(3, 7), 0x31); // no shadow
 }
 
 TEST_F(WindowsTest, PrintAtKeepsTheColours) {
-  kit.WindowOpen({4, 38, 13, 37}, {0x2F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
-  kit.PrintAt({6, 40}, "Im Unterprogramm");
-  kit.PrintAt({3, 78}, "abcdef"); // clipped at the edge
+  kit.KitWindowOpen({4, 38, 13, 37}, {0x2F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.KitPrintAt({6, 40}, "Im Unterprogramm");
+  kit.KitPrintAt({3, 78}, "abcdef"); // clipped at the edge
   EXPECT_EQ(pc.TextAt(6, 40, 16), "Im Unterprogramm");
   EXPECT_EQ(pc.AttrAt(6, 40), 0x2F);
   EXPECT_EQ(pc.TextAt(3, 78, 3), "abc");
@@ -43,16 +43,16 @@ TEST_F(WindowsTest, PrintAtKeepsTheColours) {
 }
 
 TEST_F(WindowsTest, PopupRestoresTheScreenBeneath) {
-  kit.WindowOpen({18, 14, 6, 52}, {0x1F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.KitWindowOpen({18, 14, 6, 52}, {0x1F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
   const platform::TextScreen before = pc.machine().Text();
-  kit.PopupOpen({5, 5, 14, 73}, {0x2F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
+  kit.KitPopupOpen({5, 5, 14, 73}, {0x2F, kit::FrameStyle::Double, kit::ShadowStyle::Dark});
   EXPECT_EQ(pc.AttrAt(10, 10), 0x31); // not shown yet
-  kit.PopupShow();
-  kit.PopupTitle(kit::TitlePlacement::Centred, "Die Tastaturbelegung ! ", 0x2F);
-  kit.PrintAt({7, 7}, ">m<...");
+  kit.KitPopupShow();
+  kit.KitPopupTitle(kit::TitlePlacement::Centred, "Die Tastaturbelegung ! ", 0x2F);
+  kit.KitPrintAt({7, 7}, ">m<...");
   EXPECT_EQ(pc.TextAt(5, 30, 23), "Die Tastaturbelegung ! ");
   EXPECT_EQ(pc.AttrAt(10, 10), 0x2F);
-  kit.PopupClose();
+  kit.KitPopupClose();
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) {
       ASSERT_TRUE(pc.machine().Text().At(r, c) == before.At(r, c)) << r << "," << c;
@@ -72,10 +72,10 @@ TEST_P(Buttons, ReportKeysAndClicks) {
   ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
   kit::Kit kit(pc.machine());
-  kit.ButtonAdd({4, 8}, "lineare Funktionen   ", 0x266C);
-  kit.ButtonAdd({22, 50}, "zum ^Hauptmen\x81...", 0x326D);
+  kit.KitButtonAdd({4, 8}, "lineare Funktionen   ", 0x266C);
+  kit.KitButtonAdd({22, 50}, "zum ^Hauptmen\x81...", 0x326D);
   GetParam().input(pc);
-  EXPECT_EQ(kit.ButtonWait(), GetParam().code) << GetParam().what;
+  EXPECT_EQ(kit.KitButtonWait(), GetParam().code) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::ByWhat());
 
 TEST_F(WindowsTest, ButtonsHaveCaptionHotKeyAndShadow) {
-  kit.ButtonAdd({22, 50}, "zum ^Hauptmen\x81...", 0x326D);
+  kit.KitButtonAdd({22, 50}, "zum ^Hauptmen\x81...", 0x326D);
   EXPECT_EQ(pc.TextAt(22, 50, 18), " zum Hauptmen\x81... ");
   EXPECT_EQ(pc.AttrAt(22, 51), 0x70);
   EXPECT_EQ(pc.AttrAt(22, 55), 0x74);
@@ -101,10 +101,10 @@ TEST_F(WindowsTest, ButtonsHaveCaptionHotKeyAndShadow) {
 }
 
 TEST_F(WindowsTest, ButtonsVanishWithTheirScreen) {
-  kit.ButtonAdd({4, 8}, "lineare Funktionen   ", 0x266C);
+  kit.KitButtonAdd({4, 8}, "lineare Funktionen   ", 0x266C);
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
   pc.Click(4, 20);
-  EXPECT_EQ(kit.ButtonWait(), 0);
+  EXPECT_EQ(kit.KitButtonWait(), 0);
 }
 
 } // namespace
