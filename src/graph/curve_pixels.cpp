@@ -81,10 +81,11 @@ void PlacesOf(const GraphView& view, double tolerance, std::span<const double> x
   }
 }
 
-void FillBand(std::vector<bool>& area, RowSpan rows, int firstColumn, int lastColumn) {
+void FillBand(AreaBits& area, RowSpan rows, int firstColumn, int lastColumn) {
   for (int row = rows.top; row <= rows.bottom; ++row) {
-    const auto start = area.begin() + row * kWidth;
-    std::fill(start + firstColumn, start + lastColumn + 1, true);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      area.Set(static_cast<std::size_t>(row * kWidth + column));
+    }
   }
 }
 
@@ -111,8 +112,8 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
   const auto reachFrom = static_cast<std::size_t>((rows.top - top) * kWidth);
   const auto reachTo = static_cast<std::size_t>((rows.bottom + 1 - top) * kWidth);
   const auto mark = [&](std::size_t at, int column) {
-    if (!set_[at]) {
-      set_[at] = true;
+    if (!set_.Test(at)) {
+      set_.Set(at);
       if (at >= reachFrom && at < reachTo) {
         ++setInColumn[column - left];
       }
@@ -138,10 +139,12 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
   // The column of the last sample looked at, and the x below which the
   // samples after it lie in it too: short of the column's rounding edge by
   // far more than the rounding of the mapping can move it.
-  int column = 0;
+  int column = left;
   double columnUpTo = fullUpTo;
   for (double x = -n; x <= n;) {
     std::size_t count = 0;
+    // Only the marks after a block fill a column.
+    bool columnFull = setInColumn[column - left] == rowsInColumn;
     for (; count < blockSize && x <= n; x += step) {
       if (x < fullUpTo) {
         continue;
@@ -150,8 +153,9 @@ CurvePixels::CurvePixels(const GraphView& view, const CurveValues& f, double ste
         if (x >= columnUpTo) {
           column = PixelOf(view, x, 0).x;
           columnUpTo = (column + 0.5 - view.originX) / scale - kEdgeMargin;
+          columnFull = setInColumn[column - left] == rowsInColumn;
         }
-        if (setInColumn[column - left] == rowsInColumn) {
+        if (columnFull) {
           fullUpTo = columnUpTo;
           continue;
         }
@@ -189,7 +193,7 @@ void CurvePixels::Draw(platform::GraphicsScreen& g, int colour) const {
   const int top = view_.originY - kHalfHeight;
   for (int row = 0; row < kHeight; ++row) {
     for (int col = 0; col < kWidth; ++col) {
-      if (set_[static_cast<std::size_t>(row * kWidth + col)]) {
+      if (set_.Test(static_cast<std::size_t>(row * kWidth + col))) {
         g.SetPixel(left + col, top + row, static_cast<std::uint8_t>(colour));
       }
     }

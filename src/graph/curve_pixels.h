@@ -7,6 +7,8 @@
 #include "graph/sinusoid.h"
 #include "platform/graphics_screen.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -15,6 +17,18 @@
 // worked out by its fast approximation and again exactly only where that
 // could fall on another pixel than the exact value.
 using CurveValues = std::variant<CurveFunction, Sinusoid>;
+
+// The plot area row by row, a bit a pixel: cheaper to look up than
+// std::vector<bool> with its signed arithmetic on every index.
+class AreaBits {
+public:
+  explicit AreaBits(std::size_t pixels) : words_((pixels + 63) / 64) {}
+  bool Test(std::size_t at) const { return ((words_[at / 64] >> (at % 64)) & 1) != 0; }
+  void Set(std::size_t at) { words_[at / 64] |= std::uint64_t{1} << (at % 64); }
+
+private:
+  std::vector<std::uint64_t> words_;
+};
 
 // The pixels y = f(x) sets when plotted as PlotCurve plots it. Where |f(x)|
 // never exceeds bound, a pixel column is left as soon as every row the curve
@@ -35,7 +49,7 @@ public:
 
 private:
   GraphView view_;
-  std::vector<bool> set_; // the plot area row by row
+  AreaBits set_;
   int exactSamples_ = 0;
 };
 
