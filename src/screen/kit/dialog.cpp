@@ -85,11 +85,11 @@ void DrawFields(platform::TextScreen& screen, const Dialog& dialog) {
   }
 }
 
-void AddField(State& state, const FieldSpec& spec, bool numeric, std::string& text) {
+void AddField(State& state, const FieldSpec& field, bool numeric, std::string& text) {
   Dialog& dialog = TheDialog(state, "adding a field");
-  WriteText(state.Screen(), OnScreen(dialog, spec.labelAt), spec.label, kDialogAttr);
-  const int shown = std::min(spec.length, state.maxFieldWidth);
-  dialog.fields.push_back({spec.at, shown, FieldEditor(text, spec.length, numeric)});
+  WriteText(state.Screen(), OnScreen(dialog, field.labelAt), field.label, kDialogAttr);
+  const int shown = std::min(field.length, state.maxFieldWidth);
+  dialog.fields.push_back({field.at, shown, FieldEditor(text, field.length, numeric)});
   DrawFields(state.Screen(), dialog);
 }
 
