@@ -11,10 +11,9 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 
-import { launchChromium } from './chromium.js';
-import { servePage } from './page_server.js';
+import { sharePageAndBrowser } from './page_and_browser.js';
 import { handOver, playHeadless, programWaits } from './page_session.js';
 
 const px10 = process.env.PX10;
@@ -36,24 +35,13 @@ const kViewports = [
     picture: [375, 281] },
 ];
 
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(px10 && webFolder && compare, 'PX10, PX10_WEB and PX10_COMPARE are set');
-  server = await servePage(webFolder);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(() => assert.ok(px10 && webFolder && compare, 'PX10, PX10_WEB and PX10_COMPARE are set'));
+const shared = sharePageAndBrowser(webFolder);
 
 for (const viewport of kViewports) {
   test(viewport.name, { timeout: 90_000 }, async () => {
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'px10-layout-'));
-    const context = await browser.newContext({
+    const context = await shared.browser.newContext({
       viewport: { width: viewport.width, height: viewport.height },
       hasTouch: Boolean(viewport.touch),
       isMobile: Boolean(viewport.touch),
@@ -69,7 +57,7 @@ for (const viewport of kViewports) {
 
 async function runViewport(page, viewport, work) {
   await context_init(page);
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await programWaits(page);
   const lines = [];
   const press = async (name, line) => {

@@ -9,12 +9,11 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 
 import { PNG } from 'pngjs';
 
-import { launchChromium } from './chromium.js';
-import { servePage } from './page_server.js';
+import { sharePageAndBrowser } from './page_and_browser.js';
 
 const px10 = process.env.PX10;
 const webFolder = process.env.PX10_WEB;
@@ -218,19 +217,8 @@ const kCases = [
   },
 ];
 
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(px10 && webFolder && compare, 'PX10, PX10_WEB and PX10_COMPARE are set');
-  server = await servePage(webFolder);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(() => assert.ok(px10 && webFolder && compare, 'PX10, PX10_WEB and PX10_COMPARE are set'));
+const shared = sharePageAndBrowser(webFolder);
 
 for (const testCase of kCases) {
   test(testCase.name, { timeout: 90_000 }, async () => {
@@ -245,7 +233,7 @@ for (const testCase of kCases) {
 
 async function runCase(testCase, work) {
   const snapshots = playHeadless(testCase, work);
-  const context = await browser.newContext({
+  const context = await shared.browser.newContext({
     viewport: kViewport,
     hasTouch: Boolean(testCase.touch),
   });
@@ -266,7 +254,7 @@ async function runCase(testCase, work) {
     }
   });
   try {
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await programWaits(page);
     assert.equal(await page.locator('#keys').isVisible(), Boolean(testCase.touch),
                  'on-screen keys shown on touch devices only');
