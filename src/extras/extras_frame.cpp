@@ -4,10 +4,13 @@
 #include "graph/graph_commands.h"
 #include "graph/graph_screen.h"
 #include "graph/graph_view.h"
+#include "graph/trace/curve_trace.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
+
+#include <vector>
 
 namespace {
 
@@ -43,5 +46,7 @@ Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry resta
   RememberedCurve remembered(curve.y, curve.plotStep, curve.bound, curve.period);
   const auto redraw = [&session, &remembered] { DrawExtrasGraph(session, remembered); };
   redraw();
-  return RunGraphScreen(session, {WaitKey, redraw, restart, kViewCommands});
+  return RunGraphScreen(session, {WaitKey, redraw, restart, kViewCommands, [&curve] {
+                                    return std::vector<TraceCurve>{{curve.y, ""}};
+                                  }});
 }

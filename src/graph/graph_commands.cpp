@@ -3,6 +3,7 @@
 #include "graph/coordinate_system.h"
 #include "graph/graph_screen.h"
 #include "graph/graph_view.h"
+#include "graph/trace/curve_trace.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "print/result_sheet.h"
@@ -14,6 +15,7 @@ void RecallCommand(Session& s, char /*key*/) {
   const GraphState& g = s.graph;
   if (g.stored) {
     PlotParabola(s.machine.Graphics(), g.view, *g.stored);
+    s.graph.recalled = g.stored;
   } else {
     s.machine.Beep();
     StoreCommand(s, 'z');
@@ -34,6 +36,15 @@ constexpr GraphCommand kQuadraticCommands[] = {
     {'z', "z", "gespeicherte Funktion einzeichnen"_cp, RecallCommand, After::Wait},
 };
 
+// The current function, and the stored one while "z" has drawn it.
+std::vector<TraceCurve> QuadraticCurves(const GraphState& g) {
+  std::vector<TraceCurve> curves = {ParabolaCurve(g.cur, "Parabel")};
+  if (g.recalled) {
+    curves.push_back(ParabolaCurve(*g.recalled, "gespeicherte Parabel"));
+  }
+  return curves;
+}
+
 } // namespace
 
 void DrawGraphPanel(platform::GraphicsScreen& screen, GraphView& view, int originX, int originY,
@@ -45,6 +56,7 @@ void DrawGraphPanel(platform::GraphicsScreen& screen, GraphView& view, int origi
 }
 
 void RedrawGraph(Session& s) {
+  s.graph.recalled.reset();
   DrawCoordinateSystem(s.machine.Graphics(), s.graph.view);
   PlotParabola(s.machine.Graphics(), s.graph.view, s.graph.cur);
 }
@@ -70,6 +82,7 @@ void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f) 
   DrawGraphPanel(s.machine.Graphics(), s.graph.view, place.originX, place.originY,
                  place.colourScheme);
   s.graph.cur = f;
+  s.graph.recalled.reset();
   PlotParabola(s.machine.Graphics(), s.graph.view, f);
 }
 
@@ -83,6 +96,6 @@ std::span<const GraphCommand> QuadraticCommands() {
 }
 
 Transfer GraphCommandLoop(Session& s, Entry restart) {
-  return RunGraphScreen(
-      s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s); }, restart, kQuadraticCommands});
+  return RunGraphScreen(s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s); }, restart,
+                            kQuadraticCommands, [&s] { return QuadraticCurves(s.graph); }});
 }

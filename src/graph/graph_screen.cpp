@@ -1,11 +1,14 @@
 #include "graph/graph_screen.h"
 
 #include "graph/graph_view.h"
+#include "graph/trace/graph_trace.h"
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -53,10 +56,23 @@ std::string WaitAtContinuePrompt(platform::Machine& pc) {
 
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   std::vector<platform::CommandKey> keys = CommandKeysOf(screen.commands);
+  if (screen.curves) {
+    keys.push_back(TraceStartKey());
+  }
   keys.push_back(RestartKey());
   const kit::ShownKeys shown(s.machine, std::move(keys));
+  const std::string traceKey = KeyText(kTraceKey);
+  std::optional<std::string> endedTrace; // the key that ended the trace, still to act on
   for (;;) {
-    const std::string key = screen.waitKey(s.machine);
+    const std::string key =
+        endedTrace ? *std::exchange(endedTrace, std::nullopt) : screen.waitKey(s.machine);
+    if (screen.curves && key == traceKey) {
+      const std::vector<TraceCurve> curves = screen.curves();
+      if (!curves.empty()) {
+        endedTrace = RunTrace(s.machine, s.graph.view, curves);
+        continue;
+      }
+    }
     const auto command =
         std::find_if(screen.commands.begin(), screen.commands.end(),
                      [&key](const GraphCommand& c) { return key.size() == 1 && key[0] == c.key; });

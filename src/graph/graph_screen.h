@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph/session.h"
+#include "graph/trace/curve_trace.h"
 #include "platform/codepage.h"
 #include "platform/command_key.h"
 #include "screen/transfer.h"
@@ -38,11 +39,15 @@ struct GraphScreen {
   std::function<void()> redraw; // the panel and the curves at the current scale and grid
   Entry restart;                // where a key that is no command leads
   std::span<const GraphCommand> commands;
+  // The curves in the picture now, for the trace (Alt+T); null: Alt+T is no command.
+  std::function<std::vector<TraceCurve>()> curves = nullptr;
 };
 
 // Waits for keys and acts on them until a command leaves or a key that is no
-// command restarts the task. While it runs, the machine's command keys are
-// the screen's rows and the key that restarts.
+// command restarts the task. Alt+T runs the trace of the screen's curves; the
+// key that ends it, other than Esc and Alt+T, then acts as it would have.
+// While it runs, the machine's command keys are the screen's rows, Alt+T and
+// the key that restarts.
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen);
 // The rows as the machine hands them to its backend.
 std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);

@@ -18,6 +18,7 @@ struct GraphView {
 
 struct GraphState {
   GraphView view;
-  Parabola cur;                   // the function of the quadratic task on screen
-  std::optional<Parabola> stored; // the store of the commands "s", "c" and "z"
+  Parabola cur;                     // the function of the quadratic task on screen
+  std::optional<Parabola> stored;   // the store of the commands "s", "c" and "z"
+  std::optional<Parabola> recalled; // the stored function "z" drew into the picture on show
 };

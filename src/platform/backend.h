@@ -4,6 +4,7 @@
 namespace platform {
 
 class Machine;
+struct Sound;
 
 // Thrown to end the program with a status (script used up, window closed).
 struct ProgramExit {
@@ -23,6 +24,11 @@ public:
   virtual void WhileWaiting(Machine&) {}
   // The screen on show now has other command keys (Machine::CommandKeys).
   virtual void CommandKeysChanged(Machine&) {}
+  // Starts the sound in place of what sounds and returns at once; an empty
+  // sound ends it. Headless nothing sounds.
+  virtual void Play(Machine&, const Sound&) {}
+  // The caption beside the screen changed (Machine::Caption).
+  virtual void CaptionChanged(Machine&) {}
 };
 
 } // namespace platform

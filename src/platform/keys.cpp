@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, KeyCode>, 16> kNamedKeys = {{
+constexpr std::array<std::pair<std::string_view, KeyCode>, 18> kNamedKeys = {{
     {"Enter", key::kEnter},
     {"Esc", key::kEsc},
     {"Tab", key::kTab},
@@ -26,6 +26,8 @@ constexpr std::array<std::pair<std::string_view, KeyCode>, 16> kNamedKeys = {{
     {"Left", key::kLeft},
     {"Right", key::kRight},
     {"Space", key::kSpace},
+    {"Shift+Left", key::kShiftLeft},
+    {"Shift+Right", key::kShiftRight},
 }};
 
 } // namespace

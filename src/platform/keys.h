@@ -29,6 +29,11 @@ constexpr KeyCode kLeft = 0x4B00;
 constexpr KeyCode kRight = 0x4D00;
 constexpr KeyCode kSpace = 0x3920;
 constexpr KeyCode kF1 = 0x3B00; // F1..F10 follow one scan code apart
+// Shift with an arrow: the PC's keyboard gives the plain arrow and keeps Shift
+// in its flags. Ours are the arrow's scan code with a character no key of the
+// PC gives with it; Machine::WaitKey gives the plain arrow for them.
+constexpr KeyCode kShiftLeft = 0x4B01;
+constexpr KeyCode kShiftRight = 0x4D01;
 } // namespace key
 
 constexpr std::uint8_t ScanCode(KeyCode code) {
@@ -58,10 +63,23 @@ constexpr KeyCode KeyOfChar(unsigned char c) {
   return c;
 }
 
+// The key with Shift let go: the arrow for Shift with an arrow, else the key itself.
+constexpr KeyCode WithoutShift(KeyCode code) {
+  switch (code) {
+  case key::kShiftLeft:
+    return key::kLeft;
+  case key::kShiftRight:
+    return key::kRight;
+  default:
+    return code;
+  }
+}
+
 // Alt together with a letter: the letter's scan code and character 0.
 std::optional<KeyCode> AltKeyOf(char letter);
 
-// A key named as in play scripts ("Enter", "F5", "Alt+X") or one printable character.
+// A key named as in play scripts ("Enter", "F5", "Alt+X", "Shift+Left") or one
+// printable character.
 std::optional<KeyCode> KeyOfName(std::string_view name);
 
 } // namespace platform

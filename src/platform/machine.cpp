@@ -54,7 +54,7 @@ void Machine::Print(std::string_view text) {
   }
 }
 
-InputEvent Machine::WaitEvent() {
+InputEvent Machine::NextEvent() {
   while (queue_.empty()) {
     backend_->AwaitInput(*this);
   }
@@ -63,9 +63,19 @@ InputEvent Machine::WaitEvent() {
   return event;
 }
 
+InputEvent Machine::WaitEvent() {
+  InputEvent event = NextEvent();
+  event.key = WithoutShift(event.key);
+  return event;
+}
+
 KeyCode Machine::WaitKey() {
+  return WithoutShift(WaitKeyWithShift());
+}
+
+KeyCode Machine::WaitKeyWithShift() {
   for (;;) {
-    const InputEvent event = WaitEvent();
+    const InputEvent event = NextEvent();
     if (event.kind == InputEvent::Kind::Key) {
       return event.key;
     }
@@ -75,6 +85,17 @@ KeyCode Machine::WaitKey() {
 void Machine::Beep() {
   ++beeps_;
   backend_->Beep(*this);
+}
+
+void Machine::Play(const Sound& sound) {
+  backend_->Play(*this, sound);
+}
+
+void Machine::SetCaption(std::string caption) {
+  if (caption != caption_) {
+    caption_ = std::move(caption);
+    backend_->CaptionChanged(*this);
+  }
 }
 
 void Machine::SetCommandKeys(std::vector<CommandKey> keys) {

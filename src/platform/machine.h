@@ -6,12 +6,14 @@
 #include "platform/command_key.h"
 #include "platform/graphics_screen.h"
 #include "platform/input_event.h"
+#include "platform/sound.h"
 #include "platform/text_screen.h"
 
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,14 +46,26 @@ public:
   void Print(std::string_view text); // wraps at column 80
   void NewLine();
 
-  // Input: Wait* block (the backend sleeps) until something is there.
+  // Input: Wait* block (the backend sleeps) until something is there. Shift
+  // with an arrow comes as the plain arrow, as the PC's keyboard gives it.
   InputEvent WaitEvent();
   KeyCode WaitKey(); // mouse input is passed over
+  // As WaitKey, but Shift with an arrow is a key of its own (key::kShiftLeft).
+  KeyCode WaitKeyWithShift();
   void QueueInput(const InputEvent& event) { queue_.push_back(event); }
   bool InputWaiting() const { return !queue_.empty(); }
 
   void Beep();
   int BeepCount() const { return beeps_; }
+  // Sounds while the program goes on, in place of what sounded before; an
+  // empty sound ends it.
+  void Play(const Sound& sound);
+
+  // A line beside the program's screen, changing nothing of it (the window's
+  // title, the page's caption, which announces it); code-page text, empty
+  // for none.
+  void SetCaption(std::string caption);
+  const std::string& Caption() const { return caption_; }
 
   // The commands of the screen on show (none outside a graph screen); the
   // backend hears of every change.
@@ -59,6 +73,8 @@ public:
   std::span<const CommandKey> CommandKeys() const { return commandKeys_; }
 
 private:
+  InputEvent NextEvent();
+
   Backend* backend_;
   ScreenMode mode_ = ScreenMode::Text;
   TextScreen text_;
@@ -70,6 +86,7 @@ private:
   int beeps_ = 0;
   int generation_ = 0;
   std::vector<CommandKey> commandKeys_;
+  std::string caption_;
 };
 
 } // namespace platform

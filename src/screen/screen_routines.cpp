@@ -37,6 +37,8 @@ bool EndsDialog(platform::KeyCode key) {
                      [key](const platform::CommandKey& end) { return end.key == key; });
 }
 
+} // namespace
+
 std::string KeyText(platform::KeyCode key) {
   const auto ch = platform::CharCode(key);
   if (ch != 0) {
@@ -44,8 +46,6 @@ std::string KeyText(platform::KeyCode key) {
   }
   return std::string(1, '\0') + static_cast<char>(platform::ScanCode(key));
 }
-
-} // namespace
 
 void SetScreen(platform::Machine& pc, platform::ScreenMode mode, int foreground, int background) {
   pc.SetMode(mode, foreground, background);

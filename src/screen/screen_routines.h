@@ -19,7 +19,9 @@ void DrawShadowFrame(platform::Machine& pc, int x, int y, int width, int height)
 void ShowTitle(platform::Machine& pc, std::string_view title);
 // Framed ">Weiter nach Tastendruck<" at the cell, then WaitKey.
 std::string ContinuePrompt(platform::Machine& pc, int row, int col);
-// Waits for a key and returns it: one character, or a zero character and the scan code.
+// Waits for a key and returns it as KeyText gives it.
 std::string WaitKey(platform::Machine& pc);
+// A key as lastKey holds it: one character, or a zero character and the scan code.
+std::string KeyText(platform::KeyCode key);
 // Runs the kit's open dialog until Esc or PgDn, then closes it.
 void RunInputDialog(kit::Kit& kit);

@@ -114,7 +114,9 @@ TEST_F(GraphScreenLoop, EveryKeyOutsideTheTableRestartsTheTask) {
   for (const platform::KeyCode key :
        {platform::KeyOfChar('d'), platform::KeyOfChar('s'), platform::KeyOfChar('c'),
         platform::KeyOfChar('z'), platform::KeyOfChar('G'), platform::KeyOfChar('M'),
-        platform::KeyOfChar('R'), platform::KeyOfChar('x'), k::kEnter, k::kF1, k::kUp}) {
+        platform::KeyOfChar('R'), platform::KeyOfChar('x'), k::kEnter, k::kF1, k::kUp,
+        // Without curves to trace, Alt+T is no command either.
+        *platform::AltKeyOf('t')}) {
     Scale() = 40;
     pc.Key(key);
     const auto next = Run();

@@ -1,5 +1,6 @@
 #include "platform/keys.h"
 #include "support/case_name.h"
+#include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,37 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedKey{"s", 0x1F73}, NamedKey{"k", 0x256B}, NamedKey{"t", 0x1474},
                     NamedKey{"m", 0x326D}, NamedKey{"i", 0x1769}, NamedKey{"a", 0x1E61},
                     NamedKey{"L", 0x264C}, NamedKey{"5", 0x0635}, NamedKey{"-", 0x0C2D},
-                    NamedKey{",", 0x332C}, NamedKey{".", 0x342E}, NamedKey{"#", 0x0423}),
+                    NamedKey{",", 0x332C}, NamedKey{".", 0x342E}, NamedKey{"#", 0x0423},
+                    NamedKey{"Shift+Left", platform::key::kShiftLeft},
+                    NamedKey{"Shift+Right", platform::key::kShiftRight}),
     testing_support::ByField<&NamedKey::name>{});
 
 TEST(KeyNames, UnknownNamesHaveNoCode) {
-  for (const char* name : {"", "Return", "F11", "F0", "Alt+1", "Alt+", "ab", "enter", " "}) {
+  for (const char* name :
+       {"", "Return", "F11", "F0", "Alt+1", "Alt+", "ab", "enter", " ", "Shift+Up", "Shift+left"}) {
     EXPECT_FALSE(platform::KeyOfName(name).has_value()) << '"' << name << '"';
   }
+}
+
+TEST(ShiftedArrows, AreKeysOfTheirOwnThatWithoutShiftAreTheArrows) {
+  namespace k = platform::key;
+  for (const KeyCode code : {k::kShiftLeft, k::kShiftRight}) {
+    EXPECT_NE(code, k::kLeft);
+    EXPECT_NE(code, k::kRight);
+    EXPECT_EQ(platform::ScanCode(code), platform::ScanCode(platform::WithoutShift(code)));
+  }
+  EXPECT_EQ(platform::WithoutShift(k::kShiftLeft), k::kLeft);
+  EXPECT_EQ(platform::WithoutShift(k::kShiftRight), k::kRight);
+  EXPECT_EQ(platform::WithoutShift(k::kUp), k::kUp);
+}
+
+TEST(ShiftedArrows, AreThePlainArrowsWhereverNoTraceAsksForThem) {
+  namespace k = platform::key;
+  testing_support::ScriptedMachine pc;
+  pc.Key(k::kShiftLeft).Key(k::kShiftRight).Key(k::kShiftLeft);
+  EXPECT_EQ(pc.machine().WaitKey(), k::kLeft);
+  EXPECT_EQ(pc.machine().WaitEvent().key, k::kRight);
+  EXPECT_EQ(pc.machine().WaitKeyWithShift(), k::kShiftLeft);
 }
 
 TEST(KeyOfChar, NonUsCharactersHaveNoScanCode) {

@@ -30,8 +30,10 @@ const std::vector<std::string> kMenuLabels = {"Alt+F", "Alt+S", "Alt+T", "←", 
                                               "↑",     "↓",     "Enter", "Esc"};
 const std::vector<std::string> kDialogLabels = {"Tab", "Shift+Tab", "Bild↓", "Esc",  "←",
                                                 "→",   "◄─",        "Entf",  "Pos1", "Ende"};
-const std::vector<std::string> kGraphLabels = {"m", "Esc", "g", "k", "d",
-                                               "r", "s",   "c", "z", "neu"};
+const std::vector<std::string> kGraphLabels = {"m", "Esc", "g", "k",     "d",  "r",
+                                               "s", "c",   "z", "Alt+T", "neu"};
+const std::vector<std::string> kTraceLabels = {"←",    "→", "Shift+←", "Shift+→", "Pos1",
+                                               "Ende", "h", "Esc",     "Alt+T"};
 
 void VertexDialog(ScriptedMachine& pc) {
   pc.Key(k::kEnter).Key(k::kEnter);
@@ -58,6 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                     KeysCase{"a task's input dialog", VertexDialog, kDialogLabels,
                              "zum nächsten Feld (auch Enter und Pfeil ab)"},
                     KeysCase{"the graph screen", VertexGraph, kGraphLabels, "zurück zum Hauptmenü"},
+                    KeysCase{"the trace on the graph screen",
+                             [](ScriptedMachine& pc) {
+                               VertexGraph(pc);
+                               pc.Key(*platform::AltKeyOf('t')).Key(k::kRight);
+                             },
+                             kTraceLabels, "einen Teilstrich nach links"},
+                    KeysCase{"the graph screen after the trace",
+                             [](ScriptedMachine& pc) {
+                               VertexGraph(pc);
+                               pc.Key(*platform::AltKeyOf('t')).Key(k::kEsc);
+                             },
+                             kGraphLabels, "zurück zum Hauptmenü"},
                     KeysCase{"back at the menu from the graph screen",
                              [](ScriptedMachine& pc) {
                                VertexGraph(pc);

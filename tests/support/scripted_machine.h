@@ -5,8 +5,10 @@
 #include "platform/machine.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -16,16 +18,28 @@ public:
   std::deque<platform::InputEvent> inputs;
   // The screen's command keys at each wait, the last one's at the end of the inputs.
   std::vector<std::vector<platform::CommandKey>> keysAtWaits;
+  // Looks at the machine as it waits when the inputs are used up.
+  std::function<void(const platform::Machine&)> whenUsedUp;
   void AwaitInput(platform::Machine& machine) override {
     const auto keys = machine.CommandKeys();
     keysAtWaits.emplace_back(keys.begin(), keys.end());
     if (inputs.empty()) {
+      if (whenUsedUp) {
+        whenUsedUp(machine);
+      }
       throw platform::ProgramExit{0};
     }
     machine.QueueInput(inputs.front());
     inputs.pop_front();
   }
   void Beep(platform::Machine&) override {}
+  // Every sound started and every caption shown, in order.
+  std::vector<platform::Sound> sounds;
+  std::vector<std::string> captions;
+  void Play(platform::Machine&, const platform::Sound& sound) override { sounds.push_back(sound); }
+  void CaptionChanged(platform::Machine& machine) override {
+    captions.push_back(machine.Caption());
+  }
 };
 
 class ScriptedMachine {
@@ -60,6 +74,11 @@ public:
     return *this;
   }
   bool InputsLeft() const { return !backend_.inputs.empty(); }
+  const std::vector<platform::Sound>& Sounds() const { return backend_.sounds; }
+  void WhenUsedUp(std::function<void(const platform::Machine&)> look) {
+    backend_.whenUsedUp = std::move(look);
+  }
+  const std::vector<std::string>& Captions() const { return backend_.captions; }
   // The command keys of the screen where the inputs ran out.
   const std::vector<platform::CommandKey>& KeysAtLastWait() const {
     return backend_.keysAtWaits.back();

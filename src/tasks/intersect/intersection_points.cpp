@@ -37,7 +37,8 @@ ResultRow IntersectionPointsRow(const IntersectionPoints& s, const IntersectionP
 }
 
 Transfer ShowIntersectionGraph(Session& session, const std::function<void()>& drawGraph,
-                               Entry restart) {
+                               const std::vector<TraceCurve>& curves, Entry restart) {
   drawGraph();
-  return RunGraphScreen(session, {WaitAtContinuePrompt, drawGraph, restart, kViewCommands});
+  return RunGraphScreen(session, {WaitAtContinuePrompt, drawGraph, restart, kViewCommands,
+                                  [&curves] { return curves; }});
 }

@@ -5,10 +5,12 @@
 #include "display/result_rows.h"
 #include "graph/session.h"
 #include "graph/task_frame.h"
+#include "graph/trace/curve_trace.h"
 #include "screen/transfer.h"
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // Both screens' text panel, title in yellow and rows in white.
 constexpr TaskLook IntersectionLook(Colour background) {
@@ -34,6 +36,6 @@ ResultRow IntersectionPointsRow(const IntersectionPoints& points,
                                 const IntersectionPointTexts& texts);
 
 // The graph drawGraph puts into a fresh panel; then the view commands, which
-// draw it again, and every other key to restart.
+// draw it again, the trace of its two curves, and every other key to restart.
 Transfer ShowIntersectionGraph(Session& session, const std::function<void()>& drawGraph,
-                               Entry restart);
+                               const std::vector<TraceCurve>& curves, Entry restart);

@@ -4,11 +4,13 @@
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
 #include "graph/task_frame.h"
+#include "graph/trace/curve_trace.h"
 #include "platform/codepage.h"
 #include "tasks/intersect/intersection_points.h"
 #include "tasks/intersect/intersection_tasks.h"
 #include "tasks/intersect/line_parabola.h"
 
+#include <optional>
 #include <string>
 
 // The task's own computation and rows, outside the screen part so that they
@@ -84,6 +86,9 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
                   [line](double x) { return line.At(x); });
         PlotCurve(s.machine.Graphics(), s.graph.view, kRed, [f](double x) { return f.At(x); });
       },
+      {{CurveFunction([line = r.in.line](double x) { return std::optional<double>(line.At(x)); }),
+        "Gerade"},
+       ParabolaCurve(r.in.parabola, "Parabel")},
       self);
 }
 

@@ -114,7 +114,7 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
           PlotParabola(s.machine.Graphics(), s.graph.view, f);
         }
       },
-      self);
+      {ParabolaCurve(r.in.first, "1. Parabel"), ParabolaCurve(r.in.second, "2. Parabel")}, self);
 }
 
 const TaskDeclaration<TwoParabolasTexts, Entries, Result> kTask = {
