@@ -1,19 +1,12 @@
 // The window on Windows: drawn with GDI from a picture scaled in memory, the
-// keys by their virtual keys and typed characters, the tone through the wave
-// output. Aware of each monitor's pixel density, so that nothing scales the
-// picture again behind our back.
-#include "platform/window/device.h"
-#include "platform/window/picture_area.h"
-#include "platform/window/sharp_scaling.h"
-#include "platform/window/win32/keys.h"
-#include "platform/window/win32/speaker.h"
+// tone through the wave output. Aware of each monitor's pixel density, so
+// that nothing scales the picture again behind our back.
+#include "platform/window/win32/window.h"
 
-#include <cstdint>
+#include "platform/window/sharp_scaling.h"
+
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
-#include <windows.h>
 
 namespace platform {
 
@@ -24,8 +17,6 @@ constexpr wchar_t kTitle[] = L"PX10";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
-// The bit of a key message that says Alt was held as the key went down.
-constexpr LPARAM kAltDown = LPARAM(1) << 29;
 
 // Windows 10's own scaling of a window that does not say it knows the
 // density: off, where the system has the switch.
@@ -50,55 +41,6 @@ void LeaveOwnConsole() {
   }
 }
 
-std::string Utf8Of(wchar_t character) {
-  char bytes[8];
-  const int length =
-      WideCharToMultiByte(CP_UTF8, 0, &character, 1, bytes, sizeof bytes, nullptr, nullptr);
-  return std::string(bytes, static_cast<std::size_t>(std::max(0, length)));
-}
-
-bool Pressed(int virtualKey) {
-  return (GetKeyState(virtualKey) & 0x8000) != 0;
-}
-
-Win32Modifiers CurrentModifiers() {
-  return {Pressed(VK_SHIFT), Pressed(VK_CONTROL), Pressed(VK_LMENU)};
-}
-
-class Win32Window : public WindowDevice {
-public:
-  explicit Win32Window(int step);
-  ~Win32Window() override;
-  Win32Window(const Win32Window&) = delete;
-  Win32Window& operator=(const Win32Window&) = delete;
-
-  void Show(const Picture& picture) override;
-  std::vector<WindowInput> Wait(int timeoutMs) override;
-  void StartTone(int hz, int ms) override { speaker_.Start(hz, ms); }
-  bool ToneSounding() override { return speaker_.Sounding(); }
-
-private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  bool HandleKey(unsigned virtualKey, bool altDown);
-  void HandleMouse(UINT message, LPARAM lParam);
-  void Paint();
-  void ScalePicture(const PixelRect& area);
-  void ToggleFullScreen();
-  void Add(const InputEvent& event) { inputs_.push_back({WindowInput::Kind::Event, event, {}}); }
-
-  HWND window_ = nullptr;
-  Picture picture_;
-  std::vector<std::uint8_t> scaled_; // the picture at the size of its area
-  PixelRect scaledSize_;
-  bool pictureScaled_ = false;
-  std::vector<WindowInput> inputs_;
-  CellPos lastMouseCell_;
-  bool fullScreen_ = false;
-  WINDOWPLACEMENT windowed_{};
-  Win32Speaker speaker_;
-};
-
 // The window's size for the step (0: the largest whole step that fits the
 // monitor's work area), its frame added.
 SIZE OpeningSize(int step, DWORD style) {
@@ -120,6 +62,8 @@ SIZE OpeningSize(int step, DWORD style) {
   AdjustWindowRectEx(&outer, style, FALSE, 0);
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
+
+} // namespace
 
 Win32Window::Win32Window(int step) {
   LeaveOwnConsole();
@@ -158,119 +102,6 @@ void Win32Window::Show(const Picture& picture) {
   pictureScaled_ = false;
   InvalidateRect(window_, nullptr, FALSE);
   UpdateWindow(window_);
-}
-
-std::vector<WindowInput> Win32Window::Wait(int timeoutMs) {
-  MSG message;
-  if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-    MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs < 0 ? INFINITE : DWORD(timeoutMs),
-                                QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  }
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return std::exchange(inputs_, {});
-}
-
-LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    static_cast<Win32Window*>(create->lpCreateParams)->window_ = window;
-  }
-  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) {
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->Handle(message, wParam, lParam);
-}
-
-LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-  case WM_CLOSE:
-    inputs_.push_back({WindowInput::Kind::Close, {}, {}});
-    return 0;
-  case WM_PAINT:
-    Paint();
-    return 0;
-  case WM_ERASEBKGND:
-    return 1; // the picture and its black bars cover everything
-  case WM_DPICHANGED: {
-    const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-    SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                 suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    return 0;
-  }
-  case WM_KEYDOWN:
-  case WM_SYSKEYDOWN:
-    if (HandleKey(static_cast<unsigned>(wParam), (lParam & kAltDown) != 0)) {
-      return 0;
-    }
-    break;
-  case WM_SYSKEYUP:
-    if (wParam == VK_MENU || wParam == VK_F10) {
-      return 0; // the window has no menu to enter
-    }
-    break;
-  case WM_CHAR:
-    if (IsTypedCharacter(static_cast<wchar_t>(wParam))) {
-      inputs_.push_back({WindowInput::Kind::Text, {}, Utf8Of(static_cast<wchar_t>(wParam))});
-    }
-    return 0;
-  case WM_SYSCHAR:
-    return 0; // Alt+letter came as its own key; no menu to beep about
-  case WM_LBUTTONDOWN:
-  case WM_LBUTTONUP:
-  case WM_MOUSEMOVE:
-    HandleMouse(message, lParam);
-    return 0;
-  default:
-    break;
-  }
-  return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-// Whether the key is taken; Alt+F4 (close) and Alt+Space stay the system's.
-bool Win32Window::HandleKey(unsigned virtualKey, bool altDown) {
-  const Win32Modifiers modifiers = CurrentModifiers();
-  if (TogglesFullScreen(virtualKey, altDown)) {
-    ToggleFullScreen();
-    return true;
-  }
-  if (const auto code = KeyOfVirtualKey(virtualKey, modifiers)) {
-    Add(InputEvent::Key(*code));
-    return true;
-  }
-  return virtualKey == VK_MENU;
-}
-
-void Win32Window::HandleMouse(UINT message, LPARAM lParam) {
-  using Kind = InputEvent::Kind;
-  RECT client{};
-  GetClientRect(window_, &client);
-  PointerSpace space{client.right, client.bottom, client.right, client.bottom, picture_.height};
-  const auto cell = CellUnderPointer(space, static_cast<short>(LOWORD(lParam)),
-                                     static_cast<short>(HIWORD(lParam)));
-  if (message == WM_LBUTTONDOWN) {
-    SetCapture(window_);
-  } else if (message == WM_LBUTTONUP) {
-    ReleaseCapture();
-  }
-  if (!cell) {
-    return;
-  }
-  if (message == WM_MOUSEMOVE) {
-    if (GetCapture() == window_ && *cell != lastMouseCell_) {
-      Add(InputEvent::Mouse(Kind::MouseMove, cell->row, cell->col));
-      lastMouseCell_ = *cell;
-    }
-    return;
-  }
-  Add(InputEvent::Mouse(message == WM_LBUTTONDOWN ? Kind::MousePress : Kind::MouseRelease,
-                        cell->row, cell->col));
-  lastMouseCell_ = *cell;
 }
 
 void Win32Window::Paint() {
@@ -338,8 +169,6 @@ void Win32Window::ToggleFullScreen() {
   SetForegroundWindow(window_);
   InvalidateRect(window_, nullptr, FALSE);
 }
-
-} // namespace
 
 std::unique_ptr<WindowDevice> OpenWindowDevice(int step) {
   return std::make_unique<Win32Window>(step);
