@@ -1,5 +1,5 @@
 #include "platform/codepage.h"
-#include "platform/page_sound.h"
+#include "platform/web/page_sound.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "platform/sound_samples.h"
-#include "platform/square_wave.h"
+#include "platform/window/sound_samples.h"
+#include "platform/window/square_wave.h"
 
 #include <algorithm>
 #include <cmath>
