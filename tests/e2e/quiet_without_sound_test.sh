@@ -1,6 +1,7 @@
 #!/bin/bash
 # Without a sound device the window says so once on standard error and every
-# beep after that is silent: the sound library's own complaints, many lines a
+# beep after that is silent, and so is the trace, which still walks and names
+# its point in the title: the sound library's own complaints, many lines a
 # beep, never show. ALSA is made to miss its card by asking for one that
 # does not exist, so that the test does not depend on the machine's sound.
 set -euo pipefail
@@ -12,13 +13,17 @@ SDL_AUDIODRIVER=alsa ALSA_CARD=px10-no-such-card start_program
 # The graph screen of the vertex form; "z" with nothing stored beeps, five times.
 keys f s 1 Tab minus 2 Next z z z z z
 sleep 1
-keys m
+# y = (x + 1)² - 2: at x = 1, 2.
+keys alt+t Right
+title="$(xdotool getwindowname "$window")"
+[ "$title" = "x = 1; y = 2 – PX10" ] || { echo "the title during the trace: $title" >&2; exit 1; }
+keys Escape m
 leave_from_menu
 lines="$(wc -l <"$work/stderr")"
 cat "$work/stderr"
 if [ "$lines" -gt 1 ]; then
-  echo "five beeps without a sound device wrote $lines lines on standard error" >&2
+  echo "five beeps and a trace without a sound device wrote $lines lines on standard error" >&2
   exit 1
 fi
 grep -q "no sound device" "$work/stderr"
-echo "one line for five silent beeps"
+echo "one line for five silent beeps and a silent trace"

@@ -5,15 +5,18 @@
 #include "platform/picture.h"
 #include "platform/speaker.h"
 #include "platform/window/device.h"
+#include "platform/window/sound_samples.h"
+#include "platform/window/square_wave.h"
 
-#include <chrono>
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// While a beep sounds, keys typed meanwhile are taken this often.
-constexpr int kBeepPollMs = 5;
+// While a beep sounds, or a sound is over but its last samples still play,
+// keys typed meanwhile are taken this often.
+constexpr int kSoundPollMs = 5;
 
 } // namespace
 
@@ -43,7 +46,8 @@ void WindowBackend::Take(int timeoutMs, Machine& machine) {
 void WindowBackend::AwaitInput(Machine& machine) {
   device_->Show(RenderPicture(machine));
   while (!machine.InputWaiting()) {
-    Take(-1, machine);
+    Take(WaitMs(), machine);
+    FollowSound();
   }
 }
 
@@ -53,12 +57,64 @@ void WindowBackend::WhileWaiting(Machine& machine) {
 
 void WindowBackend::Beep(Machine& machine) {
   device_->Show(RenderPicture(machine));
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBeepMs);
-  device_->StartTone(kBeepHz, kBeepMs);
+  playing_.reset();
+  const auto end = Clock::now() + std::chrono::milliseconds(kBeepMs);
+  device_->StartSound(OnBothChannels(SquareWave(kBeepHz, kBeepMs, 0)));
   // Keys typed meanwhile go to the type-ahead buffer.
-  while (device_->ToneSounding() || std::chrono::steady_clock::now() < end) {
-    Take(kBeepPollMs, machine);
+  while (device_->Sounding() || Clock::now() < end) {
+    Take(kSoundPollMs, machine);
   }
+  FollowSound();
+}
+
+void WindowBackend::Play(Machine& /*machine*/, const Sound& sound) {
+  device_->StartSound(StereoSamples(sound, 0));
+  playing_ = Playing{Clock::now(), sound};
+  FollowSound();
+}
+
+void WindowBackend::CaptionChanged(Machine& machine) {
+  title_.caption = ToUtf8(machine.Caption());
+  ShowTitle();
+}
+
+int WindowBackend::WaitMs() const {
+  if (!playing_) {
+    return -1;
+  }
+  const Sound& sound = playing_->sound;
+  const double atMs =
+      playing_->nextCue < sound.cues.size() ? sound.cues[playing_->nextCue].atMs : sound.lengthMs;
+  const auto next =
+      playing_->start + std::chrono::microseconds(static_cast<long long>(atMs * 1000));
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : kSoundPollMs;
+}
+
+void WindowBackend::FollowSound() {
+  if (!playing_) {
+    return;
+  }
+  const Sound& sound = playing_->sound;
+  const double elapsedMs =
+      std::chrono::duration<double, std::milli>(Clock::now() - playing_->start).count();
+  bool cued = false;
+  while (playing_->nextCue < sound.cues.size() && sound.cues[playing_->nextCue].atMs <= elapsedMs) {
+    title_.cue = ToUtf8(sound.cues[playing_->nextCue++].text);
+    cued = true;
+  }
+  if (elapsedMs >= sound.lengthMs && !device_->Sounding()) {
+    playing_.reset();
+    cued = cued || !title_.cue.empty();
+    title_.cue.clear();
+  }
+  if (cued) {
+    ShowTitle();
+  }
+}
+
+void WindowBackend::ShowTitle() {
+  device_->SetTitle(WindowTitle(title_));
 }
 
 } // namespace platform

@@ -1,10 +1,16 @@
-// The window: the picture scaled to 4:3, keyboard, mouse, speaker, through
-// the window module found beside the program and loaded when a window opens.
+// The window: the picture scaled to 4:3, keyboard, mouse, speaker and title,
+// through the window module found beside the program and loaded when a
+// window opens.
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/sound.h"
+#include "platform/window/title.h"
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -23,10 +29,31 @@ public:
   void AwaitInput(Machine& machine) override;
   void Beep(Machine& machine) override;
   void WhileWaiting(Machine& machine) override;
+  void Play(Machine& machine, const Sound& sound) override;
+  // The title shows the caption.
+  void CaptionChanged(Machine& machine) override;
 
 private:
+  using Clock = std::chrono::steady_clock;
+  // A sound of Play while it plays: its cues still to come, and its end.
+  struct Playing {
+    Clock::time_point start;
+    Sound sound;
+    std::size_t nextCue = 0;
+  };
+
   void Take(int timeoutMs, Machine& machine);
+  // How long the next wait may sleep: until the sound's next cue or its
+  // end, without a sound as long as it takes.
+  int WaitMs() const;
+  // The cues whose time has come into the title; once the sound is over,
+  // the device closed and the cue gone.
+  void FollowSound();
+  void ShowTitle();
+
   std::unique_ptr<WindowDevice> device_;
+  std::optional<Playing> playing_;
+  TitleParts title_;
 };
 
 } // namespace platform

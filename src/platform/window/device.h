@@ -1,5 +1,5 @@
 // The window as the window module offers it: the picture shown scaled, the
-// input in the PC's key codes and text cells, a tone. Only the module knows
+// input in the PC's key codes and text cells, a title, sound. Only the module knows
 // SDL; it is loaded when a window opens, so headless runs never load the
 // window's libraries.
 #pragma once
@@ -7,6 +7,7 @@
 #include "platform/input_event.h"
 #include "platform/picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,14 @@ public:
   virtual void Show(const Picture& picture) = 0;
   // Sleeps until input comes, at most timeoutMs when not negative.
   virtual std::vector<WindowInput> Wait(int timeoutMs) = 0;
-  virtual void StartTone(int hz, int ms) = 0;
-  // Whether the tone still sounds; once it has, the sound device is closed
+  // UTF-8.
+  virtual void SetTitle(const std::string& title) = 0;
+  // Plays 16-bit samples, left and right interleaved, at kToneSampleRate
+  // while the program goes on, in place of what sounds; none: silence at once.
+  virtual void StartSound(const std::vector<std::int16_t>& samples) = 0;
+  // Whether the sound still plays; once it has, the sound device is closed
   // again, so that no thread runs for it while the program waits.
-  virtual bool ToneSounding() = 0;
+  virtual bool Sounding() = 0;
 };
 
 // The module's one entry: opens the window at a whole step of 640x480 (0: the

@@ -5,8 +5,10 @@
 #include "platform/window/sdl/keys.h"
 #include "platform/window/sdl/speaker.h"
 #include "platform/window/sharp_scaling.h"
+#include "platform/window/title.h"
 
 #include <SDL.h>
+#include <clocale>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,21 @@
 namespace platform {
 
 namespace {
+
+// Xlib hands a title to the desktop in the C library's locale, which the
+// program leaves at "C", and there drops it where it goes beyond ASCII.
+class Utf8Locale {
+public:
+  Utf8Locale() : previous_(std::setlocale(LC_CTYPE, nullptr)) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  ~Utf8Locale() { std::setlocale(LC_CTYPE, previous_.c_str()); }
+  Utf8Locale(const Utf8Locale&) = delete;
+  Utf8Locale& operator=(const Utf8Locale&) = delete;
+
+private:
+  std::string previous_;
+};
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -29,8 +46,9 @@ public:
 
   void Show(const Picture& picture) override;
   std::vector<WindowInput> Wait(int timeoutMs) override;
-  void StartTone(int hz, int ms) override { speaker_.Start(hz, ms); }
-  bool ToneSounding() override { return speaker_.Sounding(); }
+  void SetTitle(const std::string& title) override;
+  void StartSound(const std::vector<std::int16_t>& samples) override { speaker_.Start(samples); }
+  bool Sounding() override { return speaker_.Sounding(); }
 
 private:
   void Redraw();
@@ -62,7 +80,7 @@ SdlWindow::SdlWindow(int step) {
         "set); --play runs without a window");
   }
   const int display = DisplayOfPointer();
-  window_ = SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+  window_ = SDL_CreateWindow(WindowTitle({}).c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                              SDL_WINDOWPOS_CENTERED_DISPLAY(display), kPictureWidth, kAspectHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -92,6 +110,11 @@ SdlWindow::~SdlWindow() {
   }
   SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+  const Utf8Locale locale;
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void SdlWindow::Show(const Picture& picture) {

@@ -3,6 +3,7 @@
 #include "platform/window/square_wave.h"
 
 #include <SDL.h>
+#include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -50,8 +51,9 @@ bool SdlSpeaker::Open() {
       SDL_AudioSpec want{};
       want.freq = kToneSampleRate;
       want.format = AUDIO_S16SYS;
-      want.channels = 1;
-      want.samples = 1024;
+      want.channels = 2;
+      // About 12 ms: a step of the trace sounds at once.
+      want.samples = 512;
       SDL_AudioSpec have{};
       device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
       if (device_ == 0) {
@@ -69,14 +71,20 @@ bool SdlSpeaker::Open() {
   return device_ != 0;
 }
 
-void SdlSpeaker::Start(int hz, int ms) {
+void SdlSpeaker::Start(const std::vector<std::int16_t>& samples) {
+  if (samples.empty()) {
+    Close();
+    return;
+  }
   if (device_ == 0 && (silent_ || !Open())) {
     return;
   }
-  // One device buffer of silence after the tone: closing the device once the
-  // queue is empty then cuts silence, not the tone's end.
-  const auto samples = SquareWave(hz, ms, bufferSamples_);
+  SDL_ClearQueuedAudio(device_);
   SDL_QueueAudio(device_, samples.data(), Uint32(samples.size() * sizeof(samples[0])));
+  // One device buffer of silence after the sound: closing the device once
+  // the queue is empty then cuts silence, not the sound's end.
+  const std::vector<std::int16_t> silence(2 * static_cast<std::size_t>(bufferSamples_), 0);
+  SDL_QueueAudio(device_, silence.data(), Uint32(silence.size() * sizeof(silence[0])));
   SDL_PauseAudioDevice(device_, 0);
 }
 

@@ -1,7 +1,9 @@
-// The window's speaker: SDL's audio opened for one tone and closed after it.
+// The window's speaker: SDL's audio opened for a sound and closed after it.
 #pragma once
 
 #include <SDL_audio.h>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -12,10 +14,11 @@ public:
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
-  // A square wave. Where the machine has no sound, one line says so on
-  // standard error at the first beep and every beep after it is silent.
-  void Start(int hz, int ms);
-  // True while the tone plays; closes the device once it has.
+  // Stereo samples in place of what sounds; none: silence at once. Where
+  // the machine has no sound, one line says so on standard error the first
+  // time and every sound after it is silent.
+  void Start(const std::vector<std::int16_t>& samples);
+  // True while the sound plays; closes the device once it has.
   bool Sounding();
 
 private:

@@ -5,15 +5,18 @@
 namespace platform {
 
 namespace {
-// Silence after the tone, so that closing the device cuts silence, not the tone's end.
-constexpr std::size_t kSilentSamples = 1024;
+// Silence after the sound, so that closing the device cuts silence, not the sound's end.
+constexpr std::size_t kSilentFrames = 1024;
 } // namespace
 
-void Win32Speaker::Start(int hz, int ms) {
+void Win32Speaker::Start(const std::vector<std::int16_t>& samples) {
   Close();
+  if (samples.empty()) {
+    return;
+  }
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
-  format.nChannels = 1;
+  format.nChannels = 2;
   format.nSamplesPerSec = kToneSampleRate;
   format.wBitsPerSample = 16;
   format.nBlockAlign = format.nChannels * format.wBitsPerSample / 8;
@@ -22,7 +25,8 @@ void Win32Speaker::Start(int hz, int ms) {
     device_ = nullptr;
     return;
   }
-  samples_ = SquareWave(hz, ms, kSilentSamples);
+  samples_ = samples;
+  samples_.resize(samples_.size() + 2 * kSilentFrames, 0);
   header_ = {};
   header_.lpData = reinterpret_cast<LPSTR>(samples_.data());
   header_.dwBufferLength = static_cast<DWORD>(samples_.size() * sizeof(samples_[0]));

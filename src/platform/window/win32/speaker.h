@@ -1,4 +1,4 @@
-// The window's speaker on Windows: the wave output opened for one tone and
+// The window's speaker on Windows: the wave output opened for a sound and
 // closed after it.
 #pragma once
 
@@ -17,10 +17,10 @@ public:
   Win32Speaker(const Win32Speaker&) = delete;
   Win32Speaker& operator=(const Win32Speaker&) = delete;
 
-  // A square wave, played while the program goes on; silent where the
-  // machine has no sound.
-  void Start(int hz, int ms);
-  // True while the tone plays; closes the device once it has.
+  // Stereo samples, played while the program goes on in place of what
+  // sounds; none: silence at once. Silent where the machine has no sound.
+  void Start(const std::vector<std::int16_t>& samples);
+  // True while the sound plays; closes the device once it has.
   bool Sounding();
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/window/win32/window.h"
 
 #include "platform/window/sharp_scaling.h"
+#include "platform/window/title.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,10 +14,17 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kClassName[] = L"PX10Window";
-constexpr wchar_t kTitle[] = L"PX10";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
+
+std::wstring Wide(const std::string& utf8) {
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+  return wide;
+}
 
 // Windows 10's own scaling of a window that does not say it knows the
 // density: off, where the system has the switch.
@@ -82,8 +90,9 @@ Win32Window::Win32Window(int step) {
                              "); --play runs without a window");
   }
   const SIZE size = OpeningSize(step, kWindowedStyle);
-  window_ = CreateWindowExW(0, kClassName, kTitle, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                            size.cx, size.cy, nullptr, nullptr, instance, this);
+  window_ =
+      CreateWindowExW(0, kClassName, Wide(WindowTitle({})).c_str(), kWindowedStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
   if (window_ == nullptr) {
     throw std::runtime_error("cannot open the window (error " + std::to_string(GetLastError()) +
                              "); --play runs without a window");
@@ -95,6 +104,10 @@ Win32Window::Win32Window(int step) {
 Win32Window::~Win32Window() {
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
+}
+
+void Win32Window::SetTitle(const std::string& title) {
+  SetWindowTextW(window_, Wide(title).c_str());
 }
 
 void Win32Window::Show(const Picture& picture) {

@@ -7,6 +7,7 @@
 #include "platform/window/win32/speaker.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 #include <windows.h>
 
@@ -21,8 +22,9 @@ public:
 
   void Show(const Picture& picture) override;
   std::vector<WindowInput> Wait(int timeoutMs) override;
-  void StartTone(int hz, int ms) override { speaker_.Start(hz, ms); }
-  bool ToneSounding() override { return speaker_.Sounding(); }
+  void SetTitle(const std::string& title) override;
+  void StartSound(const std::vector<std::int16_t>& samples) override { speaker_.Start(samples); }
+  bool Sounding() override { return speaker_.Sounding(); }
 
 private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
