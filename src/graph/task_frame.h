@@ -33,7 +33,6 @@ struct TaskLook {
 // Key names the form where two tasks have texts of one type.
 template <typename Texts, typename Entries, typename Result, typename Key = Texts>
 struct TaskDeclaration {
-  Entry self; // where a key that is no command restarts
   TaskLook look;
   int dialogRow;    // where the dialog first opens
   int dialogHeight; // 68 columns wide
@@ -45,13 +44,15 @@ struct TaskDeclaration {
   SheetField titleSheet = nullptr; // the sheet line the title also is, if any
   Result (*compute)(const Entries& entries);
   std::vector<ResultRow> (*rows)(const Result& result);
-  // Draws the graph and runs the screen's commands.
+  // Draws the graph and runs the screen's commands; a key that is no
+  // command goes to self, the task's entry.
   Transfer (*graph)(Session& session, const Result& result, Entry self);
   ResultTag tag = ResultTag::None; // what the sheet prints
 };
 
 template <typename Texts, typename Entries, typename Result, typename Key>
-Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result, Key>& task) {
+Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result, Key>& task,
+                 Entry self) {
   TaskForm<Texts>& form = session.program.forms.Of<Texts, Key>();
   const TaskLook& look = task.look;
   SetScreen(session.machine, kTextMode, look.dialog, look.background);
@@ -75,5 +76,12 @@ Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result,
   const Result result = task.compute(entries);
   ShowResultRows(session.machine, session.program.results, task.rows(result));
   session.program.resultTag = task.tag;
-  return task.graph(session, result, task.self);
+  return task.graph(session, result, self);
+}
+
+// The entry of the task kTask declares, as a screen's transfer names it:
+//
+//   const Entry VertexFormTask = TaskEntry<kTask>;
+template <const auto& kTask> Transfer TaskEntry(Session& session) {
+  return RunTask(session, kTask, TaskEntry<kTask>);
 }

@@ -7,7 +7,7 @@
 #include "screen/window.h"
 #include "tasks/analysis/analysis_tasks.h"
 #include "tasks/determine/determine_tasks.h"
-#include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/intersect_tasks.h"
 #include "theory/theory.h"
 
 #include <optional>
