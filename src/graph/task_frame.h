@@ -1,6 +1,6 @@
 // The one frame every task stands on: the dialog on the text screen until
-// its entries are valid, the graphics screen with title and framed text
-// panel, the pure computation, its result rows on screen and sheet, and the
+// its entries are valid, the graphics screen with title and results frame,
+// the pure computation, its result rows on screen and sheet, and the
 // graph part with its commands. A task only declares what is its own.
 #pragma once
 
@@ -21,13 +21,13 @@ struct PixelRect {
 };
 
 // The two screens of a task: the dialog's text screen, the results' graphics
-// screen with the title, the text panel's frame and the results in it.
+// screen with the title, the frame of the results and the results in it.
 struct TaskLook {
-  Colour dialog;     // foreground of the dialog's text screen
-  Colour title;      // of the graphics screen and its title
-  Colour results;    // of the result rows
-  Colour background; // of both screens
-  PixelRect panel;   // the framed text panel the rows stand in
+  Colour dialog;          // foreground of the dialog's text screen
+  Colour title;           // of the graphics screen and its title
+  Colour results;         // of the result rows
+  Colour background;      // of both screens
+  PixelRect resultsFrame; // the frame the result rows stand in
 };
 
 // Key names the form where two tasks have texts of one type.
@@ -72,7 +72,8 @@ Transfer RunTask(Session& session, const TaskDeclaration<Texts, Entries, Result,
   }
   ShowTitle(session.machine, title);
   session.machine.SetColours(look.results, look.background);
-  DrawShadowFrame(session.machine, look.panel.x, look.panel.y, look.panel.width, look.panel.height);
+  DrawShadowFrame(session.machine, look.resultsFrame.x, look.resultsFrame.y,
+                  look.resultsFrame.width, look.resultsFrame.height);
   const Result result = task.compute(entries);
   ShowResultRows(session.machine, session.program.results, task.rows(result));
   session.program.resultTag = task.tag;

@@ -77,7 +77,7 @@ void MarkPoint(Session& session, const Point& point) {
 }
 
 const TaskDeclaration<FromTwoPointsTexts, Entries, Result> kTask = {
-    .look = {kDarkGrey, kRed, kDarkGrey, kBrown, kDeterminationPanel},
+    .look = {kDarkGrey, kRed, kDarkGrey, kBrown, kDeterminationFrame},
     .dialogRow = 4,
     .dialogHeight = 14,
     .dialogTitle = "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp,

@@ -49,7 +49,7 @@ std::vector<TaskDialogItem> Items(FromVertexTexts& in) {
 }
 
 const TaskDeclaration<FromVertexTexts, Entries, Result> kTask = {
-    .look = {kWhite, kYellow, kWhite, kBlue, kDeterminationPanel},
+    .look = {kWhite, kYellow, kWhite, kBlue, kDeterminationFrame},
     .dialogRow = 4,
     .dialogHeight = 10,
     .dialogTitle = "Unterprogramm >Scheitelpunkt vorgeben<"_cp,

@@ -44,7 +44,7 @@ std::vector<TaskDialogItem> Items(FromZerosTexts& in) {
 }
 
 const TaskDeclaration<FromZerosTexts, Entries, Result> kTask = {
-    .look = {kWhite, kBlue, kWhite, kLightGreen, kDeterminationPanel},
+    .look = {kWhite, kBlue, kWhite, kLightGreen, kDeterminationFrame},
     .dialogRow = 4,
     .dialogHeight = 10,
     .dialogTitle = "Unterprogramm >Nullstellen vorgeben<"_cp,
