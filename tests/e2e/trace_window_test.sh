@@ -57,7 +57,10 @@ sound_over
 "$check" "$sound" step 362.3
 [ "$(title)" = "x = 1; y = -3 – PX10" ] || { echo "title: $(title)" >&2; exit 1; }
 
-keys shift+Right End Escape
+# Shift with an arrow: one pixel column, a twentieth at scale 20.
+keys shift+Right
+[[ "$(title)" == "x = 1,05; "* ]] || { echo "title after Shift+Right: $(title)" >&2; exit 1; }
+keys End Escape
 script+='key Alt+T\nkey Right\nkey Shift+Right\nkey End\nkey Esc\n'
 compare_with_snapshot after_trace
 [ "$(title)" = "PX10" ] || { echo "title after the trace: $(title)" >&2; exit 1; }

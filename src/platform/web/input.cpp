@@ -34,6 +34,9 @@ std::optional<KeyCode> NamedKey(std::string_view key, bool shift) {
   if (key == "Tab" && shift) {
     return key::kBackTab;
   }
+  if (shift && (key == "ArrowLeft" || key == "ArrowRight")) {
+    return key == "ArrowLeft" ? key::kShiftLeft : key::kShiftRight;
+  }
   for (const auto& [name, code] : kNamedKeys) {
     if (key == name) {
       return code;

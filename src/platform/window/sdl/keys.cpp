@@ -62,6 +62,9 @@ std::optional<KeyCode> KeyOfSdlKey(SDL_Keycode sym, std::uint16_t mod) {
   if (sym == SDLK_TAB) {
     return (mod & KMOD_SHIFT) ? key::kBackTab : key::kTab;
   }
+  if ((mod & KMOD_SHIFT) && (sym == SDLK_LEFT || sym == SDLK_RIGHT)) {
+    return sym == SDLK_LEFT ? key::kShiftLeft : key::kShiftRight;
+  }
   if (const auto named = Find(kNamedKeys, sym)) {
     return named;
   }

@@ -44,6 +44,9 @@ std::optional<KeyCode> KeyOfVirtualKey(unsigned virtualKey, Win32Modifiers modif
   if (virtualKey == VK_TAB) {
     return modifiers.shift ? key::kBackTab : key::kTab;
   }
+  if (modifiers.shift && (virtualKey == VK_LEFT || virtualKey == VK_RIGHT)) {
+    return virtualKey == VK_LEFT ? key::kShiftLeft : key::kShiftRight;
+  }
   const auto* found =
       std::find_if(kNamedKeys.begin(), kNamedKeys.end(),
                    [virtualKey](const auto& entry) { return entry.first == virtualKey; });
