@@ -1,7 +1,8 @@
 #!/bin/bash
 # PX10.EXE in a real window under Wine and Xvfb, with a German keyboard
 # layout: the title screen, a task typed to its graph screen (the German
-# minus key, a decimal comma, PgDn from the keypad without Num Lock), a menu
+# minus key, a decimal comma, PgDn from the keypad without Num Lock), the
+# trace's keys and title, which leave the picture as it was, a menu
 # choice by the mouse, Alt+Enter to full screen and back, then closed with
 # Alt+F4; then INSTALL.EXE, its path typed with umlauts, ß and the AltGr
 # backslash. After each step a screenshot is compared with the headless
@@ -44,6 +45,18 @@ compare_with_snapshot title
 keys Escape f s 0 comma 5 Tab minus 2 KP_Next
 script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\nkey PgDn\n'
 compare_with_snapshot graph
+
+# The trace: its keys, its cross and its title; afterwards the picture as before.
+keys alt+t Right
+title="$(xdotool getwindowname "$window")"
+[ "$title" = "x = 1; y = 0,25 – PX10" ] || { echo "the title during the trace: $title" >&2; exit 1; }
+keys shift+Right shift+Left Left Home End h Escape
+script+='key Alt+T\nkey Right\nkey Shift+Right\nkey Shift+Left\nkey Left\nkey Home\nkey End\n'
+script+='key h\nkey Esc\n'
+compare_with_snapshot after-trace
+cmp "$work/after-trace.png" "$work/graph.png"
+title="$(xdotool getwindowname "$window")"
+[ "$title" = "PX10" ] || { echo "the title after the trace: $title" >&2; exit 1; }
 
 # Back at the menu, "Fkt.auswerten" clicked open, then "Normalform" chosen.
 keys m

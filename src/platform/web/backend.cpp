@@ -1,10 +1,12 @@
 #include "platform/web/backend.h"
 
+#include "platform/codepage.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
 #include "platform/speaker.h"
 #include "platform/web/input.h"
 #include "platform/web/page_keys.h"
+#include "platform/web/page_sound.h"
 #include "platform/web/screen_reading.h"
 
 #include <cstddef>
@@ -27,6 +29,11 @@ void px10_page_read(const char* rows, const char* label, const char* news);
 // Implemented by the keys' script (keys.js): the screen's command
 // keys as page_keys.h writes them.
 void px10_page_keys(const char* keys);
+// Implemented by the trace's script (trace.js): a sound as page_sound.h
+// writes it, scheduled at once in place of the last; the caption below the
+// picture (empty: none) and what is announced of it, UTF-8.
+void px10_page_sound(const char* sound);
+void px10_page_caption(const char* caption, const char* spoken);
 }
 
 namespace platform {
@@ -99,6 +106,15 @@ void BrowserBackend::AwaitInput(Machine& machine) {
 
 void BrowserBackend::CommandKeysChanged(Machine& machine) {
   px10_page_keys(PageKeysText(machine.CommandKeys()).c_str());
+}
+
+void BrowserBackend::Play(Machine& /*machine*/, const Sound& sound) {
+  px10_page_sound(PageSoundText(sound).c_str());
+}
+
+void BrowserBackend::CaptionChanged(Machine& machine) {
+  const std::string caption = ToUtf8(machine.Caption());
+  px10_page_caption(caption.c_str(), caption.c_str());
 }
 
 void BrowserBackend::Beep(Machine& machine) {

@@ -1,6 +1,6 @@
 // The web page: the picture in a canvas, keyboard, mouse, touch and the row
-// of on-screen keys, the beep through Web Audio, and the screen's text for
-// screen readers. Every wait hands control
+// of on-screen keys, the beep and the trace's sounds through Web Audio, the
+// caption below the picture, and the screen's text for screen readers. Every wait hands control
 // back to the browser until the page has input.
 #pragma once
 
@@ -21,6 +21,10 @@ public:
   void Beep(Machine& machine) override;
   // The page's on-screen keys and legend show the screen's keys.
   void CommandKeysChanged(Machine& machine) override;
+  // Scheduled in Web Audio from the description, its cues announced in time.
+  void Play(Machine& machine, const Sound& sound) override;
+  // Shown below the picture and announced.
+  void CaptionChanged(Machine& machine) override;
 
   // The page's printer: shows the sheet for printing and offers it for download.
   static void PrintSheet(const std::string& title, const std::string& text);
