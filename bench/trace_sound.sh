@@ -12,24 +12,9 @@ px10="$build/src/shell/px10"
 probe="$build/bench/process_probe"
 steps=20
 idle_seconds=10
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-switches() {
-  cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'
-}
-cpu_ticks() {
-  awk '{ print $14 + $15 }' /proc/"$1"/stat
-}
+source "$(dirname "$0")/process_figures.sh"
 threads() {
-  awk '$1 == "Threads:" { print $2 }' /proc/"$1"/status
+  status_field "$1" Threads
 }
 # Until the sound device is closed again: one thread left.
 sound_over() {

@@ -13,29 +13,8 @@ probe="$build/bench/process_probe"
 idle_seconds=10
 starts=200
 window_starts=5
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(dirname "$0")/process_figures.sh"
 source "$(dirname "$0")/ms_per_start.sh"
-
-# Sum over all threads of a process: voluntary and involuntary context switches.
-switches() {
-  cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'
-}
-# User and system CPU ticks of a process.
-cpu_ticks() {
-  awk '{ print $14 + $15 }' /proc/"$1"/stat
-}
-status_field() {
-  awk -v f="$2:" '$1 == f { print $2 }' /proc/"$1"/status
-}
 
 # Ends a program started here; DOSBox does not end on SIGTERM.
 stop() {
