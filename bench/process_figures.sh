@@ -22,3 +22,14 @@ cpu_ticks() {
 status_field() {
   awk -v f="$2:" '$1 == f { print $2 }' /proc/"$1"/status
 }
+
+# An X server of its own for the windows, 1024x768.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -1 "$work/display")"
+}

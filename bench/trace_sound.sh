@@ -24,13 +24,7 @@ sound_over() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -1 "$work/display")"
+start_display
 sound="$work/sound.raw"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "$px10" 2>/dev/null &
 app=$!

@@ -94,13 +94,7 @@ echo "| 2,000 redraws of panel and curve | $session_ms ms | $((session_kb / 1024
 echo
 
 # The windows, under their own X server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -1 "$work/display")"
+start_display
 export SDL_AUDIODRIVER=dummy # the same for both: no sound server under Xvfb
 echo "| window | start to visible window (median of $window_starts) | resident | threads | wake-ups ($idle_seconds s idle) | CPU (idle) |"
 echo "|---|---|---|---|---|---|"
