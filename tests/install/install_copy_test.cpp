@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using install_testing::ExpectCopied;
+using install_testing::InstalledNames;
+using install_testing::NamesIn;
 using install_testing::SmallDistribution;
 using install_testing::TempFolder;
 using testing_support::Play;
@@ -29,16 +31,7 @@ std::string BuildDir() {
 
 // Replaces the default path, leaves the dialog and installs.
 std::string InstallScript(const std::string& targetDir) {
-  return "key Backspace 11\n" + (targetDir.empty() ? "" : "type " + targetDir + "\n") +
-         "key Esc\nkey i\nsnap report\n";
-}
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
+  return "key Backspace 11\ntype " + targetDir + "\nkey Esc\nkey i\nsnap report\n";
 }
 
 TEST(InstallDistribution, InstallsARunnablePx10IntoTheHomeFolder) {
@@ -50,7 +43,7 @@ TEST(InstallDistribution, InstallsARunnablePx10IntoTheHomeFolder) {
                         "key Esc\nkey i\n");
   ASSERT_EQ(run.status, 0) << run.errors << run.output;
   const fs::path installed = home.path() / "parabolx";
-  EXPECT_EQ(NamesIn(installed), NamesIn(dist));
+  EXPECT_EQ(NamesIn(installed), InstalledNames(NamesIn(dist)));
   for (const std::string& name : NamesIn(dist)) {
     ExpectCopied(dist, installed, name);
   }
@@ -81,8 +74,7 @@ protected:
                 script);
   }
   void ExpectAllCopiedInto(const fs::path& folder) {
-    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{std::begin(SmallDistribution::kFiles),
-                                                      std::end(SmallDistribution::kFiles)}));
+    EXPECT_EQ(NamesIn(folder), InstalledNames(SmallDistribution::kFiles));
     for (const char* name : SmallDistribution::kFiles) {
       ExpectCopied(source.folder.path(), folder, name);
     }
@@ -142,8 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{
                         "parents created", "C:\\Schule\\Mathe\\px",
                         [](const InstallCopy& t) { return t.Home() / "Schule" / "Mathe" / "px"; }},
-                    PathCase{"an empty path is the root of C:", "",
+                    PathCase{"c: is the root of C:", "c:",
                              [](const InstallCopy& t) { return t.Home(); }},
+                    PathCase{"trailing dots and blanks go", "c:\\px.  \\neu. .",
+                             [](const InstallCopy& t) { return t.Home() / "px" / "neu"; }},
                     PathCase{"a leading backslash starts at C:", "\\px",
                              [](const InstallCopy& t) { return t.Home() / "px"; }},
                     PathCase{"no drive letter is the current folder", "lernen\\px",
@@ -151,22 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"another mapped drive", "D:\\px",
                              [](const InstallCopy& t) { return t.DriveD() / "px"; }}),
     testing_support::ByWhat());
-
-// Runs the program with a fresh tmpfs of the given options mounted on folder,
-// in a mount namespace of its own, and copies what it holds afterwards into
-// seen; nullopt where the system allows no such namespace.
-std::optional<std::string> MountPrefix(const fs::path& folder, const std::string& options,
-                                       const fs::path& seen) {
-  static const bool canMount =
-      std::system("unshare --mount --map-root-user true >/dev/null 2>&1") == 0;
-  if (!canMount) {
-    return std::nullopt;
-  }
-  return "unshare --mount --map-root-user sh -c 'mount -t tmpfs -o " + options +
-         " none \"$1\" || exit 99; d=\"$1\"; o=\"$2\"; shift 2; \"$@\"; s=$?; "
-         "cp -a \"$d\"/. \"$o\"; exit $s' mount " +
-         ShellQuoted(folder.string()) + " " + ShellQuoted(seen.string());
-}
 
 class Faults;
 using Setting = std::optional<std::pair<std::string, std::string>>;
@@ -177,7 +155,6 @@ struct FaultCase {
   // Prepares the fault; returns the extra arguments and the prefix, or nullopt to skip.
   std::function<Setting(Faults&)> setUp;
   std::string message;
-  std::vector<std::string> kept; // files of A: copied before the fault
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -194,25 +171,24 @@ private:
   TempFolder seen{"seen"};
 };
 
-TEST_P(Faults, AreReportedInGermanAndEndNonZero) {
+// After a fault nothing is copied, and the target is left as it was: no
+// temporary, no list, no folder made for it.
+TEST_P(Faults, AreReportedInGermanAndEndNonZeroLeavingAllAsItWas) {
   const FaultCase& c = GetParam();
   const auto setting = c.setUp(*this);
   if (!setting) {
     GTEST_SKIP() << "no way to make this fault here";
   }
+  const auto homeBefore = install_testing::Listing(Home());
   const auto run = Run(InstallScript(c.targetDir), setting->first, setting->second);
   EXPECT_EQ(run.status, 1) << run.errors;
   EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-  const std::string count = std::to_string(c.kept.size()) + " Datei(en) kopiert\n";
+  const std::string count = "0 Datei(en) kopiert\n";
   ASSERT_GE(run.output.size(), count.size());
   EXPECT_EQ(run.output.substr(run.output.size() - count.size()), count) << run.output;
   EXPECT_EQ(run.Snap("report").TextAt(1, 1, 30), "Quelldateien werden gelesen...");
-  for (const std::string& name : c.kept) {
-    ExpectCopied(Source(), Seen(), name);
-  }
-  if (!c.kept.empty()) { // nothing half written beside them
-    EXPECT_EQ(NamesIn(Seen()), std::set<std::string>(c.kept.begin(), c.kept.end()));
-  }
+  EXPECT_EQ(install_testing::Listing(Home()), homeBefore);
+  EXPECT_TRUE(fs::is_empty(Seen())) << *NamesIn(Seen()).begin();
 }
 
 Setting NothingToPrepare(Faults&) {
@@ -222,7 +198,7 @@ Setting NothingToPrepare(Faults&) {
 // ~/ziel as a fresh tmpfs of the options.
 Setting MountedTarget(Faults& t, const std::string& options) {
   fs::create_directories(t.Home() / "ziel");
-  if (const auto prefix = MountPrefix(t.Home() / "ziel", options, t.Seen())) {
+  if (const auto prefix = install_testing::MountPrefix(t.Home() / "ziel", options, t.Seen())) {
     return Setting{{"", *prefix}};
   }
   return std::nullopt;
@@ -234,35 +210,30 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"a drive letter without a folder",
                   "x:\\ziel",
                   NothingToPrepare,
-                  "Laufwerk X: ist keinem Ordner zugeordnet",
-                  {}},
+                  "Laufwerk X: ist keinem Ordner zugeordnet"},
         FaultCase{"A: missing",
                   "c:\\ziel",
                   [](Faults& t) {
                     return Setting{{"--drive A=" + ShellQuoted((t.Cwd() / "fehlt").string()), ""}};
                   },
-                  "ist nicht vorhanden.",
-                  {}},
+                  "ist nicht vorhanden."},
         FaultCase{"A: empty",
                   "c:\\ziel",
                   [](Faults& t) {
                     return Setting{{"--drive A=" + ShellQuoted(t.DriveD().string()), ""}};
                   },
-                  "liegen keine Dateien.",
-                  {}},
+                  "liegen keine Dateien."},
         FaultCase{"the target inside A:",
                   "a:\\ziel",
                   NothingToPrepare,
-                  "ein Verzeichnis wird nicht in sich kopiert.",
-                  {}},
+                  "ein Verzeichnis wird nicht in sich kopiert."},
         FaultCase{"a file in the way",
                   "c:\\datei\\ziel",
                   [](Faults& t) {
                     install_testing::WriteBytes(t.Home() / "datei", "x");
                     return NothingToPrepare(t);
                   },
-                  "kann nicht angelegt werden: Ein Teil des Pfades ist kein Verzeichnis.",
-                  {}},
+                  "kann nicht angelegt werden: Ein Teil des Pfades ist kein Verzeichnis."},
         FaultCase{"a target that cannot be created",
                   "c:\\ziel\\px",
                   [](Faults& t) -> Setting {
@@ -276,20 +247,29 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::perms::owner_read | fs::perms::owner_exec);
                     return NothingToPrepare(t);
                   },
-                  "kann nicht angelegt werden:",
-                  {}},
+                  "kann nicht angelegt werden:"},
+        FaultCase{"A: without the program",
+                  "c:\\ziel",
+                  [](Faults& t) {
+                    install_testing::WriteBytes(t.DriveD() / "INSTALL.EXE", "MZ");
+                    return Setting{{"--drive A=" + ShellQuoted(t.DriveD().string()), ""}};
+                  },
+                  "fehlt das Programm px10. Bitte entpacke zuerst das ganze Archiv und starte "
+                  "install aus dem entpackten Ordner."},
         FaultCase{"a read-only target",
                   "c:\\ziel",
                   [](Faults& t) { return MountedTarget(t, "ro"); },
-                  "A:\\LIESMICH.TXT kann nicht nach c:\\ziel\\ kopiert werden: "
-                  "Der Datenträger ist schreibgeschützt.",
-                  {}},
+                  ") kann nicht beschrieben werden: Der Datenträger ist schreibgeschützt."},
         FaultCase{"a full target",
                   "c:\\ziel",
                   [](Faults& t) { return MountedTarget(t, "size=64k"); },
                   "A:\\zahlen.dat kann nicht nach c:\\ziel\\ kopiert werden: "
-                  "Der Datenträger ist voll.",
-                  {"LIESMICH.TXT", "px10"}}),
+                  "Der Datenträger ist voll."},
+        FaultCase{"a full target below folders made for it",
+                  "c:\\ziel\\neu\\px",
+                  [](Faults& t) { return MountedTarget(t, "size=64k"); },
+                  "A:\\zahlen.dat kann nicht nach c:\\ziel\\neu\\px\\ kopiert werden: "
+                  "Der Datenträger ist voll."}),
     testing_support::ByWhat());
 
 TEST(InstallOptions, AMalformedDriveIsAUsageError) {
