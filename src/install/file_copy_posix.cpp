@@ -46,8 +46,7 @@ bool WriteAll(int fd, const char* bytes, std::size_t count, const StopRequested&
 }
 
 // Copies to the end and counts what was read.
-bool CopyBytes(int in, int out, const StopRequested& stop, off_t& copied,
-               std::error_code& error) {
+bool CopyBytes(int in, int out, const StopRequested& stop, off_t& copied, std::error_code& error) {
   std::vector<char> buffer(1 << 16);
   for (;;) {
     if (stop()) {
@@ -101,8 +100,8 @@ bool TargetFolder::WriteTemporary(const fs::path& from, const StopRequested& sto
   std::string name;
   for (int tries = 0; tries < kMostNames && out.get() < 0; ++tries) {
     name = NewTemporaryName(system_->random);
-    out.Reset(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                       mode));
+    out.Reset(
+        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (out.get() < 0 && errno != EEXIST) {
       error = LastError();
       return false;

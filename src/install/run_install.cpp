@@ -34,7 +34,8 @@ install::CopyOutcome Copy(const install::DriveMap& drives, const std::string& ta
                           CopyReport& report) {
   const install::CopySignals signals;
   return install::InstallDistribution(
-      drives, platform::ToUtf8(targetDir), [&report](const std::string& line) { report.Show(line); },
+      drives, platform::ToUtf8(targetDir),
+      [&report](const std::string& line) { report.Show(line); },
       [&signals] { return signals.StopRequested(); });
 }
 

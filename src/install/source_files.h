@@ -12,9 +12,9 @@ namespace install {
 // A regular file to copy (a link inside A: by the file it leads to) or,
 // for anything else, why not.
 struct SourceEntry {
-  std::string name;            // as the system has it
-  std::filesystem::path file;  // empty: left out
-  std::string reason;          // why it is left out
+  std::string name;           // as the system has it
+  std::filesystem::path file; // empty: left out
+  std::string reason;         // why it is left out
 };
 
 // The entries in the root of folder, sorted by name.

@@ -70,8 +70,8 @@ TargetFolder::~TargetFolder() {
 bool TargetFolder::Lock(std::error_code& error) {
   const int folder = system_->folder->get();
   for (int tries = 0; tries < kMostTries; ++tries) {
-    Descriptor list(::openat(folder, kListName,
-                             O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    Descriptor list(
+        ::openat(folder, kListName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     struct stat info {};
     if (list.get() < 0 && errno != ELOOP) {
       error = LastError();

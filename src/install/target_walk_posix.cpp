@@ -125,7 +125,8 @@ Step Enter(const SharedDescriptor& parent, const std::string& name,
       return Link{target};
     }
     struct stat info {};
-    if (errno == EINVAL && ::fstatat(parent->get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (errno == EINVAL &&
+        ::fstatat(parent->get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISDIR(info.st_mode)) {
       return std::make_error_code(std::errc::not_a_directory); // a file in the way
     }

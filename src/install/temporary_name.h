@@ -24,9 +24,8 @@ inline std::string NewTemporaryName(std::mt19937& random) {
 inline bool IsTemporaryName(std::string_view name) {
   return name.size() == kTemporaryPrefix.size() + kRandomCharacters &&
          name.starts_with(kTemporaryPrefix) &&
-         std::all_of(name.begin() + kTemporaryPrefix.size(), name.end(), [](char c) {
-           return kNameCharacters.find(c) != std::string_view::npos;
-         });
+         std::all_of(name.begin() + kTemporaryPrefix.size(), name.end(),
+                     [](char c) { return kNameCharacters.find(c) != std::string_view::npos; });
 }
 
 } // namespace install

@@ -11,8 +11,8 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -82,7 +82,8 @@ inline mode_t CurrentUmask() {
 // What an installed file's permissions are: a program's 0755, any other
 // file's 0644, less the umask (the installer's, by default the test's).
 inline fs::perms InstalledPermissions(const fs::path& source, mode_t umask = CurrentUmask()) {
-  const bool program = (fs::status(source).permissions() & fs::perms::owner_exec) != fs::perms::none;
+  const bool program =
+      (fs::status(source).permissions() & fs::perms::owner_exec) != fs::perms::none;
   return static_cast<fs::perms>((program ? 0755 : 0644) & ~umask);
 }
 
@@ -128,20 +129,23 @@ inline std::vector<std::string> Listing(const fs::path& folder) {
 }
 
 // Shell words that run a program with a fresh tmpfs of the given options
-// mounted on folder, in a mount namespace of its own, and copy what it holds
-// afterwards into seen; nullopt where the system allows no such namespace.
+// mounted on folder (in a mount namespace of its own, so that a user may),
+// holding a copy of what fill holds, and copy what it holds afterwards into
+// seen; nullopt where the system allows no such namespace.
 inline std::optional<std::string> MountPrefix(const fs::path& folder, const std::string& options,
-                                              const fs::path& seen) {
+                                              const fs::path& seen, const fs::path& fill = {}) {
   static const bool canMount =
       std::system("unshare --mount --map-root-user true >/dev/null 2>&1") == 0;
   if (!canMount) {
     return std::nullopt;
   }
   return "unshare --mount --map-root-user sh -c 'mount -t tmpfs -o " + options +
-         " none \"$1\" || exit 99; d=\"$1\"; o=\"$2\"; shift 2; \"$@\"; s=$?; "
+         " none \"$1\" || exit 99; d=\"$1\"; o=\"$2\"; f=\"$3\"; shift 3; "
+         "if [ -n \"$f\" ]; then cp -a \"$f\"/. \"$d\" || exit 98; fi; \"$@\"; s=$?; "
          "cp -a \"$d\"/. \"$o\"; exit $s' mount " +
          testing_support::ShellQuoted(folder.string()) + " " +
-         testing_support::ShellQuoted(seen.string());
+         testing_support::ShellQuoted(seen.string()) + " " +
+         testing_support::ShellQuoted(fill.string());
 }
 
 } // namespace install_testing

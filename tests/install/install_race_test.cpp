@@ -2,11 +2,9 @@
 // pupil who swaps a folder on the way for a link to a folder of root's, a
 // second installer into the same folder.
 #include "install/install_process.h"
+#include "support/swapper.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -16,28 +14,7 @@ using install_testing::InstallInto;
 using install_testing::Listing;
 using install_testing::TempFolder;
 using install_testing::WriteBytes;
-
-// Exchanges two names over and over (renameat2 RENAME_EXCHANGE) in a
-// process of its own until it goes out of scope.
-class Swapper {
-public:
-  Swapper(const fs::path& a, const fs::path& b) : pid_(::fork()) {
-    if (pid_ == 0) {
-      for (;;) {
-        ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
-      }
-    }
-  }
-  ~Swapper() {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  Swapper(const Swapper&) = delete;
-  Swapper& operator=(const Swapper&) = delete;
-
-private:
-  pid_t pid_;
-};
+using testing_support::Swapper;
 
 class Race : public testing::Test {
 protected:

@@ -202,7 +202,7 @@ struct ReplacedCase {
   const char* what;
   std::function<void(const fs::path& file, const fs::path& victim)> prepare;
   std::function<void(const fs::path& file)> change; // after an install before
-  std::string line; // after "A:\a.txt"; empty: none
+  std::string line;                                 // after "A:\a.txt"; empty: none
 };
 
 void PrintTo(const ReplacedCase& c, std::ostream* os) {
@@ -234,7 +234,8 @@ void WriteOld(const fs::path& file, const fs::path&) {
   WriteBytes(file, "alt");
 }
 
-const std::string kForeign = "  Die Datei x:\\ziel\\a.txt war nicht von Parabolix und wurde ersetzt.";
+const std::string kForeign =
+    "  Die Datei x:\\ziel\\a.txt war nicht von Parabolix und wurde ersetzt.";
 
 INSTANTIATE_TEST_SUITE_P(
     All, Replaced,
@@ -254,11 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
                      nullptr,
                      "  Die schreibgeschützte Datei x:\\ziel\\a.txt war nicht von Parabolix und "
                      "wurde ersetzt."},
-        ReplacedCase{"a link of another",
-                     [](const fs::path& file, const fs::path& victim) {
-                       fs::create_symlink(victim, file);
-                     },
-                     nullptr, kForeign}),
+        ReplacedCase{
+            "a link of another",
+            [](const fs::path& file, const fs::path& victim) { fs::create_symlink(victim, file); },
+            nullptr, kForeign}),
     testing_support::ByWhat());
 
 // The longest names a folder takes are installed: the temporary adds nothing to them.

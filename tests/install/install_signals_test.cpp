@@ -16,8 +16,8 @@ using install_testing::Installer;
 using install_testing::InstallInto;
 using install_testing::Listing;
 using install_testing::ReadBytes;
-using install_testing::TemporariesIn;
 using install_testing::TempFolder;
+using install_testing::TemporariesIn;
 using install_testing::WriteBytes;
 
 constexpr auto kCopyStarts = std::chrono::seconds(20);
@@ -79,9 +79,10 @@ TEST_P(StopSignal, EndsTheCopyLeavingTheOldSetWhole) {
     ASSERT_TRUE(AwaitCopying(X(), kCopyStarts)) << installer.Report();
     installer.Signal(GetParam().signal);
     EXPECT_EQ(installer.Wait(), 1) << installer.Report();
-    EXPECT_NE(installer.Report().find("Das Install-Programm wurde abgebrochen; im Verzeichnis "
-                                      "x:\\ziel\\ bleibt alles, wie es war.\n0 Datei(en) kopiert\n"),
-              std::string::npos)
+    EXPECT_NE(
+        installer.Report().find("Das Install-Programm wurde abgebrochen; im Verzeichnis "
+                                "x:\\ziel\\ bleibt alles, wie es war.\n0 Datei(en) kopiert\n"),
+        std::string::npos)
         << installer.Report();
     ExpectOldSetWhole();
   }
