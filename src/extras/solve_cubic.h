@@ -13,7 +13,7 @@ struct CubicZeros {
 };
 // a must not be 0.
 CubicZeros SolveCubic(double a, double b, double c, double d);
-// Rows 27 and 28 of the text panel: one zero "x0", or the three zeros "xo1",
+// Rows 27 and 28 of the results frame: one zero "x0", or the three zeros "xo1",
 // "xo2", "xo3", rounded to 4 decimals.
 std::vector<ResultRow> CubicZeroRows(const CubicZeros& zeros);
 
