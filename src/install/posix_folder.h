@@ -74,6 +74,7 @@ struct TargetFolder::System {
   std::mt19937 random{std::random_device{}()};
 
   void RemoveTemporary(const std::string& name);
+  void RemoveTemporaries();
 };
 
 } // namespace install

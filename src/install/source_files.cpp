@@ -1,5 +1,6 @@
 #include "install/source_files.h"
 
+#include "install/path_within.h"
 #include "install/target_folder.h"
 #include "install/utf8_path.h"
 
@@ -12,19 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kSourceDriveName = "Laufwerk A:";
-
-// With links resolved as far as the path exists.
-fs::path Resolved(const fs::path& path) {
-  std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(path, error);
-  return error ? path.lexically_normal() : resolved;
-}
-
-bool Inside(const fs::path& path, const fs::path& folder) {
-  const fs::path inner = Resolved(path);
-  const fs::path outer = Resolved(folder);
-  return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
-}
 
 SourceEntry EntryOf(const fs::directory_entry& entry, const fs::path& root) {
   const std::string name = Utf8OfPath(entry.path().filename());
@@ -40,7 +28,7 @@ SourceEntry EntryOf(const fs::directory_entry& entry, const fs::path& root) {
     if (error) {
       return {name, {}, "eine Verknüpfung ohne Ziel."};
     }
-    if (!Inside(file, root)) {
+    if (!IsWithin(file, root)) {
       return {name, {}, "eine Verknüpfung aus " + kSourceDriveName + " hinaus."};
     }
     target = fs::status(file, error);
@@ -58,7 +46,7 @@ SourceEntry EntryOf(const fs::directory_entry& entry, const fs::path& root) {
 
 std::vector<SourceEntry> EntriesIn(const fs::path& folder, std::error_code& error) {
   std::vector<SourceEntry> entries;
-  const fs::path root = Resolved(folder);
+  const fs::path& root = folder;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     entries.push_back(EntryOf(*it, root));
   }

@@ -54,15 +54,19 @@ void RemoveMadeFolders(const std::vector<MadeFolder>& madeFolders) {
 
 void TargetFolder::System::RemoveTemporary(const std::string& name) {
   ::unlinkat(folder->get(), name.c_str(), 0);
-  temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), name), temporaries.end());
+  Forget(temporaries, name);
+}
+
+void TargetFolder::System::RemoveTemporaries() {
+  while (!temporaries.empty()) {
+    RemoveTemporary(temporaries.back());
+  }
 }
 
 TargetFolder::TargetFolder(std::unique_ptr<System> system) : system_(std::move(system)) {}
 
 TargetFolder::~TargetFolder() {
-  while (!system_->temporaries.empty()) {
-    system_->RemoveTemporary(system_->temporaries.back());
-  }
+  system_->RemoveTemporaries();
 }
 
 // The list file is replaced when it is no plain file of its own (a link, a
@@ -137,16 +141,12 @@ bool TargetFolder::Commit(const Temporary& temporary, const std::string& name,
     error = LastError();
     return false;
   }
-  auto& temporaries = system_->temporaries;
-  temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), temporary.name),
-                    temporaries.end());
+  Forget(system_->temporaries, temporary.name);
   return true;
 }
 
 void TargetFolder::Abandon() {
-  while (!system_->temporaries.empty()) {
-    system_->RemoveTemporary(system_->temporaries.back());
-  }
+  system_->RemoveTemporaries();
   // The list file goes with a folder made for it, and when it lists nothing.
   struct stat list {};
   struct stat named {};

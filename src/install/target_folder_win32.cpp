@@ -1,5 +1,6 @@
 #include "install/german_reason.h"
 #include "install/install_error.h"
+#include "install/path_within.h"
 #include "install/temporary_name.h"
 #include "install/utf8_path.h"
 #include "install/win32_folder.h"
@@ -13,19 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr DWORD kLongestList = 1 << 20;
-
-// With links resolved as far as the path exists.
-fs::path Resolved(const fs::path& path) {
-  std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(path, error);
-  return error ? path.lexically_normal() : resolved;
-}
-
-bool Inside(const fs::path& path, const fs::path& folder) {
-  const fs::path inner = Resolved(path);
-  const fs::path outer = Resolved(folder);
-  return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
-}
 
 // Into the folder name in folder, made if it is missing.
 std::error_code Enter(fs::path& folder, const std::string& name, std::vector<fs::path>& made) {
@@ -54,17 +42,17 @@ std::error_code Walk(const fs::path& root, const std::vector<std::string>& names
   }
   fs::path folder = root;
   for (const std::string& name : names) {
-    if (Inside(folder, source)) {
+    if (IsWithin(folder, source)) {
       return InstallError::InsideSource;
     }
     if (const std::error_code error = Enter(folder, name, system.madeFolders)) {
       return error;
     }
-    if (!Inside(folder, root)) {
+    if (!IsWithin(folder, root)) {
       return InstallError::OutOfDrive;
     }
   }
-  if (Inside(folder, source)) {
+  if (IsWithin(folder, source)) {
     return InstallError::InsideSource;
   }
   system.folder = folder;
@@ -109,7 +97,13 @@ fs::path TargetFolder::System::Named(const std::string& name) const {
 
 void TargetFolder::System::RemoveTemporary(const std::string& name) {
   DeleteFileW(Named(name).c_str());
-  temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), name), temporaries.end());
+  Forget(temporaries, name);
+}
+
+void TargetFolder::System::RemoveTemporaries() {
+  while (!temporaries.empty()) {
+    RemoveTemporary(temporaries.back());
+  }
 }
 
 std::unique_ptr<TargetFolder> TargetFolder::Open(const fs::path& root,
@@ -127,9 +121,7 @@ std::unique_ptr<TargetFolder> TargetFolder::Open(const fs::path& root,
 TargetFolder::TargetFolder(std::unique_ptr<System> system) : system_(std::move(system)) {}
 
 TargetFolder::~TargetFolder() {
-  while (!system_->temporaries.empty()) {
-    system_->RemoveTemporary(system_->temporaries.back());
-  }
+  system_->RemoveTemporaries();
   if (system_->lock != INVALID_HANDLE_VALUE) {
     CloseHandle(system_->lock);
   }
@@ -196,16 +188,12 @@ bool TargetFolder::Commit(const Temporary& temporary, const std::string& name,
     error = LastError();
     return false;
   }
-  auto& temporaries = system_->temporaries;
-  temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), temporary.name),
-                    temporaries.end());
+  Forget(system_->temporaries, temporary.name);
   return true;
 }
 
 void TargetFolder::Abandon() {
-  while (!system_->temporaries.empty()) {
-    system_->RemoveTemporary(system_->temporaries.back());
-  }
+  system_->RemoveTemporaries();
   if (system_->lock != INVALID_HANDLE_VALUE) {
     const DWORD size = GetFileSize(system_->lock, nullptr);
     CloseHandle(system_->lock);

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace install {
 
@@ -26,6 +27,11 @@ inline bool IsTemporaryName(std::string_view name) {
          name.starts_with(kTemporaryPrefix) &&
          std::all_of(name.begin() + kTemporaryPrefix.size(), name.end(),
                      [](char c) { return kNameCharacters.find(c) != std::string_view::npos; });
+}
+
+// Takes a temporary off the list of those not yet committed.
+inline void Forget(std::vector<std::string>& temporaries, const std::string& name) {
+  temporaries.erase(std::remove(temporaries.begin(), temporaries.end(), name), temporaries.end());
 }
 
 } // namespace install

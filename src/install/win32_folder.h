@@ -31,6 +31,7 @@ struct TargetFolder::System {
 
   std::filesystem::path Named(const std::string& name) const;
   void RemoveTemporary(const std::string& name);
+  void RemoveTemporaries();
 };
 
 } // namespace install
