@@ -42,11 +42,11 @@ double Angle(double cosPhi) {
   return cosPhi > 0 ? t : piValue - t;
 }
 
-// z³ + pz + q = 0 with x = z - r/3, and how far rounding can have moved p, q
-// and the discriminant D from their true values.
+// z³ + pz + q = 0 with x = z - r/3, and how far rounding can have moved p and
+// the discriminant D from their true values.
 struct ReducedForm {
   double r, p, q, D;
-  double pSlack, qSlack, DSlack;
+  double pSlack, DSlack;
 };
 
 ReducedForm Reduce(double a, double b, double c, double d) {
@@ -65,7 +65,7 @@ ReducedForm Reduce(double a, double b, double c, double d) {
   // D's own terms, and what the slack of q and p makes of q²/4 and p³/27.
   const double DSlack =
       kRounding * (q2 / 4 + std::fabs(p3) / 27) + std::fabs(q) / 2 * qSlack + p * p / 9 * pSlack;
-  return {r, p, q, D, pSlack, qSlack, DSlack};
+  return {r, p, q, D, pSlack, DSlack};
 }
 
 CubicZeros Cardano(const ReducedForm& f) {
