@@ -2,7 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/linear_function.h"
 #include "extras/value_table.h"
@@ -19,10 +19,9 @@ struct LinearTexts {
 
 std::vector<TaskDialogItem> Items(LinearTexts& in) {
   return {
-      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
-      {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 6, 8, &in.m},
-      {6, 20, "n = "_cp, 6, 26, &in.n},
+      ScreenText(5, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp),
+      ScreenText(7, "Gib nun bitte m und n ein !"_cp),
+      NumberFields(6, {{"m = "_cp, &in.m}, {"n = "_cp, &in.n}}),
   };
 }
 
@@ -73,7 +72,6 @@ namespace {
 using namespace linear_function;
 
 const TaskDeclaration<LinearTexts, Entries, Result> kTask = {
-    .self = LinearFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 9,
@@ -98,6 +96,4 @@ const TaskDeclaration<LinearTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer LinearFunctionTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry LinearFunctionTask = TaskEntry<kTask>;

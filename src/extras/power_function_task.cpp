@@ -2,7 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/power_function.h"
 #include "extras/scaled_power.h"
@@ -72,10 +72,9 @@ void AddClassRows(std::vector<ResultRow>& rows, double a, double n) {
 
 std::vector<TaskDialogItem> Items(PowerTexts& in) {
   return {
-      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp},
-      {7, 9, "Gib nun bitte a und n ein (n < 100) !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &in.a},
-      {6, 20, "n = "_cp, 6, 26, &in.n},
+      ScreenText(5, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp),
+      ScreenText(7, "Gib nun bitte a und n ein (n < 100) !"_cp),
+      NumberFields(6, {{"a = "_cp, &in.a}, {"n = "_cp, &in.n}}),
   };
 }
 
@@ -116,7 +115,6 @@ namespace {
 using namespace power_function;
 
 const TaskDeclaration<PowerTexts, Entries, Result> kTask = {
-    .self = PowerFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 9,
@@ -141,6 +139,4 @@ const TaskDeclaration<PowerTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer PowerFunctionTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry PowerFunctionTask = TaskEntry<kTask>;

@@ -20,8 +20,9 @@ struct CubicZeros {
 };
 // a must not be 0.
 CubicZeros SolveCubic(double a, double b, double c, double d);
-// Rows 27 and 28 of the text panel: what kind of zeros, then each distinct
-// zero once, rounded to 4 decimals, a double or triple one named as such.
+// Rows 27 and 28 of the results frame: what kind of zeros, then each
+// distinct zero once, rounded to 4 decimals, a double or triple one named as
+// such.
 std::vector<ResultRow> CubicZeroRows(const CubicZeros& zeros);
 
 // The cosine of the angle of the trigonometric method for the reduced form

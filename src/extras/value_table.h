@@ -1,5 +1,5 @@
 // The x/y value table of the linear, power, exponential and cubic tasks, in
-// the text panel below the graph.
+// the results frame below the graph.
 #pragma once
 
 #include "platform/machine.h"
