@@ -33,10 +33,11 @@ constexpr int kEventsPerSession = 400;
 constexpr auto kTimeBudget = std::chrono::seconds(25); // for the sessions of one program
 
 const std::vector<std::string> kKeyNames = {
-    "Enter", "Enter", "Enter", "Esc",   "Tab",  "BackTab", "Backspace", "Delete", "Insert",
-    "Home",  "End",   "PgUp",  "PgDn",  "PgDn", "Up",      "Down",      "Down",   "Left",
-    "Right", "Right", "Space", "F1",    "F2",   "F5",      "F10",       "Alt+F",  "Alt+S",
-    "Alt+X", "Alt+E", "Alt+D", "Alt+I", "-",    ".",       ",",         "+",      "/"};
+    "Enter",  "Enter", "Enter", "Esc",   "Tab",   "BackTab",    "Backspace",  "Delete",
+    "Insert", "Home",  "End",   "PgUp",  "PgDn",  "PgDn",       "Up",         "Down",
+    "Down",   "Left",  "Right", "Right", "Space", "F1",         "F2",         "F5",
+    "F10",    "Alt+F", "Alt+S", "Alt+X", "Alt+E", "Alt+D",      "Alt+I",      "-",
+    ".",      ",",     "+",     "/",     "Alt+T", "Shift+Left", "Shift+Right"};
 
 const std::vector<std::string> kFieldTexts = {
     "1e308",    "-1e308", "4.9e-324", "1e999", "-",  ".",   "--5", "123456789012345678901234567890",

@@ -22,7 +22,8 @@ std::string Joined(std::string_view a, std::string_view b) {
 // Where the trace stands: a column of the trace range, by its index.
 class TraceWalk {
 public:
-  TraceWalk(const GraphView& view) : scale_(view.scale), range_(TraceRangeOf(view.scale)) {}
+  explicit TraceWalk(const GraphView& view)
+      : scale_(view.scale), range_(TraceRangeOf(view.scale)) {}
 
   std::size_t Index() const { return static_cast<std::size_t>(column_ - range_.first); }
   // Acts on a key that walks; false for any other.
