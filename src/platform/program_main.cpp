@@ -1,6 +1,7 @@
 #include "platform/program_main.h"
 
 #include "platform/machine.h"
+#include "platform/parent_console.h"
 #include "platform/picture_area.h"
 #include "platform/play_backend.h"
 #include "platform/printer_port.h"
@@ -156,6 +157,7 @@ std::string PrepareOutDir(const std::string& dir) {
 } // namespace
 
 int RunProgram(int argc, char** argv, const ProgramInfo& program) {
+  const ParentConsole console;
   const auto options = ParseOptions(argc, argv, program);
   if (!options) {
     return 2;
