@@ -7,15 +7,15 @@
 set -euo pipefail
 program="$(realpath "$1")"
 out="$2"
-page="$(dirname "$0")/../src/platform"
+page="$(dirname "$0")/../src/platform/web"
 icon="$(dirname "$0")/../src/install/distribution/px10.svg"
 
 rm -rf "$out"
 mkdir -p "$out"
 cp "$program/px10.js" "$program/px10.wasm" "$out/"
-cp "$page/browser_page.html" "$out/index.html"
-cp "$page/browser_start.js" "$out/start.js"
-cp "$page/browser_manifest.webmanifest" "$out/manifest.webmanifest"
+cp "$page/page.html" "$out/index.html"
+cp "$page/start.js" "$out/start.js"
+cp "$page/manifest.webmanifest" "$out/manifest.webmanifest"
 for size in 180 192 512; do
   rsvg-convert --width "$size" --height "$size" "$icon" --output "$out/icon-$size.png"
 done
@@ -33,6 +33,6 @@ for file in "${files[@]}"; do
   digest="$(sha256sum "$out/$file" | cut -c1-64)"
   list+="${list:+,}{\"name\":\"$name\",\"sha256\":\"$digest\"}"
 done
-sed -e "s/@BUILD@/$build/" -e "s|@FILES@|[$list]|" "$page/browser_service_worker.js" \
+sed -e "s/@BUILD@/$build/" -e "s|@FILES@|[$list]|" "$page/service_worker.js" \
   >"$out/service-worker.js"
 echo "$build"

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,21 +38,6 @@ struct PrinterWait {
   // throw (ProgramExit when the window is closed), which ends the document.
   std::function<void()> meanwhile = [] {};
 };
-
-// Appends the raw bytes to a file or printer device.
-std::unique_ptr<PrinterPort> MakeFilePrinter(std::string path, PrinterWait wait = {});
-
-#ifdef _WIN32
-// One job per document on Windows's default printer, drawn as text.
-std::unique_ptr<PrinterPort> MakeQueuePrinter(PrinterWait wait = {});
-#else
-// One job per document on the system's default print queue, as UTF-8 text.
-// The print server's library is loaded with the first document; without it
-// there is no printer.
-constexpr const char* kPrintServerLibrary = "libcups.so.2";
-std::unique_ptr<PrinterPort> MakeQueuePrinter(PrinterWait wait = {},
-                                              std::string library = kPrintServerLibrary);
-#endif
 
 // The UTF-8 a plain-text queue gets for a code-page byte: control bytes as
 // they are, every other byte as the character the screen shows for it.

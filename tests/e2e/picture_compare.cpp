@@ -4,9 +4,9 @@
 // snapshot must come out equally wide on the screen, measured on the screen's
 // pixels alone. TOLERANCE allows each channel that much off, for a browser's
 // own linear filter.
-#include "platform/picture_area.h"
-#include "platform/png_file.h"
-#include "platform/sharp_scaling.h"
+#include "platform/headless/png_file.h"
+#include "platform/window/picture_area.h"
+#include "platform/window/sharp_scaling.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The play-script reader on any text: a script error or steps that the player
 // can run, each from a line of the text ("type " alone has no inputs).
-#include "platform/play_script.h"
+#include "platform/headless/play_script.h"
 
 #include <algorithm>
 #include <cstdint>

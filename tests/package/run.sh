@@ -58,7 +58,7 @@ icon="$(sed -n 's/^Icon=//p' "$entry")"
 # every play-script command and key name the player knows.
 platform="$here/../../src/platform"
 px10Words="$("$root/lib/px10/px10" --help | grep -o -- '--[a-z-]*' | sort -u)
-$(grep -o 'command == "[a-z]*"' "$platform/play_script.cpp" | cut -d'"' -f2 | sort -u)
+$(grep -o 'command == "[a-z]*"' "$platform/headless/play_script.cpp" | cut -d'"' -f2 | sort -u)
 $(grep -o '{"[A-Za-z]*", key::' "$platform/keys.cpp" | cut -d'"' -f2)"
 installWords="$("$root/lib/px10/install" --help | grep -o -- '--[a-z-]*' | sort -u)"
 [ "$(wc -w <<<"$px10Words")" -gt 20 ] || fail "too few words from px10's help and player: $px10Words"

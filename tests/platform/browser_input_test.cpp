@@ -1,4 +1,4 @@
-#include "platform/browser_input.h"
+#include "platform/web/input.h"
 #include "support/case_name.h"
 
 #include <cstring>

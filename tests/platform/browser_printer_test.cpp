@@ -1,4 +1,4 @@
-#include "platform/browser_printer.h"
+#include "platform/web/printer.h"
 
 #include <gtest/gtest.h>
 #include <string>

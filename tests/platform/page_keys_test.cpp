@@ -1,7 +1,7 @@
 // The screen's keys as the page reads them: a tab or line feed inside a text
 // would shift or split a key on the page.
 #include "platform/codepage.h"
-#include "platform/page_keys.h"
+#include "platform/web/page_keys.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/page_layout.h"
+#include "platform/printers/page_layout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

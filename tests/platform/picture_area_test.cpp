@@ -1,7 +1,7 @@
 // Where the picture goes and which cell a pointer is over, without a window:
 // a pointer one cell off, or a window that does not fit its desktop, would
 // pass every headless test.
-#include "platform/picture_area.h"
+#include "platform/window/picture_area.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/play_script.h"
+#include "platform/headless/play_script.h"
 #include "support/case_name.h"
 
 #include <filesystem>

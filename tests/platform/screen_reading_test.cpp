@@ -1,5 +1,5 @@
 #include "platform/codepage.h"
-#include "platform/screen_reading.h"
+#include "platform/web/screen_reading.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // Sharp scaling: nearest neighbour at whole steps, and strokes of one width
 // at every other scale, where plain nearest neighbour gives strokes one or two
 // pixels wide by their place.
-#include "platform/picture_area.h"
-#include "platform/sharp_scaling.h"
+#include "platform/window/picture_area.h"
+#include "platform/window/sharp_scaling.h"
 #include "support/case_name.h"
 
 #include <algorithm>

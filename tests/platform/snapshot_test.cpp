@@ -1,5 +1,5 @@
 #include "platform/codepage.h"
-#include "platform/snapshot.h"
+#include "platform/headless/snapshot.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

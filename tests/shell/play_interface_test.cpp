@@ -1,4 +1,4 @@
-#include "platform/png_file.h"
+#include "platform/headless/png_file.h"
 #include "support/case_name.h"
 #include "support/play_run.h"
 

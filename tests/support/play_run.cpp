@@ -1,7 +1,7 @@
 #include "support/play_run.h"
 
 #include "platform/codepage.h"
-#include "platform/png_file.h"
+#include "platform/headless/png_file.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The Windows window's keys without a window: a key read one off would pass
 // every headless test.
-#include "platform/win32_keys.h"
+#include "platform/window/win32/keys.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/png_file.h"
+#include "platform/headless/png_file.h"
 #include "play_rows.h"
 #include "support/dialog_keys.h"
 
