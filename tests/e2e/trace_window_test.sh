@@ -3,7 +3,8 @@
 # driver into a file: Alt+T on the graph of y = x² - 4 sweeps the curve,
 # silent outside the view, its pitch falling to the vertex and rising again;
 # a step sounds its point and the title names it; Esc leaves the picture as
-# it was; and once the sound is over the program sleeps in one thread.
+# it was; once the sound is over the program sleeps in one thread; and of
+# two curves each is named in the title while it sounds.
 set -euo pipefail
 px10="$1"
 compare="$2"
@@ -67,5 +68,21 @@ compare_with_snapshot after_trace
 cmp "$work/after_trace.png" "$work/graph.png"
 echo "the picture as before the trace"
 
-keys m
+# Two curves, a line and a parabola: each named in the title while it sounds.
+keys m s l 1 Tab minus 1 Tab 1 Tab 0 Tab minus 1 Next alt+t
+point="x = 0; Gerade: y = -1; Parabel: y = -1: Scheitelpunkt"
+title_becomes() {
+  for _ in $(seq 100); do
+    [ "$(title)" = "$1" ] && return
+    sleep 0.05
+  done
+  echo "the title is '$(title)', not '$1'" >&2
+  exit 1
+}
+title_becomes "Gerade – $point – PX10"
+title_becomes "Parabel – $point – PX10"
+title_becomes "$point – PX10"
+echo "each curve named as it sounds"
+
+keys Escape m
 leave_from_menu
