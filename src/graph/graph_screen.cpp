@@ -1,5 +1,6 @@
 #include "graph/graph_screen.h"
 
+#include "graph/graph_description.h"
 #include "graph/graph_view.h"
 #include "graph/trace/graph_trace.h"
 #include "platform/machine.h"
@@ -7,6 +8,7 @@
 #include "screen/window.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -45,11 +47,17 @@ void ZoomCommand(Session& s, char key) {
   } else if (key == 'k' && scale > kShrinkAbove) {
     scale -= kScaleStep;
   }
+  s.machine.Announce(ViewSentence(s.graph.view));
 }
 
 void ToggleGrid(GraphView& view) {
   bool& grid = view.gridFlag;
   grid = !grid;
+}
+
+void GridCommand(Session& s, char) {
+  ToggleGrid(s.graph.view);
+  s.machine.Announce(GridSentence(s.graph.view));
 }
 
 std::string WaitAtContinuePrompt(platform::Machine& pc) {
@@ -63,6 +71,10 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   }
   keys.push_back(RestartKey());
   const kit::ShownKeys shown(s.machine, std::move(keys));
+  // No description is left behind for the screen that follows.
+  s.machine.DescribePicture(screen.describe);
+  const std::unique_ptr<platform::Machine, void (*)(platform::Machine*)> described(
+      &s.machine, [](platform::Machine* pc) { pc->DescribePicture(nullptr); });
   const std::string traceKey = KeyText(kTraceKey);
   std::optional<std::string> endedTrace; // the key that ended the trace, still to act on
   for (;;) {

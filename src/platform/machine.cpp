@@ -60,6 +60,7 @@ InputEvent Machine::NextEvent() {
   }
   const InputEvent event = queue_.front();
   queue_.pop_front();
+  announcements_.clear(); // what the step before did: the next one is on its way
   return event;
 }
 

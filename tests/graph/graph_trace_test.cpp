@@ -65,12 +65,13 @@ protected:
   // Runs the screen until it leaves or the keys are used up.
   std::optional<Transfer> Run() {
     try {
-      return RunGraphScreen(pc.session, {WaitKey,
-                                         [this] {
-                                           ++redraws;
-                                           Draw();
-                                         },
-                                         SomeTask, kViewCommands, [this] { return curves; }});
+      return RunGraphScreen(pc.session,
+                            {WaitKey,
+                             [this] {
+                               ++redraws;
+                               Draw();
+                             },
+                             SomeTask, kViewCommands, nullptr, [this] { return curves; }});
     } catch (const platform::ProgramExit&) {
       return std::nullopt;
     }

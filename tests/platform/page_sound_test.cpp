@@ -11,7 +11,7 @@ TEST(PageSound, OneLineAnItemWithTheMarksAsTheyAreToSound) {
   sound.tones = {{0, 8.3102, 565.685424949238, -0.5, platform::Timbre::Sine},
                  {8.3102, 8.3102, 1600, 1, platform::Timbre::Triangle}};
   sound.marks = {{100.25, platform::MarkKind::Zero, 0.25}};
-  sound.cues = {{3600, std::string("2. Parabel: größer\nals"_cp)}};
+  sound.cues = {{3600, std::string("2. Parabel:\ny >= -1,5"_cp)}};
   sound.lengthMs = 6600;
   const platform::MarkSound zero = platform::MarkSoundOf(platform::MarkKind::Zero);
   char mark[200];
@@ -23,7 +23,7 @@ TEST(PageSound, OneLineAnItemWithTheMarksAsTheyAreToSound) {
   EXPECT_EQ(platform::PageSoundText(sound), std::string(head) +
                                                 "tone 0.0000 8.3102 565.6854 -0.5000 sine\n"
                                                 "tone 8.3102 8.3102 1600.0000 1.0000 triangle\n" +
-                                                mark + "cue 3600.0000 2. Parabel: größer als\n");
+                                                mark + "cue 3600.0000 2. Parabel: y größer oder gleich minus 1,5\n");
 }
 
 TEST(PageSound, NoSoundIsItsFirstLineAlone) {

@@ -2,7 +2,7 @@
 // in Web Audio (recorded here as the page's script sets them), silent where the
 // curve is outside the view, the pitch falling to the vertex and rising again,
 // the marks at the zeros, the vertex and the edges; each step sounds its point,
-// shows it below the picture and announces it; the cross is the headless
+// shows it below the picture and announces it in words; the cross is the headless
 // player's, and Esc leaves the picture as it was.
 // Run by run.sh: PX10 names the native program, PX10_WEB the web folder,
 // PX10_COMPARE the picture comparison.
@@ -165,23 +165,24 @@ test('the trace sounds, shows and announces y = x² - 4 step by step', { timeout
     const marks = sweep.marks.map((m) => `${xAt(m.ms)}:${m.hz}`).sort();
     assert.deepEqual(marks, ['-2:2800', '-3.3:150', '0:2000', '2:2800', '3.3:150'].sort());
     assert.deepEqual(await caption(page), {
-      shown: true, text: 'x = 0; y = -4: Scheitelpunkt', news: 'x = 0; y = -4: Scheitelpunkt' });
+      shown: true, text: 'x = 0; y = -4: Scheitelpunkt',
+      news: 'x gleich 0; y gleich minus 4: Scheitelpunkt' });
     assert.ok((await legend(page)).includes('Shift+←'), 'the legend names the trace keys');
 
     // Each step: its tone, its caption and its announcement.
     const steps = [
-      ['ArrowRight', 'x = 1; y = -3', 1],
-      ['Shift+ArrowRight', 'x = 1,05; y = -2,898', 1.05],
-      ['ArrowLeft', 'x = 1; y = -3', 1],
-      ['ArrowRight', 'x = 2; y = 0: Nullstelle', 2],
+      ['ArrowRight', 'x = 1; y = -3', 'x gleich 1; y gleich minus 3', 1],
+      ['Shift+ArrowRight', 'x = 1,05; y = -2,898', 'x gleich 1,05; y gleich minus 2,898', 1.05],
+      ['ArrowLeft', 'x = 1; y = -3', 'x gleich 1; y gleich minus 3', 1],
+      ['ArrowRight', 'x = 2; y = 0: Nullstelle', 'x gleich 2; y gleich 0: Nullstelle', 2],
     ];
-    for (const [key, text, x] of steps) {
+    for (const [key, text, news, x] of steps) {
       const since = (await page.evaluate(() => window.px10Audio.started.length));
       await handOver(page, () => page.keyboard.press(key));
       const step = await lastSound(page, since);
       assert.equal(step.pitch.length, 1, `${key}: one tone`);
       assert.ok(Math.abs(step.pitch[0].hz / pitchOf(x * x - 4) - 1) < 1e-6, `${key}: its pitch`);
-      assert.deepEqual(await caption(page), { shown: true, text, news: text });
+      assert.deepEqual(await caption(page), { shown: true, text, news });
       assert.deepEqual(step.marks.map((m) => m.hz), x === 2 ? [2800] : [], `${key}: its marks`);
     }
     await compareWithSnapshot(page, work, 'stepped');
@@ -210,7 +211,7 @@ test('two curves are announced each as it starts to sound', { timeout: 60_000 },
     }
     await handOver(page, () => page.keyboard.press('PageDown'));
     await handOver(page, () => page.keyboard.press('Alt+t'));
-    const caption = 'x = 0; Gerade: y = -1; Parabel: y = -1: Scheitelpunkt';
+    const caption = 'x gleich 0; Gerade: y gleich minus 1; Parabel: y gleich minus 1: Scheitelpunkt';
     await page.waitForFunction(() => document.querySelectorAll('#news p').length === 2);
     assert.deepEqual(await newsLines(page), [caption, 'Gerade']);
     // The parabola after the line's 3 s and a pause.
@@ -218,7 +219,8 @@ test('two curves are announced each as it starts to sound', { timeout: 60_000 },
                                null, { timeout: 5000 });
     assert.deepEqual(await newsLines(page), [caption, 'Gerade', 'Parabel']);
     await handOver(page, () => page.keyboard.press('ArrowRight'));
-    assert.deepEqual(await newsLines(page), ['x = 1; Gerade: y = 0: Nullstelle; Parabel: y = 0: Nullstelle']);
+    assert.deepEqual(await newsLines(page),
+                     ['x gleich 1; Gerade: y gleich 0: Nullstelle; Parabel: y gleich 0: Nullstelle']);
   } finally {
     await context.close();
   }

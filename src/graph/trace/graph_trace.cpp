@@ -96,7 +96,9 @@ public:
         cross_.Draw(pc_.Graphics(), *at);
       }
     }
-    pc_.SetCaption(PointCaption(curves_, index));
+    std::string caption = PointCaption(curves_, index);
+    pc_.Announce(caption);
+    pc_.SetCaption(std::move(caption));
     pc_.Play(sound);
   }
 

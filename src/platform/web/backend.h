@@ -23,7 +23,7 @@ public:
   void CommandKeysChanged(Machine& machine) override;
   // Scheduled in Web Audio from the description, its cues announced in time.
   void Play(Machine& machine, const Sound& sound) override;
-  // Shown below the picture and announced.
+  // Shown below the picture; what is said of it comes with the announcements.
   void CaptionChanged(Machine& machine) override;
 
   // The page's printer: shows the sheet for printing and offers it for download.
@@ -33,7 +33,7 @@ public:
   static void ShowFailure(const std::string& message);
 
 private:
-  void Show(const Machine& machine);
+  void Show(Machine& machine);
   void ShowPicture(const Machine& machine);
 
   std::vector<std::uint8_t> shown_; // RGBA of the picture on the page

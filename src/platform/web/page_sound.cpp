@@ -1,6 +1,7 @@
 #include "platform/web/page_sound.h"
 
 #include "platform/codepage.h"
+#include "platform/web/spoken_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,7 +40,7 @@ std::string PageSoundText(const Sound& sound) {
   for (const SoundCue& cue : sound.cues) {
     std::string line = cue.text;
     std::replace(line.begin(), line.end(), '\n', ' ');
-    text += "cue" + Fields({cue.atMs}) + ' ' + ToUtf8(line) + '\n';
+    text += "cue" + Fields({cue.atMs}) + ' ' + SpokenText(ToUtf8(line)) + '\n';
   }
   return text;
 }

@@ -3,7 +3,7 @@
 //   sound LENGTH LEVEL FADE      (first; the tones' level and fade)
 //   tone START LENGTH HZ PAN sine|triangle
 //   mark AT HZ LENGTH DECAY LEVEL PAN
-//   cue AT TEXT                  (UTF-8, the rest of the line)
+//   cue AT WORDS                 (its spoken form, UTF-8, the rest of the line)
 #pragma once
 
 #include "platform/sound.h"

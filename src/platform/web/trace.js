@@ -1,6 +1,7 @@
 // The trace's side of the page: its sounds scheduled in Web Audio from the
 // description the program hands over (page_sound.h), each cue announced when
-// its time comes, and the point's caption below the picture, announced too.
+// its time comes, and the point's caption below the picture (the program
+// announces it with what the step did).
 mergeInto(LibraryManager.library, {
   $PX10Trace: {
     playing: null, // the oscillators and timers of the sound that plays
@@ -125,21 +126,16 @@ mergeInto(LibraryManager.library, {
       // Announced whether or not the page may sound.
       sound.cues.forEach(function (cue) {
         playing.timers.push(setTimeout(function () {
-          PX10Trace.announce(cue.text, true);
+          PX10Trace.announce(cue.text);
         }, cue.atMs));
       });
     },
 
-    // A cue comes after what was announced with its sound, so that both are heard.
-    announce: function (text, after) {
+    // After what was announced with the sound, so that both are heard.
+    announce: function (text) {
       var line = document.createElement('p');
       line.textContent = text;
-      var news = document.getElementById('news');
-      if (after) {
-        news.appendChild(line);
-      } else {
-        news.replaceChildren(line);
-      }
+      document.getElementById('news').appendChild(line);
     },
   },
 
@@ -148,13 +144,9 @@ mergeInto(LibraryManager.library, {
     PX10Trace.play(PX10Trace.parse(UTF8ToString(text)));
   },
 
-  px10_page_caption__deps: ['$PX10Trace', '$PX10Page'],
-  px10_page_caption: function (caption, spoken) {
+  px10_page_caption: function (caption) {
     var element = document.getElementById('caption');
     element.textContent = UTF8ToString(caption);
     element.hidden = element.textContent === '';
-    if (!element.hidden) {
-      PX10Trace.announce(UTF8ToString(spoken));
-    }
   },
 });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/result_rows.h"
+#include "graph/graph_description.h"
 #include "graph/session.h"
 #include "graph/task_frame.h"
 #include "graph/trace/curve_trace.h"
@@ -35,7 +36,13 @@ struct IntersectionPointTexts {
 ResultRow IntersectionPointsRow(const IntersectionPoints& points,
                                 const IntersectionPointTexts& texts);
 
+// The points as the description names them: none, one, or S1 and S2.
+std::vector<DescribedPoint> CrossingsOf(const IntersectionPoints& points);
+
 // The graph drawGraph puts into a fresh panel; then the view commands, which
-// draw it again, the trace of its two curves, and every other key to restart.
+// draw it again, the trace of its curves, and every other key to restart; the
+// two curves and where they meet describe the picture.
 Transfer ShowIntersectionGraph(Session& session, const std::function<void()>& drawGraph,
-                               const std::vector<TraceCurve>& curves, Entry restart);
+                               Entry restart, std::vector<DescribedCurve> curves,
+                               std::vector<DescribedPoint> crossings,
+                               std::vector<TraceCurve> traced);

@@ -83,10 +83,12 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
                   [line](double x) { return line.At(x); });
         PlotCurve(s.machine.Graphics(), s.graph.view, kRed, [f](double x) { return f.At(x); });
       },
+      self,
+      {LineDescribed(r.in.line.m, r.in.line.n, std::nullopt), ParabolaDescribed(r.in.parabola)},
+      CrossingsOf(r.points),
       {{CurveFunction([line = r.in.line](double x) { return std::optional<double>(line.At(x)); }),
         "Gerade"},
-       ParabolaCurve(r.in.parabola, "Parabel")},
-      self);
+       ParabolaCurve(r.in.parabola, "Parabel")});
 }
 
 const TaskDeclaration<LineParabolaTexts, Entries, Result> kTask = {
