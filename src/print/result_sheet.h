@@ -1,8 +1,8 @@
 // The result sheet of the quadratic tasks' graph screen ("d").
 #pragma once
 
-#include "screen/program_state.h"
+#include "display/result_texts.h"
 
-// Prints the head and, by resultTag, the analysis or the determination lines
-// of ResultTexts; the screen stays as it is.
-void PrintResultSheet(const ProgramState& s);
+// Prints the head and, by the tag of the task that left them, the analysis or
+// the determination lines of the results; the screen stays as it is.
+void PrintResultSheet(ResultTag tag, const ResultTexts& results);

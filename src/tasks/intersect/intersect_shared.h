@@ -3,9 +3,9 @@
 #pragma once
 
 #include "display/result_rows.h"
-#include "graph/session.h"
-#include "graph/task_frame.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/task_frame.h"
+#include "program/transfer.h"
 
 #include <functional>
 #include <string_view>

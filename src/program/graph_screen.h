@@ -2,10 +2,11 @@
 // command keys, how it waits for a key, its redraw and its restart entry.
 #pragma once
 
-#include "graph/session.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/command_key.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 #include <functional>
 #include <span>
@@ -47,21 +48,19 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen);
 // The rows as the machine hands them to its backend.
 std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);
 
-// "g" one step larger up to 135, "k" one step smaller down to 5; at either
-// limit the scale stays and the screen is still redrawn.
-void ZoomCommand(Session& s, char key);
-void ToggleGrid(GraphView& view);
-
 inline constexpr char kEscChar = platform::CharCode(platform::key::kEsc);
 
-// The rows every graph screen has.
+// The rows every graph screen has; at a zoom limit the scale stays and the
+// screen is still redrawn.
 inline constexpr GraphCommand kMenuCommand{'m', "m", "zurück zum Hauptmenü"_cp, nullptr,
                                            After::MainMenu};
 inline constexpr GraphCommand kEscCommand{kEscChar, "Esc", "", nullptr, After::MainMenu};
 inline constexpr GraphCommand kZoomInCommand{
-    'g', "g", "Vergrößern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};
+    'g', "g", "Vergrößern des Abstandes im Koordinatensystem"_cp,
+    [](Session& s, char key) { Zoom(s.graph.view, key); }, After::Redraw};
 inline constexpr GraphCommand kZoomOutCommand{
-    'k', "k", "Verkleinern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};
+    'k', "k", "Verkleinern des Abstandes im Koordinatensystem"_cp,
+    [](Session& s, char key) { Zoom(s.graph.view, key); }, After::Redraw};
 inline constexpr GraphCommand kGridCommand{
     'r', "r", "Raster über Koordinatensystem legen,bzw.wieder\nwegnehmen"_cp,
     [](Session& s, char) { ToggleGrid(s.graph.view); }, After::Redraw};

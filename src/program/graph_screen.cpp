@@ -1,6 +1,5 @@
-#include "graph/graph_screen.h"
+#include "program/graph_screen.h"
 
-#include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
@@ -8,11 +7,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kMaxScale = 135;
-constexpr int kScaleStep = 5;
-// Above the smallest scale, so that "k" never goes below 5.
-constexpr int kShrinkAbove = 6;
 
 // Any key that is no command starts the task again: Enter stands for them.
 platform::CommandKey RestartKey() {
@@ -31,20 +25,6 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
     keys.push_back({code, std::string(c.label), std::string(c.help), c.printsSheet});
   }
   return keys;
-}
-
-void ZoomCommand(Session& s, char key) {
-  int& scale = s.graph.view.scale;
-  if (key == 'g' && scale < kMaxScale) {
-    scale += kScaleStep;
-  } else if (key == 'k' && scale > kShrinkAbove) {
-    scale -= kScaleStep;
-  }
-}
-
-void ToggleGrid(GraphView& view) {
-  bool& grid = view.gridFlag;
-  grid = !grid;
 }
 
 std::string WaitAtContinuePrompt(platform::Machine& pc) {

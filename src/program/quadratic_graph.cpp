@@ -1,0 +1,43 @@
+#include "program/quadratic_graph.h"
+
+#include "platform/codepage.h"
+#include "print/result_sheet.h"
+
+namespace {
+
+void Store(Session& s, char key) {
+  StoreCommand(s.machine, s.graph, key);
+}
+
+// In the order of the key help.
+constexpr GraphCommand kQuadraticCommands[] = {
+    kMenuCommand,
+    kEscCommand,
+    kZoomInCommand,
+    kZoomOutCommand,
+    {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
+     [](Session& s, char) { PrintResultSheet(s.program.resultTag, s.program.results); },
+     After::Wait, true},
+    kGridCommand,
+    {'s', "s", "Speichern der aktuellen Funktion"_cp, Store, After::Wait},
+    {'c', "c", "Speicher wieder löschen"_cp, Store, After::Wait},
+    {'z', "z", "gespeicherte Funktion einzeichnen"_cp,
+     [](Session& s, char) { RecallCommand(s.machine, s.graph); }, After::Wait},
+};
+
+} // namespace
+
+std::span<const GraphCommand> QuadraticCommands() {
+  return kQuadraticCommands;
+}
+
+Transfer GraphCommandLoop(Session& s, Entry restart) {
+  return RunGraphScreen(s,
+                        {WaitAtContinuePrompt, [&s] { RedrawGraph(s.machine.Graphics(), s.graph); },
+                         restart, kQuadraticCommands});
+}
+
+Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart) {
+  DrawQuadraticGraph(s.machine.Graphics(), s.graph, place, f);
+  return GraphCommandLoop(s, restart);
+}
