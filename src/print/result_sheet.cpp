@@ -110,8 +110,8 @@ std::string SheetTitle(ResultTag tag) {
 
 } // namespace
 
-void PrintResultSheet(ResultTag tag, const ResultTexts& results) {
-  SheetPrinter sheet(SheetTitle(tag));
+void PrintResultSheet(platform::PrinterPort& printer, ResultTag tag, const ResultTexts& results) {
+  SheetPrinter sheet(printer, SheetTitle(tag));
   const auto print = [&](const SheetRow& row) {
     sheet.PrintLine(row.stored != nullptr ? std::string_view(results.*row.stored) : row.fixed,
                     row.where);

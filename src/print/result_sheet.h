@@ -2,7 +2,8 @@
 #pragma once
 
 #include "display/result_texts.h"
+#include "platform/printer_port.h"
 
-// Prints the head and, by the tag of the task that left them, the analysis or
-// the determination lines of the results; the screen stays as it is.
-void PrintResultSheet(ResultTag tag, const ResultTexts& results);
+// Prints on printer the head and, by the tag of the task that left them, the
+// analysis or the determination lines of the results; the screen stays as it is.
+void PrintResultSheet(platform::PrinterPort& printer, ResultTag tag, const ResultTexts& results);

@@ -16,7 +16,9 @@ constexpr GraphCommand kQuadraticCommands[] = {
     kZoomInCommand,
     kZoomOutCommand,
     {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
-     [](Session& s, char) { PrintResultSheet(s.program.resultTag, s.program.results); },
+     [](Session& s, char) {
+       PrintResultSheet(s.machine.Printer(), s.program.resultTag, s.program.results);
+     },
      After::Wait, true},
     kGridCommand,
     {'s', "s", "Speichern der aktuellen Funktion"_cp, Store, After::Wait},

@@ -39,7 +39,6 @@ protected:
   LeftResults program;
 
   RecordingPrinter printer;
-  platform::PrinterScope scope{printer};
 };
 
 // The vertex form with d = 2 and e = 3, as its task leaves it.
@@ -60,7 +59,7 @@ void StoreVertexFormExample(LeftResults& program) {
 
 TEST_F(ResultSheet, VertexFormExampleLineByLine) {
   StoreVertexFormExample(program);
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   EXPECT_EQ(printer.bytes,
             SheetBytes({"Ergebnisausdruck !",
                         "------------------",
@@ -124,7 +123,7 @@ class SheetLayouts : public ResultSheet, public testing::WithParamInterface<Layo
 TEST_P(SheetLayouts, FollowTheResultTag) {
   StoreFieldNames(program);
   program.resultTag = GetParam().tag;
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   Lines lines = kHead;
   lines.insert(lines.end(), GetParam().body.begin(), GetParam().body.end());
   lines.push_back("");
@@ -190,7 +189,7 @@ TEST_P(PrinterLineWidth, BreaksAfterThe80thCharacter) {
   StoreFieldNames(program);
   program.results.sheetStatement.assign(GetParam().length, 'x');
   program.resultTag = ResultTag::FromZeros;
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   Lines lines = kHead;
   for (const auto& line : kDeterminationBody) {
     if (line == "statement") {
@@ -214,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(All, PrinterLineWidth,
 TEST_F(ResultSheet, EachPressPrintsOneWholeSheet) {
   StoreFieldNames(program);
   program.resultTag = ResultTag::FromVertex;
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   const std::string once = printer.bytes;
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   EXPECT_EQ(printer.bytes, once + once);
   EXPECT_EQ(printer.documentsBegun, 2);
   EXPECT_EQ(printer.documentsEnded, 2);
@@ -229,7 +228,7 @@ TEST_F(ResultSheet, LeavesTheGraphScreenAsItWas) {
   pc.machine().Locate(5, 5);
   const platform::GraphicsScreen before = pc.machine().Graphics();
   StoreVertexFormExample(program);
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{5, 5}));
   for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y) {
     for (int x = 0; x < platform::GraphicsScreen::kWidth; ++x) {
@@ -255,9 +254,9 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 class PrinterFaults : public ResultSheet, public testing::WithParamInterface<FaultCase> {};
 
 // The fault as the run-time error it raises.
-RunTimeError PrintUntilFault(const LeftResults& program) {
+RunTimeError PrintUntilFault(RecordingPrinter& printer, const LeftResults& program) {
   try {
-    PrintResultSheet(program.resultTag, program.results);
+    PrintResultSheet(printer, program.resultTag, program.results);
   } catch (const RunTimeError& error) {
     return error;
   }
@@ -268,14 +267,14 @@ RunTimeError PrintUntilFault(const LeftResults& program) {
 TEST_P(PrinterFaults, AreRunTimeErrorsAndKeepWhatWasSent) {
   const FaultCase& c = GetParam();
   StoreVertexFormExample(program);
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   const std::string whole = printer.bytes;
   printer.bytes.clear();
   printer.faultAtBegin = c.atBegin;
   printer.faultAtByte = c.atByte;
   printer.byteFault = c.byteFault;
   printer.faultAtEnd = c.atEnd;
-  const RunTimeError error = PrintUntilFault(program);
+  const RunTimeError error = PrintUntilFault(printer, program);
   EXPECT_EQ(error.number, c.error);
   EXPECT_GT(error.line, 0);
   EXPECT_EQ(printer.bytes, whole.substr(0, c.bytesKept));
@@ -298,13 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultSheet, FaultsReportTheLineOfTheirPrintStatement) {
   StoreVertexFormExample(program);
-  PrintResultSheet(program.resultTag, program.results);
+  PrintResultSheet(printer, program.resultTag, program.results);
   const std::string whole = printer.bytes;
   const auto lineOfFaultAt = [&](std::size_t byte) {
     printer.bytes.clear();
     printer.faultAtByte = byte;
     printer.byteFault = Fault::OutOfPaper;
-    return PrintUntilFault(program).line;
+    return PrintUntilFault(printer, program).line;
   };
   const std::size_t title = whole.find("Die Scheitel");
   const std::size_t vertex = whole.find("Scheitelpunkt :");
