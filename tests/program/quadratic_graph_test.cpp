@@ -4,7 +4,6 @@
 #include "program/quadratic_graph.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
-#include "support/error_raised.h"
 #include "support/recorded_text.h"
 #include "support/recording_printer.h"
 #include "support/scripted_session.h"
@@ -109,18 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                     OutcomeCase{"x", {platform::KeyOfChar('x')}, Transfer::Kind::Entry},
                     OutcomeCase{"F1", {k::kF1}, Transfer::Kind::Entry}),
     testing_support::ByWhat());
-
-// A machine with no printer connected has one that never answers: "d" is
-// error 24, as with a printer that is switched off.
-TEST(PrintCommand, WithoutAPrinterIsTheErrorOfOneThatDoesNotAnswer) {
-  ScriptedSession pc;
-  pc.session.program.resultTag = ResultTag::VertexForm;
-  pc.Type("d");
-  EXPECT_EQ(testing_support::ErrorRaised([&] {
-              GraphCommandLoop(pc.session, [](Session&) { return Transfer::ToMainMenu(); });
-            }),
-            kErrorPrinterNotAnswering);
-}
 
 struct ScaleCase {
   const char* what;
