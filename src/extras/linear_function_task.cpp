@@ -48,15 +48,15 @@ Result Compute(const Entries& f) {
   return {f, RoundTo(Divide(-f.n, f.m), 3)};
 }
 
-// The zero, the intercept with the course, then the table, whose y values
-// are the task's own results: one too large for a double is its run-time
-// error, where it is written.
+// The zero, the intercept with the course, then the table, whose y values are the
+// task's own results: one too large for a double is its run-time error, where it is written.
 std::vector<ResultRow> Rows(const Result& r) {
   const double m = r.line.m;
   const double n = r.line.n;
   return {
-      r.zero ? OnScreen(27, 4, {"Nullstelle : "_cp, *r.zero})
-             : OnScreen(27, 4, {"keine Nullstelle !"_cp}),
+      r.zero   ? OnScreen(27, 4, {"Nullstelle : "_cp, *r.zero})
+      : n == 0 ? OnScreen(27, 4, {"jede Zahl ist Nullstelle !"_cp})
+               : OnScreen(27, 4, {"keine Nullstelle !"_cp}),
       OnScreen(28, 4, {JoinLine({"Schnittpunkt mit y-Achse : y = "_cp, RoundTo(n, 3)}), Course(m)}),
       Drawn([m, n](platform::Machine& pc) {
         PrintValueTable(

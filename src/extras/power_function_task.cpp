@@ -40,9 +40,14 @@ ResultRow ClassRow(std::string_view text) {
   return OnScreen(kClassRow, kClassColumn, {text});
 }
 
-// Row 28: at most one text. The root texts come first, only for a = 1 and
-// n ≥ 0; the line y = x and the parallel end the classification there.
+// Row 28: at most one text. y = 0 is no parabola, hyperbola or fraction of
+// any kind. The root texts come first, only for a = 1 and n ≥ 0; the line
+// y = x and the parallel end the classification there.
 void AddClassRows(std::vector<ResultRow>& rows, double a, double n) {
+  if (a == 0) {
+    rows.push_back(ClassRow("Der Graph liegt auf der x-Achse !"_cp));
+    return;
+  }
   if (a == 1 && n >= 0) {
     if (n == 1) {
       rows.push_back(ClassRow("Funktionsgraph ist die Gerade y = x !"_cp));
