@@ -16,14 +16,15 @@ constexpr GraphCommand kQuadraticCommands[] = {
     kZoomInCommand,
     kZoomOutCommand,
     {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
+     "Ergebnisblatt drucken",
      [](Session& s, char) {
        PrintResultSheet(s.machine.Printer(), s.program.resultTag, s.program.results);
      },
      After::Wait, true},
     kGridCommand,
-    {'s', "s", "Speichern der aktuellen Funktion"_cp, Store, After::Wait},
-    {'c', "c", "Speicher wieder löschen"_cp, Store, After::Wait},
-    {'z', "z", "gespeicherte Funktion einzeichnen"_cp,
+    {'s', "s", "Speichern der aktuellen Funktion"_cp, "Funktion speichern", Store, After::Wait},
+    {'c', "c", "Speicher wieder löschen"_cp, "Speicher löschen"_cp, Store, After::Wait},
+    {'z', "z", "gespeicherte Funktion einzeichnen"_cp, "gespeicherte einzeichnen",
      [](Session& s, char) { RecallCommand(s.machine, s.graph); }, After::Wait},
 };
 
