@@ -5,6 +5,7 @@
 #include "screen/window.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -29,6 +30,14 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
   return keys;
 }
 
+void ZoomAct(Session& s, char key) {
+  Zoom(s.machine, s.graph.view, key);
+}
+
+void GridAct(Session& s, char /*key*/) {
+  GridCommand(s.machine, s.graph.view);
+}
+
 std::string WaitAtContinuePrompt(platform::Machine& pc) {
   return ContinuePrompt(pc, 28, 50);
 }
@@ -37,6 +46,10 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   std::vector<platform::CommandKey> keys = CommandKeysOf(screen.commands);
   keys.push_back(RestartKey());
   const kit::ShownKeys shown(s.machine, std::move(keys));
+  // No description is left behind for the screen that follows.
+  s.machine.DescribePicture(screen.describe);
+  const std::unique_ptr<platform::Machine, void (*)(platform::Machine*)> described(
+      &s.machine, [](platform::Machine* pc) { pc->DescribePicture(nullptr); });
   for (;;) {
     const std::string key = screen.waitKey(s.machine);
     const auto command =

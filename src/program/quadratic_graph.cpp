@@ -35,9 +35,9 @@ std::span<const GraphCommand> QuadraticCommands() {
 }
 
 Transfer GraphCommandLoop(Session& s, Entry restart) {
-  return RunGraphScreen(s,
-                        {WaitAtContinuePrompt, [&s] { RedrawGraph(s.machine.Graphics(), s.graph); },
-                         restart, kQuadraticCommands});
+  return RunGraphScreen(s, {WaitAtContinuePrompt,
+                            [&s] { RedrawGraph(s.machine.Graphics(), s.graph); }, restart,
+                            kQuadraticCommands, [&s] { return DescribeQuadraticGraph(s.graph); }});
 }
 
 Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart) {

@@ -53,7 +53,7 @@ after(async () => {
 
 async function mirrorRows(page) {
   const tree = await accessibilityTree(page);
-  return tree.texts(tree.find('region', 'Bildschirmtext'));
+  return tree.mirror().texts;
 }
 
 // Runs the task on the page; the screens must be the headless player's.
