@@ -2,11 +2,11 @@
 
 #include "graph/curve_pixels.h"
 #include "graph/graph_commands.h"
-#include "graph/graph_screen.h"
 #include "graph/graph_view.h"
 #include "graph/trace/curve_trace.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "program/graph_screen.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
 

@@ -113,20 +113,30 @@ private:
 } // namespace
 
 platform::CommandKey TraceStartKey() {
-  return {kTraceKey, "Alt+T", std::string("Kurve hören und Punkt für Punkt abtasten"_cp)};
+  return {kTraceKey, "Alt+T", std::string("Kurve hören und Punkt für Punkt abtasten"_cp), false,
+          std::string("Kurve hören"_cp)};
 }
 
 std::vector<platform::CommandKey> TraceKeys() {
+  const auto row = [](platform::KeyCode key, std::string label, std::string_view help,
+                      std::string_view brief) {
+    return platform::CommandKey{key, std::move(label), std::string(help), false,
+                                std::string(brief)};
+  };
   return {
-      {k::kLeft, std::string(kit::kArrowLeft), "einen Teilstrich nach links"},
-      {k::kRight, std::string(kit::kArrowRight), "einen Teilstrich nach rechts"},
-      {k::kShiftLeft, Joined("Shift+", kit::kArrowLeft), "eine Pixelspalte nach links"},
-      {k::kShiftRight, Joined("Shift+", kit::kArrowRight), "eine Pixelspalte nach rechts"},
-      {k::kHome, "Pos1", "an den linken Rand"},
-      {k::kEnd, "Ende", "an den rechten Rand"},
-      {platform::KeyOfChar('h'), "h", std::string("die Kurve noch einmal hören"_cp)},
-      {k::kEsc, "Esc", "Abtasten beenden"},
-      {kTraceKey, "Alt+T", "Abtasten beenden"},
+      row(k::kLeft, std::string(kit::kArrowLeft), "einen Teilstrich nach links",
+          "Teilstrich links"),
+      row(k::kRight, std::string(kit::kArrowRight), "einen Teilstrich nach rechts",
+          "Teilstrich rechts"),
+      row(k::kShiftLeft, Joined("Shift+", kit::kArrowLeft), "eine Pixelspalte nach links",
+          "Pixel links"),
+      row(k::kShiftRight, Joined("Shift+", kit::kArrowRight), "eine Pixelspalte nach rechts",
+          "Pixel rechts"),
+      row(k::kHome, "Pos1", "an den linken Rand", "linker Rand"),
+      row(k::kEnd, "Ende", "an den rechten Rand", "rechter Rand"),
+      row(platform::KeyOfChar('h'), "h", "die Kurve noch einmal hören"_cp, "noch einmal hören"_cp),
+      row(k::kEsc, "Esc", "Abtasten beenden", "beenden"),
+      row(kTraceKey, "Alt+T", "Abtasten beenden", "beenden"),
   };
 }
 

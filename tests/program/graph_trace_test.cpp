@@ -1,10 +1,10 @@
 // The trace on a graph screen: Alt+T, the keys that walk, and the picture,
 // caption and keys as they were once it ends.
 #include "graph/coordinate_system.h"
-#include "graph/graph_screen.h"
 #include "graph/trace/graph_trace.h"
 #include "graph/trace/trace_sound.h"
 #include "platform/machine.h"
+#include "program/graph_screen.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/scripted_session.h"
