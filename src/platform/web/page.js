@@ -76,6 +76,9 @@ mergeInto(LibraryManager.library, {
       if (event.isComposing || key === 'Process' || key === 'Unidentified') {
         return; // the device keyboard's text arrives as input
       }
+      if (PX10KeyList.onKey(event)) {
+        return;
+      }
       if (event.altKey && key === 'Enter') {
         event.preventDefault();
         PX10Page.toggleFullScreen();
@@ -188,6 +191,7 @@ mergeInto(LibraryManager.library, {
       var keys = PX10Page.element('keys');
       if (keys.hidden) {
         keys.hidden = false;
+        PX10Page.element('key-list-open').hidden = false;
         PX10Page.layout();
       }
     },
@@ -224,7 +228,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  px10_page_open__deps: ['$PX10Page', '$PX10View'],
+  px10_page_open__deps: ['$PX10Page', '$PX10View', '$PX10KeyList'],
   px10_page_open: function () {
     var canvas = PX10Page.element('screen');
     var keys = PX10Page.element('keys');
@@ -241,6 +245,7 @@ mergeInto(LibraryManager.library, {
     typing.addEventListener('input', PX10Page.onTyping);
     typing.addEventListener('beforeinput', PX10Page.onBeforeTyping);
     window.addEventListener('resize', PX10Page.layout);
+    PX10KeyList.start();
     if (navigator.maxTouchPoints > 0 || window.matchMedia('(pointer: coarse)').matches) {
       PX10Page.showKeys();
     }

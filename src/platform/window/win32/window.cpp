@@ -5,6 +5,7 @@
 
 #include "platform/window/sharp_scaling.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -13,7 +14,6 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kClassName[] = L"PX10Window";
-constexpr wchar_t kTitle[] = L"PX10";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
@@ -41,6 +41,14 @@ void LeaveOwnConsole() {
   }
 }
 
+std::wstring WideOf(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                         wide.data(), static_cast<int>(wide.size()));
+  wide.resize(static_cast<std::size_t>(std::max(0, length)));
+  return wide;
+}
+
 // The window's size for the step (0: the largest whole step that fits the
 // monitor's work area), its frame added.
 SIZE OpeningSize(int step, DWORD style) {
@@ -65,7 +73,7 @@ SIZE OpeningSize(int step, DWORD style) {
 
 } // namespace
 
-Win32Window::Win32Window(int step) {
+Win32Window::Win32Window(int step, const std::string& title) {
   LeaveOwnConsole();
   BecomeDensityAware();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -82,8 +90,8 @@ Win32Window::Win32Window(int step) {
                              "); --play runs without a window");
   }
   const SIZE size = OpeningSize(step, kWindowedStyle);
-  window_ = CreateWindowExW(0, kClassName, kTitle, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                            size.cx, size.cy, nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(0, kClassName, WideOf(title).c_str(), kWindowedStyle, CW_USEDEFAULT,
+                            CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
   if (window_ == nullptr) {
     throw std::runtime_error("cannot open the window (error " + std::to_string(GetLastError()) +
                              "); --play runs without a window");
@@ -170,8 +178,8 @@ void Win32Window::ToggleFullScreen() {
   InvalidateRect(window_, nullptr, FALSE);
 }
 
-std::unique_ptr<WindowDevice> OpenWindowDevice(int step) {
-  return std::make_unique<Win32Window>(step);
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step, const std::string& title) {
+  return std::make_unique<Win32Window>(step, title);
 }
 
 } // namespace platform
