@@ -6,7 +6,7 @@
 #include "display/number_text.h"
 #include "extras/cubic_function.h"
 #include "extras/exponential_function.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/power_function.h"
 #include "extras/sine_cosine.h"
 #include "extras/tangent_function.h"

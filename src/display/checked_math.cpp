@@ -47,13 +47,6 @@ double ValueOrRaise(Outcome outcome, std::source_location where) {
   return outcome.value;
 }
 
-std::optional<double> ValueIfAny(Outcome outcome) {
-  if (outcome.error != 0) {
-    return std::nullopt;
-  }
-  return outcome.value;
-}
-
 } // namespace
 
 double Divide(double a, double b, std::source_location where) {
@@ -72,12 +65,10 @@ double Checked(double x, std::source_location where) {
   return ValueOrRaise(Finite(x), where);
 }
 
-std::optional<double> TryDivide(double a, double b) {
-  return ValueIfAny(Quotient(a, b));
-}
-std::optional<double> TrySquareRoot(double x) {
-  return ValueIfAny(Root(x));
-}
 std::optional<double> TryPower(double x, double y) {
-  return ValueIfAny(PowerOf(x, y));
+  const Outcome outcome = PowerOf(x, y);
+  if (outcome.error != 0) {
+    return std::nullopt;
+  }
+  return outcome.value;
 }

@@ -1,6 +1,7 @@
 // Arithmetic that can fail. A task's own results raise a run-time error at the
-// caller's line, as they always did. Curves and value tables use the Try forms
-// and skip what cannot be computed: a point that is merely huge is no error.
+// caller's line, as they always did. The power and exponential curves and
+// value tables use TryPower (through ScaledPower) and skip what cannot be
+// computed: a point that is merely huge is no error.
 #pragma once
 
 #include <optional>
@@ -16,7 +17,5 @@ double Power(double x, double y, std::source_location where = std::source_locati
 // A value that is not finite: error 6; otherwise x.
 double Checked(double x, std::source_location where = std::source_location::current());
 
-// The same without errors: nothing where the throwing form would raise one.
-std::optional<double> TryDivide(double a, double b);
-std::optional<double> TrySquareRoot(double x);
+// Power without errors: nothing where it would raise one.
 std::optional<double> TryPower(double x, double y);

@@ -117,13 +117,16 @@ std::string NumberText(double x, std::source_location where) {
 }
 
 void PrintNumber(platform::Machine& pc, double x, std::source_location where) {
-  constexpr int kColumns = platform::TextScreen::kColumns;
   const std::string text = NumberText(x, where) + ' ';
-  const int room = kColumns + 1 - pc.PrintCursor().col;
-  if (static_cast<int>(text.size()) > room && static_cast<int>(text.size()) <= kColumns) {
+  if (NumberStartsNewRow(pc.PrintCursor().col, static_cast<int>(text.size()))) {
     pc.NewLine();
   }
   pc.Print(text);
+}
+
+bool NumberStartsNewRow(int col, int printedLength) {
+  constexpr int kColumns = platform::TextScreen::kColumns;
+  return printedLength > kColumns + 1 - col && printedLength <= kColumns;
 }
 
 double RoundTo(double x, int n) {

@@ -16,6 +16,9 @@ std::string NumberText(double x, std::source_location where = std::source_locati
 // would not fit into the rest of this one.
 void PrintNumber(platform::Machine& pc, double x,
                  std::source_location where = std::source_location::current());
+// Whether PrintNumber, with the cursor at col, starts a new row for a text of
+// this length (its blank included).
+bool NumberStartsNewRow(int col, int printedLength);
 
 // x rounded to n decimals (0 to 18), a tie going to the even neighbour.
 double RoundTo(double x, int n);

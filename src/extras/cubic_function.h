@@ -1,5 +1,5 @@
 // y = ax³ + bx² + cx + d with a ≠ 0: what the cubic task works out from its
-// entries and the rows it writes into the text panel.
+// entries and the rows it writes into the results frame.
 #pragma once
 
 #include "display/result_rows.h"

@@ -3,7 +3,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "extras/cubic_function.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/solve_cubic.h"
 #include "extras/value_table.h"
@@ -22,12 +22,10 @@ struct CubicTexts {
 
 std::vector<TaskDialogItem> Items(CubicTexts& in) {
   return {
-      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x) = ax³ + bx² + cx + d"_cp},
-      {7, 9, "Gib nun bitte a,b,c und d ein (a <> 0) !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &in.a},
-      {6, 20, "b = "_cp, 6, 26, &in.b},
-      {8, 2, "c = "_cp, 8, 8, &in.c},
-      {8, 20, "d = "_cp, 8, 26, &in.d},
+      ScreenText(5, "Schreibweise der Potenzfunktionen : y = ƒ(x) = ax³ + bx² + cx + d"_cp),
+      ScreenText(7, "Gib nun bitte a,b,c und d ein (a <> 0) !"_cp),
+      NumberFields(6, {{"a = "_cp, &in.a}, {"b = "_cp, &in.b}}),
+      NumberFields(8, {{"c = "_cp, &in.c}, {"d = "_cp, &in.d}}),
   };
 }
 
@@ -65,7 +63,6 @@ namespace {
 using namespace cubic_function;
 
 const TaskDeclaration<CubicTexts, Entries, Result> kTask = {
-    .self = CubicFunctionTask,
     .look = ExtrasLook(kRed, kWhite),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 11,
@@ -92,6 +89,4 @@ const TaskDeclaration<CubicTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer CubicFunctionTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry CubicFunctionTask = TaskEntry<kTask>;

@@ -1,5 +1,5 @@
 // y = c·a^x with c ≠ 0, a > 0 and a ≠ 1: the exponential task's values and
-// the rows it writes into the text panel.
+// the rows it writes into the results frame.
 #pragma once
 
 #include "display/result_rows.h"

@@ -2,7 +2,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "extras/exponential_function.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/scaled_power.h"
 #include "extras/value_table.h"
@@ -32,11 +32,10 @@ std::string_view Course(const exponential_function::Entries& f) {
 
 std::vector<TaskDialogItem> Items(ExponentialTexts& in) {
   return {
-      {5, 9, "Schreibweise der Exponentialfkt.: y = ƒ(x) = c * a^x"_cp},
-      {7, 9, "(c <> 0 ; a > 0 ; a <> 1)"_cp},
-      {9, 9, "Gib nun bitte c und a ein !"_cp},
-      {8, 2, "c = "_cp, 8, 8, &in.c},
-      {8, 20, "a = "_cp, 8, 26, &in.a},
+      ScreenText(5, "Schreibweise der Exponentialfkt.: y = ƒ(x) = c * a^x"_cp),
+      ScreenText(7, "(c <> 0 ; a > 0 ; a <> 1)"_cp),
+      ScreenText(9, "Gib nun bitte c und a ein !"_cp),
+      NumberFields(8, {{"c = "_cp, &in.c}, {"a = "_cp, &in.a}}),
   };
 }
 
@@ -67,7 +66,6 @@ namespace {
 using namespace exponential_function;
 
 const TaskDeclaration<ExponentialTexts, Entries, Result> kTask = {
-    .self = ExponentialFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 11,
@@ -93,6 +91,4 @@ const TaskDeclaration<ExponentialTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer ExponentialFunctionTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry ExponentialFunctionTask = TaskEntry<kTask>;

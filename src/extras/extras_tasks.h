@@ -20,6 +20,6 @@
   TASK(19, 8, "Kosinusfunktionen    "_cp, 'k', CosineFunctionTask)                                 \
   TASK(22, 8, "Tangensfunktionen    "_cp, 't', TangentFunctionTask)
 
-#define PX10_DECLARE_EXTRAS_TASK(row, col, caption, key, task) Transfer task(Session& session);
+#define PX10_DECLARE_EXTRAS_TASK(row, col, caption, key, task) extern const Entry task;
 PX10_EXTRAS_TASKS(PX10_DECLARE_EXTRAS_TASK)
 #undef PX10_DECLARE_EXTRAS_TASK

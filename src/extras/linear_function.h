@@ -1,5 +1,5 @@
 // y = mx + n: what the linear task works out from its entries and the rows
-// it writes into the text panel.
+// it writes into the results frame.
 #pragma once
 
 #include "display/result_rows.h"

@@ -2,7 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/linear_function.h"
 #include "extras/value_table.h"
@@ -19,10 +19,9 @@ struct LinearTexts {
 
 std::vector<TaskDialogItem> Items(LinearTexts& in) {
   return {
-      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
-      {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 6, 8, &in.m},
-      {6, 20, "n = "_cp, 6, 26, &in.n},
+      ScreenText(5, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp),
+      ScreenText(7, "Gib nun bitte m und n ein !"_cp),
+      NumberFields(6, {{"m = "_cp, &in.m}, {"n = "_cp, &in.n}}),
   };
 }
 
@@ -49,15 +48,15 @@ Result Compute(const Entries& f) {
   return {f, RoundTo(Divide(-f.n, f.m), 3)};
 }
 
-// The zero, the intercept with the course, then the table, whose y values
-// are the task's own results: one too large for a double is its run-time
-// error, where it is written.
+// The zero, the intercept with the course, then the table, whose y values are the
+// task's own results: one too large for a double is its run-time error, where it is written.
 std::vector<ResultRow> Rows(const Result& r) {
   const double m = r.line.m;
   const double n = r.line.n;
   return {
-      r.zero ? OnScreen(27, 4, {"Nullstelle : "_cp, *r.zero})
-             : OnScreen(27, 4, {"keine Nullstelle !"_cp}),
+      r.zero   ? OnScreen(27, 4, {"Nullstelle : "_cp, *r.zero})
+      : n == 0 ? OnScreen(27, 4, {"jede Zahl ist Nullstelle !"_cp})
+               : OnScreen(27, 4, {"keine Nullstelle !"_cp}),
       OnScreen(28, 4, {JoinLine({"Schnittpunkt mit y-Achse : y = "_cp, RoundTo(n, 3)}), Course(m)}),
       Drawn([m, n](platform::Machine& pc) {
         PrintValueTable(
@@ -73,7 +72,6 @@ namespace {
 using namespace linear_function;
 
 const TaskDeclaration<LinearTexts, Entries, Result> kTask = {
-    .self = LinearFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 9,
@@ -98,6 +96,4 @@ const TaskDeclaration<LinearTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer LinearFunctionTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry LinearFunctionTask = TaskEntry<kTask>;

@@ -1,5 +1,5 @@
 // y = a·x^n with n < 100: where the power task leaves x out, its values and
-// the rows it writes into the text panel.
+// the rows it writes into the results frame.
 #pragma once
 
 #include "display/result_rows.h"

@@ -2,7 +2,7 @@
 #include "display/checked_math.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/power_function.h"
 #include "extras/scaled_power.h"
@@ -40,9 +40,14 @@ ResultRow ClassRow(std::string_view text) {
   return OnScreen(kClassRow, kClassColumn, {text});
 }
 
-// Row 28: at most one text. The root texts come first, only for a = 1 and
-// n ≥ 0; the line y = x and the parallel end the classification there.
+// Row 28: at most one text. y = 0 is no parabola, hyperbola or fraction of
+// any kind. The root texts come first, only for a = 1 and n ≥ 0; the line
+// y = x and the parallel end the classification there.
 void AddClassRows(std::vector<ResultRow>& rows, double a, double n) {
+  if (a == 0) {
+    rows.push_back(ClassRow("Der Graph liegt auf der x-Achse !"_cp));
+    return;
+  }
   if (a == 1 && n >= 0) {
     if (n == 1) {
       rows.push_back(ClassRow("Funktionsgraph ist die Gerade y = x !"_cp));
@@ -67,10 +72,9 @@ void AddClassRows(std::vector<ResultRow>& rows, double a, double n) {
 
 std::vector<TaskDialogItem> Items(PowerTexts& in) {
   return {
-      {5, 9, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp},
-      {7, 9, "Gib nun bitte a und n ein (n < 100) !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &in.a},
-      {6, 20, "n = "_cp, 6, 26, &in.n},
+      ScreenText(5, "Schreibweise der Potenzfunktionen : y = ƒ(x)= a * x^n"_cp),
+      ScreenText(7, "Gib nun bitte a und n ein (n < 100) !"_cp),
+      NumberFields(6, {{"a = "_cp, &in.a}, {"n = "_cp, &in.n}}),
   };
 }
 
@@ -111,7 +115,6 @@ namespace {
 using namespace power_function;
 
 const TaskDeclaration<PowerTexts, Entries, Result> kTask = {
-    .self = PowerFunctionTask,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 9,
@@ -136,6 +139,4 @@ const TaskDeclaration<PowerTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer PowerFunctionTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry PowerFunctionTask = TaskEntry<kTask>;

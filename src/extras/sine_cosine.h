@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-// The panel rows 24, 25, 26 and 28 of y = a·sin(bx) or y = a·cos(bx):
+// The result rows 24, 25, 26 and 28 of y = a·sin(bx) or y = a·cos(bx):
 // stretching, range, domain and smallest period.
 std::vector<ResultRow> SineCosinePropertyRows(double a, double b);
 
@@ -27,7 +27,7 @@ struct Entries {
   double a, b, step;
 };
 
-// Each task's panel: the property rows and its zeros in row 27.
+// Each task's result rows: the property rows and its zeros in row 27.
 std::vector<ResultRow> SineRows(const Entries& f);
 std::vector<ResultRow> CosineRows(const Entries& f);
 

@@ -3,7 +3,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "display/pi_value.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
 #include "extras/sine_cosine.h"
@@ -35,7 +35,6 @@ struct Variant {
   std::string_view beforeDegrees;
   double degrees; // ... and of degrees/b
   Wave wave;
-  Entry restart;
 };
 
 // The two tasks' forms, told apart by these.
@@ -52,7 +51,6 @@ const Variant kSine = {
     "[ bzw.von"_cp,
     180,
     Wave::Sine,
-    SineFunctionTask,
 };
 
 const Variant kCosine = {
@@ -65,7 +63,6 @@ const Variant kCosine = {
     " [ bzw.von"_cp,
     90,
     Wave::Cosine,
-    CosineFunctionTask,
 };
 
 // By how abs(v) compares with 1: above, equal, below.
@@ -84,11 +81,10 @@ using sine_cosine::Entries;
 
 template <const Variant& V> std::vector<TaskDialogItem> Items(PeriodicTexts& in) {
   return {
-      {5, 9, V.notation},
-      {6, 9, "Gib nun bitte a und b [ a <> 0 und b > 0 ] ein !"_cp},
-      {7, 9, V.normal},
-      {6, 2, "a = "_cp, 6, 8, &in.a},
-      {6, 20, "b = "_cp, 6, 26, &in.b},
+      ScreenText(5, V.notation),
+      ScreenText(6, "Gib nun bitte a und b [ a <> 0 und b > 0 ] ein !"_cp),
+      ScreenText(7, V.normal),
+      NumberFields(6, {{"a = "_cp, &in.a}, {"b = "_cp, &in.b}}),
   };
 }
 
@@ -107,7 +103,6 @@ template <const Variant& V> std::vector<ResultRow> Rows(const Entries& f) {
 
 template <const Variant& V, typename Key>
 const TaskDeclaration<PeriodicTexts, Entries, Entries, Key> kTask = {
-    .self = V.restart,
     .look = ExtrasLook(kYellow, kWhite),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 9,
@@ -169,10 +164,5 @@ std::optional<double> SineCosineBandPeriod(double b) {
   return Divide(2 * piValue, b);
 }
 
-Transfer SineFunctionTask(Session& session) {
-  return RunTask(session, kTask<kSine, SineForm>);
-}
-
-Transfer CosineFunctionTask(Session& session) {
-  return RunTask(session, kTask<kCosine, CosineForm>);
-}
+const Entry SineFunctionTask = TaskEntry<kTask<kSine, SineForm>>;
+const Entry CosineFunctionTask = TaskEntry<kTask<kCosine, CosineForm>>;

@@ -1,5 +1,5 @@
 // y = a·tan(bx) with a ≠ 0 and b > 0: what the tangent task works out from
-// its entries and the rows it writes into the text panel.
+// its entries and the rows it writes into the results frame.
 #pragma once
 
 #include "display/result_rows.h"

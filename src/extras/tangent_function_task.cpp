@@ -3,7 +3,7 @@
 #include "display/line_pieces.h"
 #include "display/number_text.h"
 #include "display/pi_value.h"
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "extras/extras_tasks.h"
 #include "extras/periodic_entries.h"
 #include "extras/tangent_function.h"
@@ -49,11 +49,10 @@ std::string Headline(double a, double b) {
 
 std::vector<TaskDialogItem> Items(PeriodicTexts& in) {
   return {
-      {5, 9, "Schreibweise der Tangensfunktion : y = ƒ(x) = a·tan(bx)"_cp},
-      {6, 9, "Gib nun bitte a und b [ a <> 0 ; b > 0 ] ein !"_cp},
-      {7, 9, "Bei der normalen Tangensfunktionen sind a = 1 und b = 1 !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &in.a},
-      {6, 20, "b = "_cp, 6, 26, &in.b},
+      ScreenText(5, "Schreibweise der Tangensfunktion : y = ƒ(x) = a·tan(bx)"_cp),
+      ScreenText(6, "Gib nun bitte a und b [ a <> 0 ; b > 0 ] ein !"_cp),
+      ScreenText(7, "Bei der normalen Tangensfunktionen sind a = 1 und b = 1 !"_cp),
+      NumberFields(6, {{"a = "_cp, &in.a}, {"b = "_cp, &in.b}}),
   };
 }
 
@@ -104,7 +103,6 @@ Transfer Graph(Session& s, const Result& t, Entry self) {
 struct TangentForm {};
 
 const TaskDeclaration<PeriodicTexts, Entries, Result, TangentForm> kTask = {
-    .self = TangentFunctionTask,
     .look = ExtrasLook(kYellow, kYellow),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 9,
@@ -120,6 +118,4 @@ const TaskDeclaration<PeriodicTexts, Entries, Result, TangentForm> kTask = {
 
 } // namespace
 
-Transfer TangentFunctionTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry TangentFunctionTask = TaskEntry<kTask>;

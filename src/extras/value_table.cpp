@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -22,6 +21,7 @@ constexpr int kLastX = 4;
 constexpr int kEntries = kLastX - kFirstX + 1;
 constexpr int kCellWidth = 8;
 constexpr double kBlankFrom = 1e10;
+constexpr int kColumns = platform::TextScreen::kColumns;
 
 void PrintAt(platform::Machine& pc, int row, int col, std::string_view text) {
   pc.Locate(row, col);
@@ -50,17 +50,43 @@ void PrintEntry(platform::Machine& pc, int row, int col, const TableEntry& entry
   pc.NewLine();
 }
 
-// An entry that runs into the next one shown would lose its end under it and
+// The cells an entry's text covers where it really lands, counted from the
+// start of the y row: a number that does not fit into the rest of the row
+// starts the next one, and its blank follows it.
+struct Cells {
+  int first = 0;
+  int text = 0;    // the cells of its text
+  int printed = 0; // and of its blank
+};
+
+Cells CellsOf(int k, const TableEntry& entry) {
+  const int col = ColumnOf(k);
+  const int length = static_cast<int>(EntryText(entry).size());
+  if (!std::holds_alternative<double>(entry)) {
+    return {col - 1, length, length};
+  }
+  const int first = NumberStartsNewRow(col, length + 1) ? kColumns : col - 1;
+  return {first, length, length + 1};
+}
+
+// Whether the entry printed later covers part of own's text (own's blank may
+// go under it).
+bool Covers(const Cells& later, const Cells& own) {
+  return later.printed > 0 && later.first < own.first + own.text &&
+         own.first < later.first + later.printed;
+}
+
+// An entry that runs into one shown after it would lose its end under it and
 // read as a wrong number, so its cell stays blank. The last entry has the
 // rest of the row.
 std::array<bool, kEntries> ShownEntries(const std::array<TableEntry, kEntries>& entries) {
   std::array<bool, kEntries> shown{};
-  int nextStart = std::numeric_limits<int>::max();
+  std::array<Cells, kEntries> cells;
   for (int k = kEntries - 1; k >= 0; --k) {
-    const int length = static_cast<int>(EntryText(entries[k]).size());
-    shown[k] = k == kEntries - 1 || ColumnOf(k) + length <= nextStart;
-    if (shown[k] && length > 0) {
-      nextStart = ColumnOf(k);
+    cells[k] = CellsOf(k, entries[k]);
+    shown[k] = true;
+    for (int later = k + 1; later < kEntries; ++later) {
+      shown[k] = shown[k] && !(shown[later] && Covers(cells[later], cells[k]));
     }
   }
   return shown;

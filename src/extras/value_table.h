@@ -1,5 +1,5 @@
 // The x/y value table of the linear, power, exponential and cubic tasks, in
-// the text panel below the graph.
+// the results frame below the graph.
 #pragma once
 
 #include "platform/machine.h"
@@ -17,9 +17,10 @@ enum class TableRows {
 // A y entry: a number, written as PrintNumber writes it, or a text as it stands.
 using TableEntry = std::variant<double, std::string>;
 
-// x = -3 ... 4 with entry(x) below each, the k-th at column 8k + 3: an entry
-// that would run into the next one shown leaves its cell blank; the last one
-// starts the next row if it does not fit into the rest of its own.
+// x = -3 ... 4 with entry(x) below each, the k-th at column 8k + 3. A number
+// that does not fit into the rest of its row starts the next, as PrintNumber
+// writes it; an entry that would run into one shown after it, where that one
+// lands, leaves its cell blank.
 void PrintValueTable(platform::Machine& pc, const std::function<TableEntry(double)>& entry,
                      TableRows rows);
 

@@ -22,11 +22,10 @@ void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f);
 // That, then the command loop.
 Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart);
 
-// The command loop of the quadratic tasks' graph screen: m, Esc, d, g, k, r,
-// s, c, z; every other key leads to restart.
+// The command loop of the quadratic tasks' graph screen, on the rows of
+// QuadraticCommands(); every other key leads to restart.
 Transfer GraphCommandLoop(Session& s, Entry restart);
-// The rows of that loop, every command of a graph screen among them, in the
-// order of the key help.
+// Every command of a graph screen, in the order of the key help.
 std::span<const GraphCommand> QuadraticCommands();
 // "s" stores the current function, "c" empties the store, "z" says nothing is stored.
 void StoreCommand(Session& s, char key);

@@ -50,7 +50,6 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
 // "g" one step larger up to 135, "k" one step smaller down to 5; at either
 // limit the scale stays and the screen is still redrawn.
 void ZoomCommand(Session& s, char key);
-// Grid on if off, else off.
 void ToggleGrid(GraphView& view);
 
 inline constexpr char kEscChar = platform::CharCode(platform::key::kEsc);

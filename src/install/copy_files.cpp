@@ -1,10 +1,14 @@
 #include "install/copy_files.h"
 
-#include "install/file_copy.h"
+#include "install/german_reason.h"
+#include "install/install_error.h"
+#include "install/install_list.h"
+#include "install/source_files.h"
+#include "install/utf8_path.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace install {
@@ -20,145 +24,26 @@ const std::string kSourceRoot = "A:\\";
 std::string Shown(const fs::path& path) {
   std::error_code error;
   const fs::path absolute = fs::absolute(path, error);
-  return "(" + (error ? path : absolute).string() + ")";
+  return "(" + Utf8OfPath(error ? path : absolute) + ")";
 }
 
-std::string GermanReason(const std::error_code& error) {
-  using std::errc;
-  if (error == errc::no_space_on_device || IsQuotaExceeded(error)) {
-    return "Der Datenträger ist voll.";
-  }
-  if (error == errc::permission_denied || error == errc::operation_not_permitted) {
-    return "Zugriff verweigert.";
-  }
-  if (error == errc::read_only_file_system) {
-    return "Der Datenträger ist schreibgeschützt.";
-  }
-  if (error == errc::no_such_file_or_directory) {
-    return "Datei oder Verzeichnis nicht gefunden.";
-  }
-  if (error == errc::not_a_directory || error == errc::file_exists) {
-    return "Ein Teil des Pfades ist kein Verzeichnis.";
-  }
-  if (error == errc::filename_too_long) {
-    return "Der Name ist zu lang.";
-  }
-  if (error == errc::is_a_directory) {
-    return "Dort liegt ein Verzeichnis gleichen Namens.";
-  }
-  if (error == errc::not_supported) {
-    return "Das ist keine gewöhnliche Datei.";
-  }
-  if (error == errc::too_many_symbolic_link_levels) {
-    return "Einer Verknüpfung wird nicht gefolgt.";
-  }
-  if (error == errc::io_error) {
-    return "Lese- oder Schreibfehler auf dem Datenträger.";
-  }
-  return "Fehler Nr. " + std::to_string(error.value()) + ".";
+// Named as the copy command would have named it: the typed path and a backslash.
+std::string TargetName(std::string_view target) {
+  const bool closed = !target.empty() && (target.back() == '\\' || target.back() == '/');
+  return std::string(target) + (closed ? "" : "\\");
 }
 
-// With links resolved as far as the path exists.
-fs::path Resolved(const fs::path& path) {
-  std::error_code error;
-  const fs::path resolved = fs::weakly_canonical(path, error);
-  return error ? path.lexically_normal() : resolved;
-}
-
-bool Inside(const fs::path& path, const fs::path& folder) {
-  const fs::path inner = Resolved(path);
-  const fs::path outer = Resolved(folder);
-  return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
-}
-
-// What the root of A: holds, by name: the regular files to copy (a link
-// inside A: by the file it leads to) and, for everything else, why not.
-struct SourceEntry {
-  std::string name;
-  fs::path file;      // empty: left out
-  std::string reason; // why it is left out
-};
-
-SourceEntry EntryOf(const fs::directory_entry& entry, const fs::path& root) {
-  const std::string name = entry.path().filename().string();
-  std::error_code error;
-  const fs::file_status status = entry.symlink_status(error);
-  fs::path file = entry.path();
-  fs::file_status target = status;
-  if (fs::is_symlink(status)) {
-    file = fs::canonical(entry.path(), error);
-    if (error) {
-      return {name, {}, "eine Verknüpfung ohne Ziel."};
-    }
-    if (!Inside(file, root)) {
-      return {name, {}, "eine Verknüpfung aus " + kSourceDriveName + " hinaus."};
-    }
-    target = fs::status(file, error);
-  }
-  if (fs::is_regular_file(target)) {
-    return {name, file, ""};
-  }
-  if (fs::is_directory(target)) {
-    return {name, {}, "ein Verzeichnis."};
-  }
-  return {name, {}, "keine gewöhnliche Datei."};
-}
-
-std::vector<SourceEntry> EntriesIn(const fs::path& folder, std::error_code& error) {
-  std::vector<SourceEntry> entries;
-  const fs::path root = Resolved(folder);
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    entries.push_back(EntryOf(*it, root));
-  }
-  std::sort(entries.begin(), entries.end(),
-            [](const SourceEntry& a, const SourceEntry& b) { return a.name < b.name; });
-  return entries;
-}
-
-// A file the user may not write to, which the copy replaces all the same, as
-// a school installs over its old copy.
-bool ReadOnlyFile(const fs::path& path) {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(path, error);
-  return !error && fs::is_regular_file(status) &&
-         (status.permissions() & fs::perms::owner_write) == fs::perms::none;
-}
-
-// Copies into a new file beside the final name first, so that a fault never
-// leaves half a file under it and a program running from the target can
-// still be replaced; the rename puts the file in place of whatever bears
-// the name, a link too, and never writes through it.
-bool CopyOne(const fs::path& from, const fs::path& to, std::error_code& error) {
-  fs::path partial;
-  error.clear();
-  if (!CopyToNewFile(from, to.parent_path(), partial, error)) {
-    return false;
-  }
-  fs::rename(partial, to, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(partial, ignored); // the installer's own new file
-    return false;
-  }
-  return true;
-}
-
-// The folder with its parents. A drive that is not there is named so: the
-// library's own walk up to it reports a name too long on Windows.
-void CreateFolders(const fs::path& folder, std::error_code& error) {
-  if (folder.has_root_path() && !fs::is_directory(folder.root_path(), error)) {
-    error = std::make_error_code(std::errc::no_such_file_or_directory);
-    return;
-  }
-  fs::create_directories(folder, error);
+std::string Unmapped(char letter) {
+  const std::string drive = std::string(1, letter) + ":";
+  return "Laufwerk " + drive + " ist keinem Ordner zugeordnet (--drive " + letter + "=ORDNER).";
 }
 
 class Copy {
 public:
-  Copy(const ReportLine& report, std::string targetName)
-      : report_(report), targetName_(std::move(targetName)) {}
+  Copy(const ReportLine& report, const StopRequested& stop, std::string_view target)
+      : report_(report), stop_(stop), targetName_(TargetName(target)) {}
 
-  bool Run(const DriveMap& drives, std::string_view target) {
+  CopyOutcome Run(const DriveMap& drives, std::string_view target) {
     report_("Quelldateien werden gelesen...");
     const auto source = drives.Folder(kSourceDrive);
     if (!source) {
@@ -168,86 +53,173 @@ public:
     if (const auto* unmapped = std::get_if<UnmappedDrive>(&resolved)) {
       return Fail(Unmapped(unmapped->letter));
     }
-    return CopyAll(*source, std::get<DosFolder>(resolved));
+    if (std::holds_alternative<NoNetworkPath>(resolved)) {
+      return Fail("Das Verzeichnis " + targetName_ +
+                  " liegt im Netzwerk; Netzwerkpfade gibt es hier nicht.");
+    }
+    const auto& dos = std::get<DosFolder>(resolved);
+    const auto entries = ReadSource(*source);
+    if (!entries) {
+      return CopyOutcome::Failed;
+    }
+    std::error_code error;
+    const auto folder = TargetFolder::Open(dos.root, dos.names, *source, error);
+    if (!folder) {
+      return Fail(Refusal(dos.Folder(), error));
+    }
+    return Install(*folder, *entries, dos.Folder());
   }
 
 private:
-  static std::string Unmapped(char letter) {
-    const std::string drive = std::string(1, letter) + ":";
-    return "Laufwerk " + drive + " ist keinem Ordner zugeordnet (--drive " + letter + "=ORDNER).";
-  }
-
-  bool CopyAll(const fs::path& from, const DosFolder& target) {
-    const fs::path& to = target.folder;
+  std::optional<std::vector<SourceEntry>> ReadSource(const fs::path& from) {
     std::error_code error;
     if (!fs::is_directory(from, error)) {
-      return Fail(kSourceDriveName + " " + Shown(from) + " ist nicht vorhanden.");
+      Fail(kSourceDriveName + " " + Shown(from) + " ist nicht vorhanden.");
+      return std::nullopt;
     }
-    const std::vector<SourceEntry> entries = EntriesIn(from, error);
+    auto entries = EntriesIn(from, error);
     if (error) {
-      return Fail(kSourceDriveName + " " + Shown(from) +
-                  " kann nicht gelesen werden: " + GermanReason(error));
+      Fail(kSourceDriveName + " " + Shown(from) +
+           " kann nicht gelesen werden: " + GermanReason(error));
+      return std::nullopt;
     }
     if (std::none_of(entries.begin(), entries.end(),
                      [](const SourceEntry& entry) { return !entry.file.empty(); })) {
-      return Fail("Auf " + kSourceDriveName + " " + Shown(from) + " liegen keine Dateien.");
+      Fail("Auf " + kSourceDriveName + " " + Shown(from) + " liegen keine Dateien.");
+      return std::nullopt;
     }
-    if (Inside(to, from)) {
-      return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) + " liegt auf " +
-                  kSourceDriveName + " selbst; ein Verzeichnis wird nicht in sich kopiert.");
+    if (!HoldsTheProgram(entries)) {
+      Fail("Auf " + kSourceDriveName + " " + Shown(from) + " fehlt das Programm " +
+           std::string(kProgramFile) + ". " + std::string(kUnpackFirst));
+      return std::nullopt;
     }
-    if (!Inside(to, target.root)) {
-      return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) +
-                  " liegt hinter einer Verknüpfung außerhalb seines Laufwerks; "
-                  "es wird nicht angelegt.");
+    return entries;
+  }
+
+  std::string Refusal(const fs::path& to, const std::error_code& error) const {
+    const std::string folder = "Das Verzeichnis " + targetName_ + " " + Shown(to);
+    if (error == InstallError::InsideSource) {
+      return folder + " liegt auf " + kSourceDriveName +
+             " selbst; ein Verzeichnis wird nicht in sich kopiert.";
     }
-    CreateFolders(to, error);
-    if (error || !fs::is_directory(to, error)) {
-      return Fail("Das Verzeichnis " + targetName_ + " " + Shown(to) +
-                  " kann nicht angelegt werden: " +
-                  GermanReason(error ? error : std::make_error_code(std::errc::not_a_directory)));
+    if (error == InstallError::OutOfDrive) {
+      return folder + " liegt hinter einer Verknüpfung außerhalb seines Laufwerks; "
+                      "es wird nicht angelegt.";
+    }
+    return folder + " kann nicht angelegt werden: " + GermanReason(error);
+  }
+
+  CopyOutcome Install(TargetFolder& folder, const std::vector<SourceEntry>& entries,
+                      const fs::path& to) {
+    std::error_code error;
+    if (!folder.Lock(error)) {
+      const std::string shown = targetName_ + " " + Shown(to);
+      return Fail(folder, error == InstallError::Busy
+                              ? "In das Verzeichnis " + shown +
+                                    " kopiert gerade ein anderes Install-Programm; versuche es "
+                                    "bitte später noch einmal."
+                              : "Das Verzeichnis " + shown +
+                                    " kann nicht beschrieben werden: " + GermanReason(error));
     }
     for (const SourceEntry& entry : entries) {
+      if (!entry.file.empty() && folder.Entry(entry.name).kind == TargetEntry::Kind::Folder) {
+        return Fail(folder, NotCopied(entry, std::make_error_code(std::errc::is_a_directory)));
+      }
+    }
+    std::vector<Temporary> temporaries(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i].file.empty() &&
+          !folder.WriteTemporary(entries[i].file, stop_, temporaries[i], error)) {
+        if (error == InstallError::Stopped) {
+          return Stop(folder);
+        }
+        return Fail(folder, NotCopied(entries[i], error));
+      }
+    }
+    const InstallList before = InstallList::Parse(folder.ReadList());
+    InstallList after;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const SourceEntry& entry = entries[i];
       const std::string shown = kSourceRoot + entry.name;
       if (entry.file.empty()) {
         report_(shown + " wird nicht kopiert: " + entry.reason);
         continue;
       }
-      const fs::path file = to / entry.name;
-      const bool readOnly = ReadOnlyFile(file);
-      if (!CopyOne(entry.file, file, error)) {
-        return Fail(shown + " kann nicht nach " + targetName_ +
-                    " kopiert werden: " + GermanReason(error));
+      const TargetEntry old = folder.Entry(entry.name);
+      if (!folder.Commit(temporaries[i], entry.name, error)) {
+        return Fail(folder, NotCopied(entry, error));
       }
       report_(shown);
-      if (readOnly) {
-        report_("  Die schreibgeschützte Datei " + targetName_ + entry.name + " wurde ersetzt.");
-      }
+      ReportReplaced(entry.name, old, before);
+      after.Put(entry.name, temporaries[i].stamp);
       ++copied_;
     }
+    KeepListed(folder, before, after);
     Count();
-    return true;
+    report_("Parabolix 1.0 ist jetzt im Verzeichnis " + targetName_ + " " + Shown(to) +
+            " installiert.");
+    return stop_() ? CopyOutcome::Stopped : CopyOutcome::Copied;
   }
 
-  bool Fail(const std::string& message) {
+  std::string NotCopied(const SourceEntry& entry, const std::error_code& error) const {
+    return kSourceRoot + entry.name + " kann nicht nach " + targetName_ +
+           " kopiert werden: " + GermanReason(error);
+  }
+
+  void ReportReplaced(const std::string& name, const TargetEntry& old, const InstallList& list) {
+    const bool ours = old.kind == TargetEntry::Kind::File && list.Holds(name, old.stamp);
+    if (old.kind == TargetEntry::Kind::Absent || (ours && !old.readOnly)) {
+      return;
+    }
+    report_(std::string("  Die ") + (old.readOnly ? "schreibgeschützte " : "") + "Datei " +
+            targetName_ + name + (ours ? "" : " war nicht von Parabolix und") + " wurde ersetzt.");
+  }
+
+  // The files an earlier run listed stay listed while they are as it left them.
+  static void KeepListed(TargetFolder& folder, const InstallList& before, InstallList& after) {
+    for (const auto& [name, stamp] : before.Files()) {
+      const TargetEntry entry = folder.Entry(name);
+      if (!after.Files().contains(name) && entry.kind == TargetEntry::Kind::File &&
+          entry.stamp == stamp) {
+        after.Put(name, stamp);
+      }
+    }
+    // Without the list a later run only says that it replaced these files.
+    folder.WriteList(after.Text());
+  }
+
+  CopyOutcome Stop(TargetFolder& folder) {
+    folder.Abandon();
+    report_("Das Install-Programm wurde abgebrochen; im Verzeichnis " + targetName_ +
+            " bleibt alles, wie es war.");
+    Count();
+    return CopyOutcome::Stopped;
+  }
+
+  CopyOutcome Fail(TargetFolder& folder, const std::string& message) {
+    folder.Abandon();
+    return Fail(message);
+  }
+
+  CopyOutcome Fail(const std::string& message) {
     report_(message);
     Count();
-    return false;
+    return CopyOutcome::Failed;
   }
 
   void Count() { report_(std::to_string(copied_) + " Datei(en) kopiert"); }
 
   const ReportLine& report_;
+  const StopRequested& stop_;
   std::string targetName_;
   int copied_ = 0;
 };
 
 } // namespace
 
-bool InstallDistribution(const DriveMap& drives, std::string_view target,
-                         const ReportLine& report) {
-  // Named as the copy command would have named it: the typed path and a backslash.
-  return Copy(report, std::string(target) + "\\").Run(drives, target);
+CopyOutcome InstallDistribution(const DriveMap& drives, std::string_view target,
+                                const ReportLine& report, const StopRequested& stop) {
+  return Copy(report, stop, target).Run(drives, target);
 }
 
 } // namespace install

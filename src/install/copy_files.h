@@ -3,6 +3,7 @@
 #pragma once
 
 #include "install/drive_map.h"
+#include "install/target_folder.h"
 
 #include <functional>
 #include <string>
@@ -13,13 +14,17 @@ namespace install {
 // One line of the report, UTF-8.
 using ReportLine = std::function<void(const std::string&)>;
 
+enum class CopyOutcome { Copied, Failed, Stopped };
+
 // Creates the folder the DOS path target (UTF-8) leads to, with its parents,
-// and copies every regular file of A: into it, overwriting existing ones and
-// keeping their permissions; a file replaces its old copy only once it is
-// complete, and nothing found in the target is written through. Reports each
-// file copied, each entry of A: left out and why, a read-only file replaced,
-// a fault in German and the closing count; stops at the first fault, keeping
-// the files copied before it. True after a full copy.
-bool InstallDistribution(const DriveMap& drives, std::string_view target, const ReportLine& report);
+// and copies every regular file of A: into it, as one set: all are written
+// under names of their own first, and only when all are complete do they
+// take their names, replacing the old ones. Reports each file copied, each
+// entry of A: left out and why, a replaced file that was read-only or not
+// put there by an installer, a fault in German and the closing count. After
+// a fault or a stop the target holds what it held before, and folders made
+// for it are removed again.
+CopyOutcome InstallDistribution(const DriveMap& drives, std::string_view target,
+                                const ReportLine& report, const StopRequested& stop);
 
 } // namespace install

@@ -1,23 +1,40 @@
 #include "install/copy_report.h"
 
+#include "install/report_output.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
 
-#include <iostream>
+#include <utility>
 
 namespace {
 
 using platform::TextScreen;
 
+constexpr char kUnshown = '?';
+
+// The character at text[i] and its length; length 0 when the bytes there
+// are no UTF-8 character in its shortest form.
+std::pair<char32_t, std::size_t> CharacterAt(const std::string& text, std::size_t i) {
+  std::size_t next = i;
+  try {
+    const char32_t cp = platform::detail::DecodeUtf8(text, next);
+    return {cp, next - i};
+  } catch (const char*) {
+    return {0, 0};
+  }
+}
+
+bool IsControl(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+}
+
 // Characters without a code-page byte show as '?'.
 std::string ScreenText(const std::string& utf8) {
   std::string text;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    const auto byte = platform::FromUtf8(utf8.substr(i, length));
-    text += byte && byte->size() == 1 ? *byte : "?";
-    i += length;
+    const auto [cp, length] = CharacterAt(utf8, i);
+    const auto byte = length == 0 ? std::nullopt : platform::CodePageByte(cp);
+    text += byte ? static_cast<char>(*byte) : kUnshown;
+    i += length == 0 ? 1 : length;
   }
   return text;
 }
@@ -35,25 +52,32 @@ void ScrollUp(platform::Machine& pc) {
   }
 }
 
-// Where the next line goes; a cleared screen starts again at the top.
-int nextRow = 1;
-int reportGeneration = -1;
-
 } // namespace
 
-void ShowReportLine(platform::Machine& pc, const std::string& utf8) {
-  std::cout << utf8 << std::endl;
-  if (reportGeneration != pc.ScreenGeneration()) {
-    reportGeneration = pc.ScreenGeneration();
-    nextRow = 1;
+std::string PrintableLine(const std::string& bytes) {
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto [cp, length] = CharacterAt(bytes, i);
+    line += length == 0 || IsControl(cp) ? std::string(1, kUnshown) : bytes.substr(i, length);
+    i += length == 0 ? 1 : length;
   }
-  const std::string text = ScreenText(utf8);
+  return line;
+}
+
+void CopyReport::Show(const std::string& utf8) {
+  const std::string line = PrintableLine(utf8);
+  lost_ = !WriteReportLine(line) || lost_;
+  if (generation_ != pc_.ScreenGeneration()) {
+    generation_ = pc_.ScreenGeneration();
+    nextRow_ = 1;
+  }
+  const std::string text = ScreenText(line);
   for (std::size_t start = 0; start == 0 || start < text.size(); start += TextScreen::kColumns) {
-    if (nextRow > TextScreen::kRows) {
-      ScrollUp(pc);
-      nextRow = TextScreen::kRows;
+    if (nextRow_ > TextScreen::kRows) {
+      ScrollUp(pc_);
+      nextRow_ = TextScreen::kRows;
     }
-    pc.Locate(nextRow++, 1);
-    pc.Print(text.substr(start, TextScreen::kColumns));
+    pc_.Locate(nextRow_++, 1);
+    pc_.Print(text.substr(start, TextScreen::kColumns));
   }
 }

@@ -1,22 +1,41 @@
 #include "install/drive_map.h"
 
+#include "install/utf8_path.h"
+
 #include <algorithm>
 #include <cctype>
-#include <string_view>
-#include <vector>
 
 namespace install {
 
 namespace {
 
 constexpr char kCurrentDrive = 'C';
+constexpr std::string_view kSeparators = "\\/";
 
 bool IsDriveLetter(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80;
 }
 
+bool IsSeparator(char c) {
+  return kSeparators.find(c) != std::string_view::npos;
+}
+
 char Upper(char letter) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
+
+// The next name of path from start on, start moved past it and its separator.
+std::string_view NextName(std::string_view path, std::size_t& start) {
+  const std::size_t end = std::min(path.find_first_of(kSeparators, start), path.size());
+  const std::string_view name = path.substr(start, end - start);
+  start = end + 1;
+  return name;
+}
+
+// "px.  " is "px", as DOS and Windows take it; "..." is nothing.
+std::string_view WithoutTrailingDotsAndBlanks(std::string_view name) {
+  const std::size_t last = name.find_last_not_of(". ");
+  return last == std::string_view::npos ? std::string_view() : name.substr(0, last + 1);
 }
 
 } // namespace
@@ -29,7 +48,7 @@ bool DriveMap::MapOption(std::string_view option) {
   if (option.size() < 3 || !IsDriveLetter(option[0]) || option[1] != '=') {
     return false;
   }
-  Map(option[0], std::filesystem::path(option.substr(2)));
+  Map(option[0], PathOfUtf8(option.substr(2)));
   return true;
 }
 
@@ -41,45 +60,55 @@ std::optional<std::filesystem::path> DriveMap::Folder(char letter) const {
   return found->second;
 }
 
-std::variant<DosFolder, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
-                                                      std::string_view dosPath) {
-  std::optional<char> drive;
-  if (dosPath.size() >= 2 && IsDriveLetter(dosPath[0]) && dosPath[1] == ':') {
-    drive = Upper(dosPath[0]);
-    dosPath.remove_prefix(2);
-  } else if (dosPath.empty() || dosPath.front() == '\\' || dosPath.front() == '/') {
-    drive = kCurrentDrive;
+std::filesystem::path DosFolder::Folder() const {
+  std::filesystem::path folder = root;
+  for (const std::string& name : names) {
+    folder /= PathOfUtf8(name);
   }
+  return folder;
+}
+
+std::variant<DosFolder, UnmappedDrive, NoNetworkPath> ResolveDosPath(const DriveMap& drives,
+                                                                     std::string_view dosPath) {
   std::filesystem::path root;
-  if (drive) {
-    const auto folder = drives.Folder(*drive);
+  std::size_t start = 0;
+  if (dosPath.size() >= 2 && IsSeparator(dosPath[0]) && IsSeparator(dosPath[1])) {
+    if (!drives.NetworkPaths()) {
+      return NoNetworkPath{};
+    }
+    start = 2;
+    const std::string_view server = NextName(dosPath, start);
+    const std::string_view share = start <= dosPath.size() ? NextName(dosPath, start) : "";
+    root = PathOfUtf8("\\\\" + std::string(server) + "\\" + std::string(share) + "\\");
+  } else if (dosPath.size() >= 2 && IsDriveLetter(dosPath[0]) && dosPath[1] == ':') {
+    const auto folder = drives.Folder(dosPath[0]);
     if (!folder) {
-      return UnmappedDrive{*drive};
+      return UnmappedDrive{Upper(dosPath[0])};
+    }
+    root = *folder;
+    start = 2;
+  } else if (dosPath.empty() || IsSeparator(dosPath.front())) {
+    const auto folder = drives.Folder(kCurrentDrive);
+    if (!folder) {
+      return UnmappedDrive{kCurrentDrive};
     }
     root = *folder;
   } else {
     std::error_code error; // a vanished current folder: the path stays relative
     root = std::filesystem::current_path(error);
   }
-  std::vector<std::string_view> names;
-  std::size_t start = 0;
+  std::vector<std::string> names;
   while (start <= dosPath.size()) {
-    const std::size_t end = std::min(dosPath.find_first_of("\\/", start), dosPath.size());
-    const std::string_view name = dosPath.substr(start, end - start);
+    const std::string_view name = NextName(dosPath, start);
     if (name == "..") {
       if (!names.empty()) {
         names.pop_back();
       }
-    } else if (!name.empty() && name != ".") {
-      names.push_back(name);
+    } else if (const std::string_view kept = WithoutTrailingDotsAndBlanks(name); !kept.empty()) {
+      names.emplace_back(kept);
     }
-    start = end + 1;
   }
-  std::filesystem::path folder = root;
-  for (const std::string_view name : names) {
-    folder /= std::filesystem::path(name);
-  }
-  return DosFolder{folder, root};
+  return DosFolder{root, names};
 }
 
 } // namespace install

@@ -4,24 +4,30 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace install {
 
 class DriveMap {
 public:
   // A: the folder that holds the running program; C: the home folder on
-  // Linux, and every letter but A: its real drive on Windows.
+  // Linux, and every letter but A: its real drive on Windows, where network
+  // paths lead to their shares too.
   static DriveMap Defaults();
 
   void Map(char letter, std::filesystem::path folder);
-  // "D=/media/stick"; false unless it is a letter, '=' and a folder.
+  // "D=/media/stick" (UTF-8); false unless it is a letter, '=' and a folder.
   bool MapOption(std::string_view option);
   std::optional<std::filesystem::path> Folder(char letter) const;
+  void AllowNetworkPaths() { networkPaths_ = true; }
+  bool NetworkPaths() const { return networkPaths_; }
 
 private:
   std::map<char, std::filesystem::path> folders_; // by upper-case letter
+  bool networkPaths_ = false;
 };
 
 // The drive a path names that no folder stands for.
@@ -29,17 +35,22 @@ struct UnmappedDrive {
   char letter;
 };
 
-// Where a DOS path leads: folder, below root, the folder it starts in.
+// A network path (\\SERVER\SHARE) where the system has none.
+struct NoNetworkPath {};
+
+// Where a DOS path leads: the folder it starts in and the names below it.
 struct DosFolder {
-  std::filesystem::path folder;
   std::filesystem::path root;
+  std::vector<std::string> names; // UTF-8, without "." and ".."
+  std::filesystem::path Folder() const;
 };
 
-// The folder a DOS path (UTF-8) leads to. Backslashes (and slashes) separate names;
-// "x:" starts at drive X's folder, a leading backslash or an empty path at
-// C:'s, anything else at the current folder. "." stays, ".." goes up one
-// name but, as at a DOS drive's root, never above the folder it starts in.
-std::variant<DosFolder, UnmappedDrive> ResolveDosPath(const DriveMap& drives,
-                                                      std::string_view dosPath);
+// The folder a DOS path (UTF-8) leads to. Backslashes (and slashes) separate
+// names; "x:" starts at drive X's folder, "\\SERVER\SHARE" at that share, a
+// leading backslash or an empty path at C:'s, anything else at the current
+// folder. As under DOS a name loses its trailing dots and blanks, "." stays
+// and ".." goes up one name, but never above the folder the path starts in.
+std::variant<DosFolder, UnmappedDrive, NoNetworkPath> ResolveDosPath(const DriveMap& drives,
+                                                                     std::string_view dosPath);
 
 } // namespace install

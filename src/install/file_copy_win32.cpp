@@ -1,63 +1,129 @@
-#include "install/file_copy.h"
+// A file of A: into a temporary of the target, checked against change.
+#include "install/install_error.h"
+#include "install/temporary_name.h"
+#include "install/utf8_path.h"
+#include "install/win32_folder.h"
 
-#include <windows.h>
+#include <vector>
 
 namespace install {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// The system's fault as the portable condition the report names, where there is one.
-std::error_code LastError() {
-  const DWORD error = GetLastError();
-  const auto portable = [](std::errc condition) { return std::make_error_code(condition); };
-  switch (error) {
-  case ERROR_DISK_FULL:
-  case ERROR_HANDLE_DISK_FULL:
-    return portable(std::errc::no_space_on_device);
-  case ERROR_ACCESS_DENIED:
-  case ERROR_SHARING_VIOLATION:
-    return portable(std::errc::permission_denied);
-  case ERROR_WRITE_PROTECT:
-    return portable(std::errc::read_only_file_system);
-  case ERROR_FILE_NOT_FOUND:
-  case ERROR_PATH_NOT_FOUND:
-    return portable(std::errc::no_such_file_or_directory);
-  case ERROR_FILE_EXISTS:
-  case ERROR_ALREADY_EXISTS:
-    return portable(std::errc::file_exists);
-  case ERROR_FILENAME_EXCED_RANGE:
-    return portable(std::errc::filename_too_long);
-  case ERROR_CRC:
-  case ERROR_READ_FAULT:
-  case ERROR_WRITE_FAULT:
-    return portable(std::errc::io_error);
-  default:
-    return {static_cast<int>(error), std::system_category()};
+constexpr int kMostNames = 100;
+
+class Handle {
+public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (handle_ != INVALID_HANDLE_VALUE) {
+      CloseHandle(handle_);
+    }
   }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return handle_; }
+  void Reset(HANDLE handle) {
+    if (handle_ != INVALID_HANDLE_VALUE) {
+      CloseHandle(handle_);
+    }
+    handle_ = handle;
+  }
+  bool Close() {
+    const HANDLE handle = handle_;
+    handle_ = INVALID_HANDLE_VALUE;
+    return CloseHandle(handle) != 0;
+  }
+
+private:
+  HANDLE handle_;
+};
+
+bool CopyBytes(HANDLE in, HANDLE out, const StopRequested& stop, ULONGLONG& copied,
+               std::error_code& error) {
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    if (stop()) {
+      error = InstallError::Stopped;
+      return false;
+    }
+    DWORD got = 0;
+    if (!ReadFile(in, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
+      error = LastError();
+      return false;
+    }
+    if (got == 0) {
+      return true;
+    }
+    DWORD written = 0;
+    if (!WriteFile(out, buffer.data(), got, &written, nullptr) || written != got) {
+      error = LastError();
+      return false;
+    }
+    copied += got;
+  }
+}
+
+bool Unchanged(const BY_HANDLE_FILE_INFORMATION& before, const BY_HANDLE_FILE_INFORMATION& after,
+               ULONGLONG copied) {
+  const ULONGLONG size = (ULONGLONG{before.nFileSizeHigh} << 32) | before.nFileSizeLow;
+  return copied == size && after.nFileSizeHigh == before.nFileSizeHigh &&
+         after.nFileSizeLow == before.nFileSizeLow &&
+         CompareFileTime(&after.ftLastWriteTime, &before.ftLastWriteTime) == 0;
 }
 
 } // namespace
 
-bool CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& folder,
-                   std::filesystem::path& temporary, std::error_code& error) {
-  // The system makes a new, empty file under a short name no other file has;
-  // the copy then fills that file only.
-  wchar_t name[MAX_PATH];
-  if (GetTempFileNameW(folder.c_str(), L"px", 0, name) == 0) {
+bool TargetFolder::WriteTemporary(const fs::path& from, const StopRequested& stop,
+                                  Temporary& temporary, std::error_code& error) {
+  if (stop()) {
+    error = InstallError::Stopped;
+    return false;
+  }
+  // Others may read it meanwhile, but not change it.
+  const Handle in(CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  BY_HANDLE_FILE_INFORMATION before{};
+  if (in.get() == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(in.get(), &before)) {
     error = LastError();
     return false;
   }
-  if (!CopyFileW(from.c_str(), name, FALSE)) {
-    error = LastError();
-    DeleteFileW(name);
+  Handle out(INVALID_HANDLE_VALUE);
+  std::string name;
+  for (int tries = 0; tries < kMostNames && out.get() == INVALID_HANDLE_VALUE; ++tries) {
+    name = NewTemporaryName(system_->random);
+    out.Reset(CreateFileW(system_->Named(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (out.get() == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {
+      error = LastError();
+      return false;
+    }
+  }
+  if (out.get() == INVALID_HANDLE_VALUE) {
+    error = std::make_error_code(std::errc::file_exists);
     return false;
   }
-  temporary = name;
+  system_->temporaries.push_back(name);
+  ULONGLONG copied = 0;
+  BY_HANDLE_FILE_INFORMATION after{};
+  // The copy keeps the time of change, as the system's own copy does; set
+  // now, it is the time the list knows the file by.
+  if (!CopyBytes(in.get(), out.get(), stop, copied, error) ||
+      !GetFileInformationByHandle(in.get(), &after) ||
+      !SetFileTime(out.get(), nullptr, nullptr, &before.ftLastWriteTime) || !out.Close()) {
+    error = error ? error : LastError();
+    system_->RemoveTemporary(name);
+    return false;
+  }
+  if (!Unchanged(before, after, copied)) {
+    error = InstallError::SourceChanged;
+    system_->RemoveTemporary(name);
+    return false;
+  }
+  temporary = {name, StampOf(before.nFileSizeHigh, before.nFileSizeLow, before.ftLastWriteTime)};
   return true;
-}
-
-bool IsQuotaExceeded(const std::error_code&) {
-  return false; // a full quota is a full disk to Windows
 }
 
 } // namespace install

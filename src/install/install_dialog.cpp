@@ -6,6 +6,13 @@
 namespace {
 
 constexpr int kMaxFieldWidth = 30;
+constexpr kit::Cell kHintAt = {11, 10}; // below the dialog at its first place
+
+// Nothing to install into: the path would be the drive's folder itself,
+// where a pupil's own files lie.
+bool IsBlank(const std::string& path) {
+  return path.find_first_not_of(' ') == std::string::npos;
+}
 
 } // namespace
 
@@ -25,7 +32,15 @@ void InstallDialog(kit::Kit& kit, DialogPlace& place, std::string& targetDir) {
   std::vector<platform::CommandKey> keys = kit::FieldKeys();
   keys.push_back(takePath);
   const kit::ShownKeys shown(kit.Machine(), std::move(keys));
-  while (kit.KitDialogStep().key != takePath.key) {
+  for (;;) {
+    if (kit.KitDialogStep().key != takePath.key) {
+      continue;
+    }
+    if (!IsBlank(targetDir)) {
+      break;
+    }
+    kit.Machine().Beep();
+    kit.KitPrintAt(kHintAt, "Ein leerer Pfad geht nicht. Gib bitte ein Verzeichnis an !");
   }
   kit.KitDialogClose();
 }

@@ -11,5 +11,7 @@ struct DialogPlace {
 };
 
 // The path dialog: edits targetDir until Esc, which goes on with the text as
-// edited; Enter only ends the edit. Reopens at place.
+// edited, unless it is blank: that is refused with a beep and a line below
+// the dialog, and the field is edited again. Enter only ends the edit.
+// Reopens at place.
 void InstallDialog(kit::Kit& kit, DialogPlace& place, std::string& targetDir);

@@ -2,6 +2,7 @@
 
 #include "install/copy_files.h"
 #include "install/copy_report.h"
+#include "install/copy_signals.h"
 #include "install/install_dialog.h"
 #include "install/summary_screen.h"
 #include "platform/backend.h"
@@ -29,6 +30,15 @@ int AfterKey(platform::Machine& pc, int status) {
   return status;
 }
 
+install::CopyOutcome Copy(const install::DriveMap& drives, const std::string& targetDir,
+                          CopyReport& report) {
+  const install::CopySignals signals;
+  return install::InstallDistribution(
+      drives, platform::ToUtf8(targetDir),
+      [&report](const std::string& line) { report.Show(line); },
+      [&signals] { return signals.StopRequested(); });
+}
+
 } // namespace
 
 int RunInstall(platform::Machine& pc, const install::DriveMap& drives) {
@@ -43,8 +53,14 @@ int RunInstall(platform::Machine& pc, const install::DriveMap& drives) {
     return 0;
   }
   pc.ClearScreen();
-  const bool copied =
-      install::InstallDistribution(drives, platform::ToUtf8(targetDir),
-                                   [&pc](const std::string& line) { ShowReportLine(pc, line); });
-  return AfterKey(pc, copied ? 0 : kFailed);
+  CopyReport report(pc);
+  const install::CopyOutcome outcome = Copy(drives, targetDir, report);
+  if (outcome == install::CopyOutcome::Stopped) {
+    return kFailed; // asked to end: no wait for a key
+  }
+  if (report.Lost()) {
+    report.Show("Der Bericht konnte nicht vollständig ausgegeben werden.");
+    return AfterKey(pc, kFailed);
+  }
+  return AfterKey(pc, outcome == install::CopyOutcome::Copied ? 0 : kFailed);
 }

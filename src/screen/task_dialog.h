@@ -8,18 +8,30 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-// One item, put on the dialog in table order: a text at a screen position, or
-// (with a field) a label and its numeric field, both placed from the dialog's
-// top left corner. The field edits its text in place.
+// A number field of a task's dialog: its label and the text it edits in place.
+struct DialogField {
+  std::string_view label;
+  std::string* text = nullptr;
+};
+
+// One item of a task's dialog, put on it in table order: a text at a row of
+// the screen, from column 9, or number fields side by side in a row of the
+// dialog, the first label in its column 2 and each next 18 columns on, each
+// field 6 columns after its label.
 struct TaskDialogItem {
   int row = 0;
-  int col = 0;
-  std::string_view text; // the text, or the field's label
-  int fieldRow = 0;
-  int fieldCol = 0;
-  std::string* field = nullptr;
+  std::string_view text;
+  std::vector<DialogField> fields;
 };
+inline TaskDialogItem ScreenText(int row, std::string_view text) {
+  return {row, text, {}};
+}
+inline TaskDialogItem NumberFields(int row, std::vector<DialogField> fields) {
+  return {row, {}, std::move(fields)};
+}
 
 // A task's dialog: 68 columns wide, its items in table order.
 struct TaskDialog {

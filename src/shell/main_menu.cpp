@@ -7,7 +7,7 @@
 #include "screen/window.h"
 #include "tasks/analysis/analysis_tasks.h"
 #include "tasks/determine/determine_tasks.h"
-#include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/intersect_tasks.h"
 #include "theory/theory.h"
 
 #include <optional>
@@ -30,9 +30,6 @@ kit::MenuAppearance MainMenuLook() {
   look.disabledItemAttr = TextAttr(kLightCyan, kBlue);
   look.itemHotKeyAttr = TextAttr(kLightRed, kBlue);
   look.itemHighlightAttr = TextAttr(kLightCyan, kBlack);
-  look.frameTitleAttr = TextAttr(kWhite, kLightGrey);
-  look.frameTitlePlacement = kit::TitlePlacement::Centred;
-  look.lowestRow = 24;
   look.rightmostCol = 80;
   return look;
 }

@@ -67,7 +67,7 @@ void DrawTheoryPage(Session& session, const TheoryPage& page) {
   }
 
   pc.SetColours(kWhite, kCyan);
-  DrawShadowFrame(session.machine, 10, page.panelTop, 200, page.panelHeight);
+  DrawShadowFrame(session.machine, 10, page.exampleTop, 200, page.exampleHeight);
   for (const ExampleStep& step : page.example) {
     if (const auto* dots = std::get_if<GuideDots>(&step)) {
       DrawDots(pc, view, *dots);

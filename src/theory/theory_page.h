@@ -42,8 +42,8 @@ enum class PanelView {
 struct TheoryPage {
   std::string_view title;
   std::array<std::string_view, 6> explanation;
-  int panelTop;
-  int panelHeight;
+  int exampleTop;
+  int exampleHeight;
   std::span<const ExampleStep> example; // in drawing order
   double a, b, c;                       // the example parabola
   PanelView view;

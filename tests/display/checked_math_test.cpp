@@ -19,13 +19,10 @@ struct Failure {
 };
 
 const Failure kFailures[] = {
-    {"1 / 0", [] { Divide(1, 0); }, __LINE__, [] { return TryDivide(1, 0); }, kErrorDivisionByZero},
-    {"0 / -0", [] { Divide(0, -0.0); }, __LINE__, [] { return TryDivide(0, -0.0); },
-     kErrorDivisionByZero},
-    {"1e308 / 1e-10", [] { Divide(1e308, 1e-10); }, __LINE__,
-     [] { return TryDivide(1e308, 1e-10); }, kErrorOverflow},
-    {"sqrt -1", [] { SquareRoot(-1); }, __LINE__, [] { return TrySquareRoot(-1); },
-     kErrorIllegalFunctionCall},
+    {"1 / 0", [] { Divide(1, 0); }, __LINE__, nullptr, kErrorDivisionByZero},
+    {"0 / -0", [] { Divide(0, -0.0); }, __LINE__, nullptr, kErrorDivisionByZero},
+    {"1e308 / 1e-10", [] { Divide(1e308, 1e-10); }, __LINE__, nullptr, kErrorOverflow},
+    {"sqrt -1", [] { SquareRoot(-1); }, __LINE__, nullptr, kErrorIllegalFunctionCall},
     {"-8 ^ (1/3)", [] { Power(-8, 1.0 / 3); }, __LINE__, [] { return TryPower(-8, 1.0 / 3); },
      kErrorIllegalFunctionCall},
     {"0 ^ -1", [] { Power(0, -1); }, __LINE__, [] { return TryPower(0, -1); },
@@ -50,7 +47,7 @@ TEST(CheckedMath, FailuresRaiseTheirErrorAtTheCallersLine) {
   }
 }
 
-TEST(CheckedMath, TryFormsGiveNothingWhereTheOthersRaise) {
+TEST(CheckedMath, TryPowerGivesNothingWherePowerRaises) {
   for (const auto& failure : kFailures) {
     if (failure.attempt) {
       EXPECT_EQ(failure.attempt(), std::nullopt) << failure.name;
@@ -67,10 +64,10 @@ struct Success {
 
 TEST(CheckedMath, DefinedResultsPassThrough) {
   const Success successes[] = {
-      {"7 / 2", [] { return Divide(7, 2); }, [] { return TryDivide(7, 2); }, 3.5},
-      {"0 / -4", [] { return Divide(0, -4); }, [] { return TryDivide(0, -4); }, 0},
-      {"sqrt 2.25", [] { return SquareRoot(2.25); }, [] { return TrySquareRoot(2.25); }, 1.5},
-      {"sqrt -0", [] { return SquareRoot(-0.0); }, [] { return TrySquareRoot(-0.0); }, 0},
+      {"7 / 2", [] { return Divide(7, 2); }, nullptr, 3.5},
+      {"0 / -4", [] { return Divide(0, -4); }, nullptr, 0},
+      {"sqrt 2.25", [] { return SquareRoot(2.25); }, nullptr, 1.5},
+      {"sqrt -0", [] { return SquareRoot(-0.0); }, nullptr, 0},
       {"-2 ^ 3", [] { return Power(-2, 3); }, [] { return TryPower(-2, 3); }, -8},
       {"0 ^ 0", [] { return Power(0, 0); }, [] { return TryPower(0, 0); }, 1},
       {"0 ^ 2.5", [] { return Power(0, 2.5); }, [] { return TryPower(0, 2.5); }, 0},

@@ -4,9 +4,12 @@
 // and every px10 session must still find its way to the title screen.
 // PX10_SEED=N replays from seed N; PX10_SESSIONS=K runs K sessions at most.
 #include "support/play_run.h"
+#include "support/swapper.h"
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -250,10 +253,24 @@ std::string Contents(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The installer's temporaries anywhere below folder.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".install-")) {
+      found.push_back(entry.path().string());
+    }
+  }
+  return found;
+}
+
 // A: and the targets as a malicious classmate leaves them: links to a file
 // outside and out of the drives, FIFOs where the copy writes, a folder link
-// out of X:, and "..", drive letters and that link in the typed paths. Nothing
-// outside the targets may change, and no session may hang on a FIFO.
+// out of X:, and "..", drive letters and that link in the typed paths. While
+// a session runs, the classmate swaps X:'s folder ziel with that link over
+// and over, and one session in three is sent TERM, INT or HUP at a random
+// moment. Nothing outside the targets may change, no session may hang on a
+// FIFO, and no temporary of the installer may be left anywhere.
 TEST_F(RandomSessions, InstallNeverCrashesHangsOrWritesOutsideItsTarget) {
   const fs::path floppy = work / "floppy";
   const fs::path victim = work / "victim";
@@ -268,6 +285,9 @@ TEST_F(RandomSessions, InstallNeverCrashesHangsOrWritesOutsideItsTarget) {
   fs::create_symlink("/proc/self/status", floppy / "proc");
   fs::create_symlink("nirgends", floppy / "weg");
   ASSERT_EQ(::mkfifo((floppy / "fifo").c_str(), 0644), 0);
+  std::ofstream(floppy / "px10") << "#!/bin/sh\n";
+  std::ofstream(floppy / "gross.dat").close(); // sparse: long to copy, nothing to make
+  fs::resize_file(floppy / "gross.dat", 8 << 20);
   const auto plant = [&] {
     for (const fs::path& drive : {home, x}) {
       fs::remove_all(drive);
@@ -288,18 +308,38 @@ TEST_F(RandomSessions, InstallNeverCrashesHangsOrWritesOutsideItsTarget) {
   const std::vector<std::string> before = Untouchable(work, targets);
   int copied = 0;
   int refused = 0;
+  int sessionsSignalled = 0;
+  int stopped = 0;
+  const std::vector<std::pair<const char*, int>> signals = {
+      {"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
   RunSessions(
       Command("install", "--drive A=" + ShellQuoted(floppy.string()) + " --drive C=" +
                              ShellQuoted(home.string()) + " --drive X=" + ShellQuoted(x.string())),
-      [&](const PlayCommand& command, const std::string& script) -> std::string {
+      [&](PlayCommand command, const std::string& script) -> std::string {
         plant();
-        const PlayResult run =
-            testing_support::Play(command, "key Backspace 30\n" + script + "snap end\n");
+        std::mt19937 random(static_cast<unsigned>(std::hash<std::string>{}(script)));
+        const auto& [signalName, signal] = signals[random() % signals.size()];
+        const bool signalled = random() % 3 == 0;
+        if (signalled) {  // a signal before the copy ends it at once: nothing to clean up
+          char delay[16]; // about as long as a session takes to reach the copy and finish it
+          std::snprintf(delay, sizeof delay, "0.%03u", 1 + static_cast<unsigned>(random() % 12));
+          command.prefix +=
+              " timeout --preserve-status -s " + std::string(signalName) + " " + delay;
+          ++sessionsSignalled;
+        }
+        PlayResult run;
+        {
+          const testing_support::Swapper swapper(x / "ziel", x / "weg");
+          run = testing_support::Play(command, "key Backspace 30\n" + script + "snap end\n");
+        }
         if (const std::string problem = Problem(run); !problem.empty()) {
           return problem;
         }
-        if (run.status != 0 && run.status != 1) {
+        if (run.status != 0 && run.status != 1 && !(signalled && run.status == 128 + signal)) {
           return "status " + std::to_string(run.status) + ":\n" + run.errors;
+        }
+        if (const auto left = Temporaries(work); !left.empty()) {
+          return "a temporary left behind: " + left.front() + "\n" + run.output;
         }
         if (Contents(victim) != "ORIGINAL") {
           return "written into a file outside the target:\n" + run.output;
@@ -314,11 +354,13 @@ TEST_F(RandomSessions, InstallNeverCrashesHangsOrWritesOutsideItsTarget) {
           return "written through a folder link out of X::\n" + run.output;
         }
         copied += run.output.find(" wird nicht kopiert") != std::string::npos ? 1 : 0;
+        stopped += run.output.find("wurde abgebrochen") != std::string::npos ? 1 : 0;
         refused += run.status == 1 ? 1 : 0;
         return "";
       },
       kPathTexts);
-  std::cout << copied << " sessions copied, " << refused << " ended in a fault\n";
+  std::cout << copied << " sessions copied, " << refused << " ended in a fault, "
+            << sessionsSignalled << " were sent a signal, " << stopped << " stopped copying\n";
 }
 
 } // namespace

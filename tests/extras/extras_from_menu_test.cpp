@@ -83,7 +83,7 @@ const std::vector<TaskCase> kTasks = {
      {"1", "0", "-3", "2"},
      "Die kubische Funktion y = ƒ(x) =  1* x³ + 0* x² +-3x + 2 !",
      {{kXRow, "   y :    -16      0       4       2       0       4       20      54", "",
-       "   Die Funktion besitzt nur eine reelle Nullstelle !", "   x0 = -2"}},
+       "   Die Funktion hat 2 reelle Nullstellen !", "   x1 = -2   x2 =  1 (doppelt)"}},
      kRed,
      kWhite,
      {320, 160}},

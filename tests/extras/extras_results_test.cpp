@@ -108,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The task solves its own entries, a to d in their order.
 TEST(CubicFunction, ZerosAreThoseOfTheEntries) {
   const cubic_function::Result one = cubic_function::Compute({1, 0, 0, -8});
-  EXPECT_TRUE(one.zeros.single);
+  EXPECT_EQ(one.zeros.kind, CubicZeros::Kind::OneSimple);
   EXPECT_NEAR(one.zeros.x[0], 2, 1e-12);
   const cubic_function::Result three = cubic_function::Compute({2, -12, 22, -12});
-  ASSERT_FALSE(three.zeros.single);
+  ASSERT_EQ(three.zeros.kind, CubicZeros::Kind::ThreeSimple);
   EXPECT_NEAR(three.zeros.x[0], 3, 1e-8);
   EXPECT_NEAR(three.zeros.x[1], 1, 1e-8);
   EXPECT_NEAR(three.zeros.x[2], 2, 1e-8);
@@ -169,7 +169,8 @@ protected:
   testing_support::ScriptedSession pc;
 };
 
-// Row 28 of the panel: at most one text, the roots only for a = 1.
+// Row 28 of the panel: at most one text, the roots only for a = 1, y = 0
+// whatever the exponent.
 TEST_P(PowerKind, IsNamedInRow28) {
   const KindCase& c = GetParam();
   ResultTexts sheet;
@@ -191,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"root of a factor other than 1", {2, 0.5}, ""},
         KindCase{"odd negative",
                  {3, -3},
-                 "   Die Funktion ist gebrochenrational u.ungerade (Hyperbel)!"}),
+                 "   Die Funktion ist gebrochenrational u.ungerade (Hyperbel)!"},
+        KindCase{"factor 0, odd exponent", {0, 3}, "   Der Graph liegt auf der x-Achse !"},
+        KindCase{"factor 0, exponent 0", {0, 0}, "   Der Graph liegt auf der x-Achse !"},
+        KindCase{"factor -0 as typed", {-0.0, -2}, "   Der Graph liegt auf der x-Achse !"}),
     testing_support::ByWhat());
 
 struct ZerosCase {

@@ -88,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "   y :    -3      -2      -1       0       1       2       3      " +
                       std::string(14, ' '),
                   " 1.23456789012345E+20 " + std::string(58, ' ')},
+        TableCase{"two rows, the 7th entry whole where the 8th starts the next row",
+                  [](double x) -> TableEntry { return x * -1e13; }, TableRows::Two,
+                  "   y :             20000000000000  0      -10000000000000 -30000000000000" +
+                      std::string(7, ' '),
+                  "-40000000000000 " + std::string(64, ' ')},
+        TableCase{"two rows, the 7th entry blank where it would start the next row under the 8th",
+                  [](double x) -> TableEntry { return x < 3 ? x : -1.23456789012345e100; },
+                  TableRows::Two,
+                  "   y :    -3      -2      -1       0       1       2      " +
+                      std::string(22, ' '),
+                  "-1.23456789012345E+100 " + std::string(57, ' ')},
         TableCase{
             "three rows, texts as they stand under a rule",
             [](double x) -> TableEntry { return x < 0 ? "--" : TableText(x * x); },

@@ -2,6 +2,7 @@
 #include "support/case_name.h"
 #include "support/play_run.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using install_testing::ExpectCopied;
+using install_testing::InstalledNames;
+using install_testing::NamesIn;
 using install_testing::SmallDistribution;
 using install_testing::TempFolder;
 using testing_support::Play;
@@ -29,16 +32,7 @@ std::string BuildDir() {
 
 // Replaces the default path, leaves the dialog and installs.
 std::string InstallScript(const std::string& targetDir) {
-  return "key Backspace 11\n" + (targetDir.empty() ? "" : "type " + targetDir + "\n") +
-         "key Esc\nkey i\nsnap report\n";
-}
-
-std::set<std::string> NamesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
+  return "key Backspace 11\ntype " + targetDir + "\nkey Esc\nkey i\nsnap report\n";
 }
 
 TEST(InstallDistribution, InstallsARunnablePx10IntoTheHomeFolder) {
@@ -50,7 +44,7 @@ TEST(InstallDistribution, InstallsARunnablePx10IntoTheHomeFolder) {
                         "key Esc\nkey i\n");
   ASSERT_EQ(run.status, 0) << run.errors << run.output;
   const fs::path installed = home.path() / "parabolx";
-  EXPECT_EQ(NamesIn(installed), NamesIn(dist));
+  EXPECT_EQ(NamesIn(installed), InstalledNames(NamesIn(dist)));
   for (const std::string& name : NamesIn(dist)) {
     ExpectCopied(dist, installed, name);
   }
@@ -81,8 +75,7 @@ protected:
                 script);
   }
   void ExpectAllCopiedInto(const fs::path& folder) {
-    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{std::begin(SmallDistribution::kFiles),
-                                                      std::end(SmallDistribution::kFiles)}));
+    EXPECT_EQ(NamesIn(folder), InstalledNames(SmallDistribution::kFiles));
     for (const char* name : SmallDistribution::kFiles) {
       ExpectCopied(source.folder.path(), folder, name);
     }
@@ -137,36 +130,21 @@ TEST_P(TargetPaths, LeadIntoTheirFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, TargetPaths,
-    testing::Values(PathCase{"a trailing backslash", "c:\\parabolx\\",
-                             [](const InstallCopy& t) { return t.Home() / "parabolx"; }},
-                    PathCase{
-                        "parents created", "C:\\Schule\\Mathe\\px",
-                        [](const InstallCopy& t) { return t.Home() / "Schule" / "Mathe" / "px"; }},
-                    PathCase{"an empty path is the root of C:", "",
-                             [](const InstallCopy& t) { return t.Home(); }},
-                    PathCase{"a leading backslash starts at C:", "\\px",
-                             [](const InstallCopy& t) { return t.Home() / "px"; }},
-                    PathCase{"no drive letter is the current folder", "lernen\\px",
-                             [](const InstallCopy& t) { return t.Cwd() / "lernen" / "px"; }},
-                    PathCase{"another mapped drive", "D:\\px",
-                             [](const InstallCopy& t) { return t.DriveD() / "px"; }}),
+    testing::Values(
+        PathCase{"a trailing backslash", "c:\\parabolx\\",
+                 [](const InstallCopy& t) { return t.Home() / "parabolx"; }},
+        PathCase{"parents created", "C:\\Schule\\Mathe\\px",
+                 [](const InstallCopy& t) { return t.Home() / "Schule" / "Mathe" / "px"; }},
+        PathCase{"c: is the root of C:", "c:", [](const InstallCopy& t) { return t.Home(); }},
+        PathCase{"trailing dots and blanks go", "c:\\px.  \\neu. .",
+                 [](const InstallCopy& t) { return t.Home() / "px" / "neu"; }},
+        PathCase{"a leading backslash starts at C:", "\\px",
+                 [](const InstallCopy& t) { return t.Home() / "px"; }},
+        PathCase{"no drive letter is the current folder", "lernen\\px",
+                 [](const InstallCopy& t) { return t.Cwd() / "lernen" / "px"; }},
+        PathCase{"another mapped drive", "D:\\px",
+                 [](const InstallCopy& t) { return t.DriveD() / "px"; }}),
     testing_support::ByWhat());
-
-// Runs the program with a fresh tmpfs of the given options mounted on folder,
-// in a mount namespace of its own, and copies what it holds afterwards into
-// seen; nullopt where the system allows no such namespace.
-std::optional<std::string> MountPrefix(const fs::path& folder, const std::string& options,
-                                       const fs::path& seen) {
-  static const bool canMount =
-      std::system("unshare --mount --map-root-user true >/dev/null 2>&1") == 0;
-  if (!canMount) {
-    return std::nullopt;
-  }
-  return "unshare --mount --map-root-user sh -c 'mount -t tmpfs -o " + options +
-         " none \"$1\" || exit 99; d=\"$1\"; o=\"$2\"; shift 2; \"$@\"; s=$?; "
-         "cp -a \"$d\"/. \"$o\"; exit $s' mount " +
-         ShellQuoted(folder.string()) + " " + ShellQuoted(seen.string());
-}
 
 class Faults;
 using Setting = std::optional<std::pair<std::string, std::string>>;
@@ -177,7 +155,6 @@ struct FaultCase {
   // Prepares the fault; returns the extra arguments and the prefix, or nullopt to skip.
   std::function<Setting(Faults&)> setUp;
   std::string message;
-  std::vector<std::string> kept; // files of A: copied before the fault
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -194,25 +171,24 @@ private:
   TempFolder seen{"seen"};
 };
 
-TEST_P(Faults, AreReportedInGermanAndEndNonZero) {
+// After a fault nothing is copied, and the target is left as it was: no
+// temporary, no list, no folder made for it.
+TEST_P(Faults, AreReportedInGermanAndEndNonZeroLeavingAllAsItWas) {
   const FaultCase& c = GetParam();
   const auto setting = c.setUp(*this);
   if (!setting) {
     GTEST_SKIP() << "no way to make this fault here";
   }
+  const auto homeBefore = install_testing::Listing(Home());
   const auto run = Run(InstallScript(c.targetDir), setting->first, setting->second);
   EXPECT_EQ(run.status, 1) << run.errors;
   EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
-  const std::string count = std::to_string(c.kept.size()) + " Datei(en) kopiert\n";
+  const std::string count = "0 Datei(en) kopiert\n";
   ASSERT_GE(run.output.size(), count.size());
   EXPECT_EQ(run.output.substr(run.output.size() - count.size()), count) << run.output;
   EXPECT_EQ(run.Snap("report").TextAt(1, 1, 30), "Quelldateien werden gelesen...");
-  for (const std::string& name : c.kept) {
-    ExpectCopied(Source(), Seen(), name);
-  }
-  if (!c.kept.empty()) { // nothing half written beside them
-    EXPECT_EQ(NamesIn(Seen()), std::set<std::string>(c.kept.begin(), c.kept.end()));
-  }
+  EXPECT_EQ(install_testing::Listing(Home()), homeBefore);
+  EXPECT_TRUE(fs::is_empty(Seen())) << *NamesIn(Seen()).begin();
 }
 
 Setting NothingToPrepare(Faults&) {
@@ -222,7 +198,7 @@ Setting NothingToPrepare(Faults&) {
 // ~/ziel as a fresh tmpfs of the options.
 Setting MountedTarget(Faults& t, const std::string& options) {
   fs::create_directories(t.Home() / "ziel");
-  if (const auto prefix = MountPrefix(t.Home() / "ziel", options, t.Seen())) {
+  if (const auto prefix = install_testing::MountPrefix(t.Home() / "ziel", options, t.Seen())) {
     return Setting{{"", *prefix}};
   }
   return std::nullopt;
@@ -231,40 +207,27 @@ Setting MountedTarget(Faults& t, const std::string& options) {
 INSTANTIATE_TEST_SUITE_P(
     All, Faults,
     testing::Values(
-        FaultCase{"a drive letter without a folder",
-                  "x:\\ziel",
-                  NothingToPrepare,
-                  "Laufwerk X: ist keinem Ordner zugeordnet",
-                  {}},
-        FaultCase{"A: missing",
-                  "c:\\ziel",
+        FaultCase{"a drive letter without a folder", "x:\\ziel", NothingToPrepare,
+                  "Laufwerk X: ist keinem Ordner zugeordnet"},
+        FaultCase{"A: missing", "c:\\ziel",
                   [](Faults& t) {
                     return Setting{{"--drive A=" + ShellQuoted((t.Cwd() / "fehlt").string()), ""}};
                   },
-                  "ist nicht vorhanden.",
-                  {}},
-        FaultCase{"A: empty",
-                  "c:\\ziel",
+                  "ist nicht vorhanden."},
+        FaultCase{"A: empty", "c:\\ziel",
                   [](Faults& t) {
                     return Setting{{"--drive A=" + ShellQuoted(t.DriveD().string()), ""}};
                   },
-                  "liegen keine Dateien.",
-                  {}},
-        FaultCase{"the target inside A:",
-                  "a:\\ziel",
-                  NothingToPrepare,
-                  "ein Verzeichnis wird nicht in sich kopiert.",
-                  {}},
-        FaultCase{"a file in the way",
-                  "c:\\datei\\ziel",
+                  "liegen keine Dateien."},
+        FaultCase{"the target inside A:", "a:\\ziel", NothingToPrepare,
+                  "ein Verzeichnis wird nicht in sich kopiert."},
+        FaultCase{"a file in the way", "c:\\datei\\ziel",
                   [](Faults& t) {
                     install_testing::WriteBytes(t.Home() / "datei", "x");
                     return NothingToPrepare(t);
                   },
-                  "kann nicht angelegt werden: Ein Teil des Pfades ist kein Verzeichnis.",
-                  {}},
-        FaultCase{"a target that cannot be created",
-                  "c:\\ziel\\px",
+                  "kann nicht angelegt werden: Ein Teil des Pfades ist kein Verzeichnis."},
+        FaultCase{"a target that cannot be created", "c:\\ziel\\px",
                   [](Faults& t) -> Setting {
                     if (auto mounted = MountedTarget(t, "ro")) {
                       return mounted;
@@ -276,21 +239,131 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::perms::owner_read | fs::perms::owner_exec);
                     return NothingToPrepare(t);
                   },
-                  "kann nicht angelegt werden:",
-                  {}},
-        FaultCase{"a read-only target",
-                  "c:\\ziel",
+                  "kann nicht angelegt werden:"},
+        FaultCase{"A: without the program", "c:\\ziel",
+                  [](Faults& t) {
+                    install_testing::WriteBytes(t.DriveD() / "INSTALL.EXE", "MZ");
+                    return Setting{{"--drive A=" + ShellQuoted(t.DriveD().string()), ""}};
+                  },
+                  "fehlt das Programm px10. Bitte entpacke zuerst das ganze Archiv und starte "
+                  "install aus dem entpackten Ordner."},
+        FaultCase{"a read-only target", "c:\\ziel",
                   [](Faults& t) { return MountedTarget(t, "ro"); },
-                  "A:\\LIESMICH.TXT kann nicht nach c:\\ziel\\ kopiert werden: "
-                  "Der Datenträger ist schreibgeschützt.",
-                  {}},
-        FaultCase{"a full target",
-                  "c:\\ziel",
+                  ") kann nicht beschrieben werden: Der Datenträger ist schreibgeschützt."},
+        FaultCase{"a full target", "c:\\ziel",
                   [](Faults& t) { return MountedTarget(t, "size=64k"); },
                   "A:\\zahlen.dat kann nicht nach c:\\ziel\\ kopiert werden: "
-                  "Der Datenträger ist voll.",
-                  {"LIESMICH.TXT", "px10"}}),
+                  "Der Datenträger ist voll."},
+        FaultCase{"a full target below folders made for it", "c:\\ziel\\neu\\px",
+                  [](Faults& t) { return MountedTarget(t, "size=64k"); },
+                  "A:\\zahlen.dat kann nicht nach c:\\ziel\\neu\\px\\ kopiert werden: "
+                  "Der Datenträger ist voll."}),
     testing_support::ByWhat());
+
+struct ModeCase {
+  const char* what;
+  fs::perms source;
+  bool program;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class Modes : public InstallCopy, public testing::WithParamInterface<ModeCase> {};
+
+// A file installed is its own: a program 0755, any other file 0644, less
+// the installer's umask, whatever the modes on A:, and never setuid,
+// setgid or sticky, so that a pupil's file never becomes a set-user program
+// of root's.
+TEST_P(Modes, AreAProgramsOrAFilesLessTheUmask) {
+  const fs::path file = source.folder.path() / "datei";
+  install_testing::WriteBytes(file, "x");
+  fs::permissions(file, GetParam().source);
+  for (const mode_t umask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    const fs::path target = Home() / ("ziel" + std::to_string(umask));
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "umask %03o &&", umask);
+    const auto run = Run(InstallScript("c:\\" + target.filename().string()), "", prefix);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const mode_t expected = (GetParam().program ? 0755 : 0644) & ~umask;
+    EXPECT_EQ(fs::status(target / "datei").permissions(), static_cast<fs::perms>(expected))
+        << std::oct << umask;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Modes,
+    testing::Values(ModeCase{"a program for all", fs::perms::all, true},
+                    ModeCase{"a file for all", static_cast<fs::perms>(0666), false},
+                    ModeCase{"a program of its owner only", fs::perms::owner_all, true},
+                    ModeCase{"setuid", static_cast<fs::perms>(04755), true},
+                    ModeCase{"setgid", static_cast<fs::perms>(02755), true},
+                    ModeCase{"sticky", static_cast<fs::perms>(01644), false}),
+    testing_support::ByWhat());
+
+// An update on a disk too small for both sets: the new files are all written
+// before any takes its name, so the disk fills up before one old file is
+// replaced; the old set stays whole (the new installer never loads an old
+// window module).
+TEST_F(InstallCopy, AFullDiskDuringAnUpdateLeavesTheOldSetWhole) {
+  const TempFolder old("old");
+  const TempFolder seen("seen");
+  const std::vector<std::pair<const char*, int>> files = {
+      {"README.txt", 50}, {"install", 200}, {"px10", 300}, {"px10-window.so", 300}};
+  for (const auto& [name, kilobytes] : files) {
+    install_testing::WriteBytes(old.path() / name, std::string(kilobytes * 1024, 'a'));
+    install_testing::WriteBytes(source.folder.path() / name,
+                                std::string(kilobytes * 1536, 'n')); // half as large again
+  }
+  fs::create_directories(Home() / "ziel");
+  const auto prefix =
+      install_testing::MountPrefix(Home() / "ziel", "size=1500k", seen.path(), old.path());
+  if (!prefix) {
+    GTEST_SKIP() << "no way to mount a small disk here";
+  }
+  const auto run = Run(InstallScript("c:\\ziel"), "", *prefix);
+  EXPECT_EQ(run.status, 1) << run.errors;
+  EXPECT_NE(run.output.find("kopiert werden: Der Datenträger ist voll.\n0 Datei(en) kopiert\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(install_testing::Listing(seen.path()), install_testing::Listing(old.path()));
+}
+
+// Names the report cannot show as they are: bytes that are no UTF-8 and a
+// line break each show as one '?', the file itself keeps its name. The
+// report names the target folder, with one backslash after a drive's root.
+TEST_F(InstallCopy, TheReportShowsEveryNameOnItsOwnLine) {
+  const std::string latin1 = "M\xFCller.txt";
+  const std::string twoLines = "zwei\nZeilen";
+  install_testing::WriteBytes(source.folder.path() / latin1, "1");
+  install_testing::WriteBytes(source.folder.path() / twoLines, "2");
+  fs::create_directories(Home() / "px");
+  const auto run = Run("key Backspace 11\ntype c:\\\nkey Esc\nkey i\nsnap report\n");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("\nA:\\M?ller.txt\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\nA:\\zwei?Zeilen\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\nParabolix 1.0 ist jetzt im Verzeichnis c:\\ (" + Home().string() +
+                            ") installiert.\n"),
+            std::string::npos)
+      << run.output;
+  const testing_support::Snapshot& report = run.Snap("report");
+  EXPECT_EQ(report.TextAt(3, 1, 13), "A:\\M?ller.txt");
+  EXPECT_EQ(report.TextAt(7, 1, 14), "A:\\zwei?Zeilen");
+  EXPECT_EQ(install_testing::ReadBytes(Home() / latin1), "1");
+  EXPECT_EQ(install_testing::ReadBytes(Home() / twoLines), "2");
+}
+
+// A network path has no folder on Linux: refused, not put below C:.
+TEST_F(InstallCopy, ANetworkPathIsRefused) {
+  const auto run = Run(InstallScript("\\\\server\\share\\px"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Das Verzeichnis \\\\server\\share\\px\\ liegt im Netzwerk; "
+                            "Netzwerkpfade gibt es hier nicht.\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_TRUE(fs::is_empty(Home()));
+}
 
 TEST(InstallOptions, AMalformedDriveIsAUsageError) {
   for (const char* option : {"D", "D=", "1=/tmp", "DD=/tmp", "D:/tmp"}) {

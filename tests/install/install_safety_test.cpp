@@ -25,14 +25,16 @@ std::string InstallScript(const std::string& targetDir) {
   return "key Backspace 30\ntype " + targetDir + "\nkey Esc\nkey i\n";
 }
 
-// A: with one file, the target drive X:, and a victim beside them that
-// nothing may touch.
+// A: with a file and the program, the target drive X:, and a victim beside
+// them that nothing may touch.
 class Hostile : public testing::Test {
 protected:
   Hostile() {
     fs::create_directories(A());
     fs::create_directories(Base() / "cwd");
+    fs::create_directories(Base() / "home");
     WriteBytes(A() / "a.txt", "neu");
+    WriteBytes(A() / "px10", "#!/bin/sh\n");
     fs::create_directories(Target());
     WriteBytes(Victim(), "ORIGINAL");
     fs::permissions(Victim(), fs::perms::owner_read | fs::perms::owner_write);
@@ -80,7 +82,7 @@ TEST_P(Planted, IsNeitherFollowedNorWaitedOn) {
   EXPECT_FALSE(fs::is_symlink(Target() / "a.txt"));
   ASSERT_TRUE(fs::is_regular_file(Target() / "a.txt"));
   EXPECT_EQ(ReadBytes(Target() / "a.txt"), "neu");
-  EXPECT_NE(run.output.find("1 Datei(en) kopiert"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("2 Datei(en) kopiert"), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,15 +161,18 @@ TEST_F(Hostile, LeavesOutWhatIsNoFileOfA) {
                         "A:\\inner\n"
                         "A:\\outside wird nicht kopiert: eine Verknüpfung aus Laufwerk A: hinaus.\n"
                         "A:\\proc wird nicht kopiert: eine Verknüpfung aus Laufwerk A: hinaus.\n"
+                        "A:\\px10\n"
                         "A:\\sub wird nicht kopiert: ein Verzeichnis.\n"
-                        "2 Datei(en) kopiert\n");
+                        "3 Datei(en) kopiert\n"
+                        "Parabolix 1.0 ist jetzt im Verzeichnis x:\\ziel\\ (" +
+                            Target().string() + ") installiert.\n");
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(Target())) {
     names.push_back(entry.path().filename().string());
     EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink()) << entry.path();
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "inner"}));
+  EXPECT_EQ(names, (std::vector<std::string>{".px10-install", "a.txt", "inner", "px10"}));
   EXPECT_EQ(ReadBytes(Target() / "inner"), "neu");
   ExpectVictimUntouched();
 }
@@ -193,19 +198,68 @@ TEST_F(Hostile, AFolderInTheWayIsNamedAndTheUsersFoldersStay) {
   EXPECT_EQ(entries, 2u);
 }
 
-// A school installs over its old copy: a read-only file is replaced, and the
-// report says so.
-TEST_F(Hostile, AReadOnlyFileIsReplacedAndNamed) {
-  WriteBytes(Target() / "a.txt", "alt");
-  fs::permissions(Target() / "a.txt", fs::perms::owner_read);
+struct ReplacedCase {
+  const char* what;
+  std::function<void(const fs::path& file, const fs::path& victim)> prepare;
+  std::function<void(const fs::path& file)> change; // after an install before
+  std::string line;                                 // after "A:\a.txt"; empty: none
+};
+
+void PrintTo(const ReplacedCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class Replaced : public Hostile, public testing::WithParamInterface<ReplacedCase> {};
+
+// A school installs over its old copy, read-only files too; a file the
+// installer did not put there (or that was changed since) is replaced all
+// the same, and the report says so.
+TEST_P(Replaced, FilesAreNamedUnlessAnInstallerPutThemThere) {
+  const fs::path file = Target() / "a.txt";
+  if (GetParam().prepare) {
+    GetParam().prepare(file, Victim());
+  } else {
+    ASSERT_EQ(Run().status, 0);
+    GetParam().change(file);
+  }
   const auto run = Run();
   ASSERT_EQ(run.status, 0) << run.errors << run.output;
-  EXPECT_EQ(ReadBytes(Target() / "a.txt"), "neu");
-  EXPECT_NE(run.output.find("A:\\a.txt\n  Die schreibgeschützte Datei x:\\ziel\\a.txt wurde "
-                            "ersetzt.\n"),
-            std::string::npos)
-      << run.output;
+  EXPECT_EQ(ReadBytes(file), "neu");
+  const std::string next = GetParam().line.empty() ? "A:\\px10\n" : GetParam().line + "\n";
+  EXPECT_NE(run.output.find("A:\\a.txt\n" + next), std::string::npos) << run.output;
+  ExpectVictimUntouched();
 }
+
+void WriteOld(const fs::path& file, const fs::path&) {
+  WriteBytes(file, "alt");
+}
+
+const std::string kForeign =
+    "  Die Datei x:\\ziel\\a.txt war nicht von Parabolix und wurde ersetzt.";
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Replaced,
+    testing::Values(
+        ReplacedCase{"an installed file", nullptr, [](const fs::path&) {}, ""},
+        ReplacedCase{"an installed file made read-only", nullptr,
+                     [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); },
+                     "  Die schreibgeschützte Datei x:\\ziel\\a.txt wurde ersetzt."},
+        ReplacedCase{"an installed file changed since", nullptr,
+                     [](const fs::path& file) { WriteBytes(file, "geändert"); }, kForeign},
+        ReplacedCase{"a file of another", WriteOld, nullptr, kForeign},
+        ReplacedCase{"a read-only file of another",
+                     [](const fs::path& file, const fs::path& victim) {
+                       WriteOld(file, victim);
+                       fs::permissions(file, fs::perms::owner_read);
+                     },
+                     nullptr,
+                     "  Die schreibgeschützte Datei x:\\ziel\\a.txt war nicht von Parabolix und "
+                     "wurde ersetzt."},
+        ReplacedCase{
+            "a link of another",
+            [](const fs::path& file, const fs::path& victim) { fs::create_symlink(victim, file); },
+            nullptr, kForeign}),
+    testing_support::ByWhat());
 
 // The longest names a folder takes are installed: the temporary adds nothing to them.
 TEST_F(Hostile, TheLongestNamesAreInstalled) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,33 @@ int CharCount(const std::string& utf8) {
     count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }
   return count;
+}
+
+// The screen rows the report's lines fill: 80 characters each, a longer
+// line going on in the next row.
+std::vector<std::string> ScreenRows(const std::string& output) {
+  std::vector<std::string> rows;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> characters;
+    for (const char c : line) {
+      if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) {
+        characters.back() += c;
+      } else {
+        characters.emplace_back(1, c);
+      }
+    }
+    for (std::size_t start = 0; start == 0 || start < characters.size(); start += 80) {
+      const std::size_t end = std::min(start + 80, characters.size());
+      std::string row;
+      for (std::size_t i = start; i < end; ++i) {
+        row += characters[i];
+      }
+      rows.push_back(row + std::string(80 - (end - start), ' '));
+    }
+  }
+  return rows;
 }
 
 // The installer built in the tree, copying from a small distribution into a fresh home.
@@ -60,6 +88,24 @@ TEST_F(InstallScreens, EnterOnlyEndsTheEdit) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.Snap("dialog").TextAt(7, 32, 12), "c:\\parabolxx");
   EXPECT_EQ(run.Snap("summary").TextAt(6, 4, 34), "Verzeichnis c:\\parabolxx angelegt.");
+}
+
+// A blank path would be the drive's folder itself, where a pupil's own
+// files lie: Esc is refused with a beep and a line, the field stays open.
+TEST_F(InstallScreens, ABlankPathIsRefused) {
+  for (const char* blank : {"", "   "}) {
+    const auto run = Run("key Backspace 11\ntype " + std::string(blank) +
+                         "\nkey Esc\nsnap refused\ntype x\nkey Esc\nsnap summary\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const Snapshot& refused = run.Snap("refused");
+    EXPECT_EQ(refused.beeps, 1) << blank;
+    EXPECT_EQ(refused.TextAt(5, 22, 36), "Gib bitte den gewünschten Pfad ein !");
+    EXPECT_EQ(refused.TextAt(11, 10, 58),
+              "Ein leerer Pfad geht nicht. Gib bitte ein Verzeichnis an !");
+    EXPECT_EQ(refused.AttrAt(11, 10), 0x34);
+    const std::string summary = "Verzeichnis " + std::string(blank) + "x angelegt.";
+    EXPECT_EQ(run.Snap("summary").TextAt(6, 4, CharCount(summary)), summary);
+  }
 }
 
 struct SummaryCase {
@@ -111,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     All, Summary,
     testing::Values(SummaryCase{"the default", "", "c:\\parabolx"},
                     SummaryCase{"an edited path", "key Backspace 8\ntype lernen\n", "c:\\lernen"},
-                    SummaryCase{"an empty path", "key Backspace 11\n", ""},
+                    SummaryCase{"blanks before a name", "key Backspace 11\ntype   x\n", "  x"},
                     SummaryCase{"at most thirty characters", "type \\abcdefghijklmnopqrstuvwxyz\n",
                                 "c:\\parabolx\\abcdefghijklmnopqr"}),
     testing_support::ByWhat());
@@ -140,12 +186,15 @@ TEST_P(Buttons, InstallCopiesAndCancelEndsWithoutCopying) {
   const auto run = Run(std::string("key Esc\n") + GetParam().press + "\nsnap report\n");
   EXPECT_EQ(run.status, 0) << run.errors;
   // The subfolder is named as left out.
-  const std::vector<std::string> report = {"Quelldateien werden gelesen...",
-                                           "A:\\LIESMICH.TXT",
-                                           "A:\\px10",
-                                           "A:\\unterordner wird nicht kopiert: ein Verzeichnis.",
-                                           "A:\\zahlen.dat",
-                                           "3 Datei(en) kopiert"};
+  const std::vector<std::string> report = {
+      "Quelldateien werden gelesen...",
+      "A:\\LIESMICH.TXT",
+      "A:\\px10",
+      "A:\\unterordner wird nicht kopiert: ein Verzeichnis.",
+      "A:\\zahlen.dat",
+      "3 Datei(en) kopiert",
+      "Parabolix 1.0 ist jetzt im Verzeichnis c:\\parabolx\\ (" +
+          (home.path() / "parabolx").string() + ") installiert."};
   if (!GetParam().copies) {
     EXPECT_TRUE(run.snaps.empty()); // ended at once
     EXPECT_TRUE(run.output.empty()) << run.output;
@@ -153,13 +202,15 @@ TEST_P(Buttons, InstallCopiesAndCancelEndsWithoutCopying) {
     return;
   }
   std::string lines;
-  const Snapshot& s = run.Snap("report");
-  for (std::size_t i = 0; i < report.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    EXPECT_EQ(s.Row(row), report[i] + std::string(80 - report[i].size(), ' '));
-    lines += report[i] + "\n";
+  for (const std::string& line : report) {
+    lines += line + "\n";
   }
-  EXPECT_EQ(s.Row(static_cast<int>(report.size()) + 1), std::string(80, ' '));
+  const std::vector<std::string> rows = ScreenRows(lines);
+  const Snapshot& s = run.Snap("report");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(s.Row(static_cast<int>(i) + 1), rows[i]);
+  }
+  EXPECT_EQ(s.Row(static_cast<int>(rows.size()) + 1), std::string(80, ' '));
   EXPECT_EQ(s.AttrAt(1, 1), 0x31); // blue on cyan
   EXPECT_EQ(run.output, lines);
   for (const char* name : SmallDistribution::kFiles) {
@@ -181,17 +232,19 @@ TEST(InstallReport, ScrollsUpWhenTheScreenIsFull) {
   for (int i = 1; i <= 30; ++i) {
     install_testing::WriteBytes(source.path() / ((i < 10 ? "f0" : "f") + std::to_string(i)), "x");
   }
+  install_testing::WriteBytes(source.path() / "px10", "x");
   const auto run = Play("install", "key Esc\nkey i\nsnap report\n",
                         "--drive A=" + testing_support::ShellQuoted(source.str()) +
                             " --drive C=" + testing_support::ShellQuoted(home.str()));
   ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 34);
+  const std::vector<std::string> rows = ScreenRows(run.output);
+  ASSERT_GT(rows.size(), 25u);
   const Snapshot& s = run.Snap("report");
-  // 32 lines: the first seven went off the top.
-  EXPECT_EQ(s.TextAt(1, 1, 8), "A:\\f07  ");
-  EXPECT_EQ(s.TextAt(24, 1, 8), "A:\\f30  ");
-  EXPECT_EQ(s.TextAt(25, 1, 20), "30 Datei(en) kopiert");
+  for (int row = 1; row <= 25; ++row) { // the first lines went off the top
+    EXPECT_EQ(s.Row(row), rows[rows.size() - 25 + static_cast<std::size_t>(row - 1)]) << row;
+  }
   EXPECT_EQ(s.AttrAt(25, 80), 0x31);
-  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 32);
 }
 
 } // namespace

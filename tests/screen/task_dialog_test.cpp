@@ -49,9 +49,10 @@ protected:
 
 TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
   std::string x = "7";
+  std::string y2 = "8";
   const std::array<TaskDialogItem, 2> items = {{
-      {5, 9, "Gib x ein !"},
-      {2, 2, "x = ", 2, 8, &x},
+      ScreenText(5, "Gib x ein !"),
+      NumberFields(2, {{"x = ", &x}, {"y2 = ", &y2}}),
   }};
   backend_.inputs = {platform::InputEvent::Key(platform::KeyOfChar('1')),
                      platform::InputEvent::Key(k::kPgDn)};
@@ -68,6 +69,9 @@ TEST_P(TaskDialog, TextsStandOnTheScreenAndFieldsInTheDialog) {
   EXPECT_EQ(ShownAt(5, 9, 11), "Gib x ein !");
   EXPECT_EQ(ShownAt(top + 2, left + 2, 4), "x = ");
   EXPECT_EQ(ShownAt(top + 2, left + 8, 2), "7 ");
+  // The next field of the row 18 columns on, its text 6 after its label.
+  EXPECT_EQ(ShownAt(top + 2, left + 20, 5), "y2 = ");
+  EXPECT_EQ(ShownAt(top + 2, left + 26, 2), "8 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndRemembered, TaskDialog,

@@ -1,8 +1,10 @@
 // The pupils' and teachers' guide (README.txt of the distribution) names
 // every command key of the graph screen: a command added to the table but
-// not to the guide is a key nobody learns of.
+// not to the guide is a key nobody learns of. It says where the mouse goes.
 #include "graph/graph_commands.h"
 #include "graph/graph_screen.h"
+#include "support/dialog_keys.h"
+#include "support/play_run.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -40,6 +42,35 @@ TEST(Guide, ListsEveryGraphCommand) {
     }
   }
   EXPECT_FALSE(ListsKey(guide, 'q')) << "no key the program lacks";
+}
+
+// The guide has the graph screens and the theory pages take keys only: a
+// click there, also on the line that asks for a key, is passed over, and the
+// next key acts as ever.
+TEST(Guide, GraphScreensAndTheoryPagesTakeNoClick) {
+  using testing_support::FieldKeys;
+  const struct {
+    const char* what;
+    std::string toScreen;
+    std::string clicks;
+    std::string key;
+    std::string mode; // after the key
+  } cases[] = {
+      {"vertex form", "key Enter\nkey s\n" + FieldKeys({"2", "3"}), "click 28 60\nclick 10 40\n",
+       "key x\n", "mode 0"},
+      {"Extras", "key s\nkey s\nkey e\nkey l\n" + FieldKeys({"2", "-3"}),
+       "click 28 70\nclick 10 40\n", "key m\n", "mode 0"},
+      {"theory page", "key Alt+T\nkey Enter\n", "click 10 10\nclick 29 40\n", "key x\n", "mode 12"},
+  };
+  for (const auto& c : cases) {
+    const auto run = testing_support::Play("px10", c.toScreen + "snap before\n" + c.clicks +
+                                                       "snap clicked\n" + c.key + "snap next\n");
+    ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;
+    EXPECT_EQ(run.Snap("clicked").mode, run.Snap("before").mode) << c.what;
+    EXPECT_EQ(run.Snap("clicked").text, run.Snap("before").text) << c.what;
+    EXPECT_EQ(run.Snap("next").mode, c.mode) << c.what;
+    EXPECT_NE(run.Snap("next").text, run.Snap("before").text) << c.what;
+  }
 }
 
 } // namespace

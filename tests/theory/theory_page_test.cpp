@@ -24,7 +24,7 @@ struct PageCase {
   Entry routine;
   int pagesBefore; // of the same sequence, each ended by a key
   const PageTexts* texts;
-  int panelTop, panelHeight;
+  int exampleTop, exampleHeight;
   Point onParabola; // a pixel of the example function at scale 20
 };
 
@@ -86,13 +86,13 @@ TEST_P(Pages, TextsHaveTheirColours) {
 TEST_P(Pages, FramesPanelAndParabola) {
   ShowPage();
   const PageCase& c = GetParam();
-  const int bottom = c.panelTop + c.panelHeight;
+  const int bottom = c.exampleTop + c.exampleHeight;
   for (const Point corner :
-       {Point{10, c.panelTop}, Point{210, c.panelTop}, Point{10, bottom}, Point{210, bottom},
+       {Point{10, c.exampleTop}, Point{210, c.exampleTop}, Point{10, bottom}, Point{210, bottom},
         Point{10, 348}, Point{622, 348}, Point{10, 452}, Point{622, 452}}) {
     EXPECT_EQ(pc.Pixel(corner.x, corner.y), kWhite) << corner.x << "," << corner.y;
   }
-  EXPECT_EQ(pc.Pixel(10, c.panelTop - 1), kCyan);
+  EXPECT_EQ(pc.Pixel(10, c.exampleTop - 1), kCyan);
   EXPECT_EQ(pc.Pixel(10, bottom + 1), kCyan);
   EXPECT_EQ(pc.Pixel(110, bottom + 3), kDarkGrey); // its shadow
   EXPECT_EQ(pc.Pixel(422 - 199, 190), kRed);       // the red panel of scheme 3 around (422, 190)

@@ -26,8 +26,9 @@ fi
 for file in PX10.EXE INSTALL.EXE README.TXT; do
   cmp "$dist/$file" "$target/$file"
 done
-[ "$(find "$target" -mindepth 1 | wc -l)" -eq 3 ] || {
-  echo "more than the distribution in c:\\parabolx:" >&2
+# Beside them only the installer's list of what it installed.
+[ "$(find "$target" -mindepth 1 | wc -l)" -eq 4 ] && [ -f "$target/.px10-install" ] || {
+  echo "more than the distribution and its list in c:\\parabolx:" >&2
   ls -la "$target" >&2
   exit 1
 }

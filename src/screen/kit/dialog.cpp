@@ -1,6 +1,7 @@
 // Input dialogs: a framed window with labelled fields, edited in place.
 #include "platform/codepage.h"
 #include "screen/colours.h"
+#include "screen/kit/dialog_parts.h"
 #include "screen/kit/draw.h"
 #include "screen/kit/kit.h"
 #include "screen/kit/state.h"
@@ -53,10 +54,6 @@ Dialog& TheDialog(State& state, const char* operation) {
   return *dialog;
 }
 
-Cell OnScreen(const Dialog& dialog, Cell inDialog) {
-  return {dialog.area.top + inDialog.row, dialog.area.left + inDialog.col};
-}
-
 // The first shown character, so that the cursor stays inside the field.
 int ScrollOf(const Field& field) {
   return std::max(0, field.editor.Cursor() - field.shownWidth + 1);
@@ -67,7 +64,7 @@ void DrawField(platform::TextScreen& screen, const Dialog& dialog, std::size_t i
   const bool current = index == dialog.current;
   const int scroll = current ? ScrollOf(field) : 0;
   const std::string& text = field.editor.Text();
-  const auto [row, col] = OnScreen(dialog, field.at);
+  const auto [row, col] = dialog.OnScreen(field.at);
   for (int i = 0; i < field.shownWidth; ++i) {
     const std::size_t at = static_cast<std::size_t>(scroll + i);
     const unsigned char ch = at < text.size() ? static_cast<unsigned char>(text[at]) : ' ';
@@ -79,87 +76,12 @@ void DrawField(platform::TextScreen& screen, const Dialog& dialog, std::size_t i
   }
 }
 
-void DrawFields(platform::TextScreen& screen, const Dialog& dialog) {
-  for (std::size_t i = 0; i < dialog.fields.size(); ++i) {
-    DrawField(screen, dialog, i);
-  }
-}
-
 void AddField(State& state, const FieldSpec& field, bool numeric, std::string& text) {
   Dialog& dialog = TheDialog(state, "adding a field");
-  WriteText(state.Screen(), OnScreen(dialog, field.labelAt), field.label, kDialogAttr);
+  WriteText(state.Screen(), dialog.OnScreen(field.labelAt), field.label, kDialogAttr);
   const int shown = std::min(field.length, state.maxFieldWidth);
   dialog.fields.push_back({field.at, shown, FieldEditor(text, field.length, numeric)});
   DrawFields(state.Screen(), dialog);
-}
-
-// Moves the dialog with what is written in it; the new place goes back to the caller.
-void MoveDialog(platform::TextScreen& screen, Dialog& dialog, int newTop, int newLeft) {
-  Rect& area = dialog.area;
-  newTop = std::clamp(newTop, 1, platform::TextScreen::kRows - area.height + 1);
-  newLeft = std::clamp(newLeft, 1, platform::TextScreen::kColumns - area.width + 1);
-  if (newTop == area.top && newLeft == area.left) {
-    return;
-  }
-  std::vector<platform::Cell> content;
-  for (int r = 0; r < area.height; ++r) {
-    for (int c = 0; c < area.width; ++c) {
-      content.push_back(screen.At(area.top + r, area.left + c));
-    }
-  }
-  screen = dialog.beneath;
-  area.top = newTop;
-  area.left = newLeft;
-  DrawShadow(screen, area, ShadowStyle::Dark);
-  for (int r = 0; r < area.height; ++r) {
-    for (int c = 0; c < area.width; ++c) {
-      screen.Put(area.top + r, area.left + c,
-                 content[static_cast<std::size_t>(r * area.width + c)]);
-    }
-  }
-  *dialog.topVariable = area.top;
-  *dialog.leftVariable = area.left;
-  DrawFields(screen, dialog);
-}
-
-// Follows a press on the title line until the button is released.
-void DragDialog(State& state, Dialog& dialog, int pressRow, int pressCol) {
-  using Kind = platform::InputEvent::Kind;
-  const int offsetRow = pressRow - dialog.area.top;
-  const int offsetCol = pressCol - dialog.area.left;
-  for (;;) {
-    const platform::InputEvent event = state.pc->WaitEvent();
-    if (event.kind == Kind::MouseMove || event.kind == Kind::MouseRelease) {
-      MoveDialog(state.Screen(), dialog, event.row - offsetRow, event.col - offsetCol);
-    }
-    if (event.kind == Kind::MouseRelease) {
-      return;
-    }
-  }
-}
-
-std::optional<std::size_t> FieldAt(const Dialog& dialog, int row, int col) {
-  for (std::size_t i = 0; i < dialog.fields.size(); ++i) {
-    const Field& f = dialog.fields[i];
-    const Cell at = OnScreen(dialog, f.at);
-    if (Rect::Row(at.row, at.col, f.shownWidth).Contains(row, col)) {
-      return i;
-    }
-  }
-  return std::nullopt;
-}
-
-void HandlePress(State& state, Dialog& dialog, int row, int col) {
-  if (row == dialog.area.top && dialog.area.Contains(row, col)) {
-    DragDialog(state, dialog, row, col);
-    return;
-  }
-  if (const auto index = FieldAt(dialog, row, col)) {
-    dialog.current = *index;
-    Field& field = dialog.fields[*index];
-    field.editor.PlaceCursor(col - OnScreen(dialog, field.at).col);
-    DrawFields(state.Screen(), dialog);
-  }
 }
 
 // The field a key moves to from current, of count fields.
@@ -173,6 +95,12 @@ std::size_t FieldAfter(platform::KeyCode key, std::size_t current, std::size_t c
 }
 
 } // namespace
+
+void DrawFields(platform::TextScreen& screen, const Dialog& dialog) {
+  for (std::size_t i = 0; i < dialog.fields.size(); ++i) {
+    DrawField(screen, dialog, i);
+  }
+}
 
 std::vector<platform::CommandKey> FieldMoveKeys() {
   std::vector<platform::CommandKey> keys;
@@ -232,7 +160,7 @@ StepResult Kit::KitDialogStep() {
     DrawFields(state.Screen(), dialog);
     const platform::InputEvent event = state.pc->WaitEvent();
     if (event.kind == Kind::MousePress) {
-      HandlePress(state, dialog, event.row, event.col);
+      HandleDialogPress(state, dialog, {event.row, event.col});
       continue;
     }
     if (event.kind != Kind::Key || dialog.fields[dialog.current].editor.Apply(event.key)) {

@@ -3,8 +3,6 @@
 #include "platform/box_chars.h"
 #include "screen/colours.h"
 
-#include <cctype>
-
 namespace kit {
 
 namespace {
@@ -26,25 +24,6 @@ platform::Cell CellOf(unsigned char ch, int attr) {
 }
 
 } // namespace
-
-char HotKeyText::HotKey() const {
-  if (hotIndex < 0) {
-    return 0;
-  }
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(text[hotIndex])));
-}
-
-HotKeyText ParseHotKey(std::string_view marked) {
-  HotKeyText result;
-  for (std::size_t i = 0; i < marked.size(); ++i) {
-    if (marked[i] == '^' && i + 1 < marked.size() && result.hotIndex < 0) {
-      result.hotIndex = static_cast<int>(result.text.size());
-      continue;
-    }
-    result.text += marked[i];
-  }
-  return result;
-}
 
 void FillArea(platform::TextScreen& screen, Rect area, int attr) {
   for (int r = area.top; r <= area.Bottom(); ++r) {

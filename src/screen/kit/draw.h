@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/text_screen.h"
+#include "screen/kit/hot_key.h"
 #include "screen/kit/look.h"
 #include "screen/kit/rect.h"
 
@@ -9,14 +10,6 @@
 #include <string_view>
 
 namespace kit {
-
-// A text with its caret removed; hotIndex is the position of the hot key, or -1.
-struct HotKeyText {
-  std::string text;
-  int hotIndex = -1;
-  char HotKey() const; // lower case, or 0
-};
-HotKeyText ParseHotKey(std::string_view marked);
 
 void FillArea(platform::TextScreen& screen, Rect area, int attr);
 void DrawFrame(platform::TextScreen& screen, Rect area, int attr, FrameStyle style);

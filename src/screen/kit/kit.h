@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "screen/kit/look.h"
 #include "screen/kit/menu.h"
+#include "screen/kit/menu_layout.h"
 #include "screen/kit/rect.h"
 
 #include <memory>
@@ -87,7 +88,7 @@ public:
   // which gives its destination, or Esc on the bar, which gives none.
   template <typename Destination>
   std::optional<Destination> KitMenuBarRun(const MenuBar<Destination>& bar) {
-    const std::optional<MenuChoice> choice = RunMenu(ShapeOf(bar));
+    const std::optional<MenuChoice> choice = RunMenu(MenuLayout::Of(bar));
     if (!choice) {
       return std::nullopt;
     }
@@ -95,7 +96,7 @@ public:
   }
 
 private:
-  std::optional<MenuChoice> RunMenu(const MenuShape& menu);
+  std::optional<MenuChoice> RunMenu(const MenuLayout& layout);
 
   std::unique_ptr<State> state_;
 };

@@ -41,10 +41,7 @@ struct MenuAppearance {
   int disabledItemAttr = TextAttr(kDarkGrey, kLightGrey);
   int itemHotKeyAttr = TextAttr(kRed, kLightGrey);
   int itemHighlightAttr = TextAttr(kLightGrey, kBlack);
-  int frameTitleAttr = TextAttr(kWhite, kLightGrey);
-  TitlePlacement frameTitlePlacement = TitlePlacement::Centred;
-  int lowestRow = 25;
-  int rightmostCol = 80;
+  int rightmostCol = 80; // the last a pull-down and its shadow may take
 };
 
 } // namespace kit

@@ -20,7 +20,6 @@ template <typename Destination> struct MenuItem {
 template <typename Destination> struct Pulldown {
   std::string_view title;
   std::vector<MenuItem<Destination>> items; // 1 to kMaxItems
-  std::string_view frameTitle = {};         // in the pull-down's top frame line
 };
 
 template <typename Destination> struct MenuBar {
@@ -30,39 +29,5 @@ template <typename Destination> struct MenuBar {
 };
 
 inline constexpr std::size_t kMaxItems = 16;
-
-// What the kit draws and runs, the destinations left with the caller.
-struct ItemShape {
-  std::string_view text;
-  bool disabled = false;
-  bool separator = false;
-};
-struct PulldownShape {
-  std::string_view title;
-  std::vector<ItemShape> items;
-  std::string_view frameTitle;
-};
-struct MenuShape {
-  std::string_view title;
-  MenuAppearance look;
-  std::vector<PulldownShape> pulldowns;
-};
-struct MenuChoice {
-  std::size_t pulldown = 0; // 0-based, in the bar's order
-  std::size_t item = 0;     // 0-based, in the pull-down's order
-};
-
-template <typename Destination> MenuShape ShapeOf(const MenuBar<Destination>& bar) {
-  MenuShape shape{bar.title, bar.look, {}};
-  for (const auto& pulldown : bar.pulldowns) {
-    PulldownShape& added = shape.pulldowns.emplace_back();
-    added.title = pulldown.title;
-    added.frameTitle = pulldown.frameTitle;
-    for (const auto& item : pulldown.items) {
-      added.items.push_back({item.text, item.disabled, item.separator});
-    }
-  }
-  return shape;
-}
 
 } // namespace kit

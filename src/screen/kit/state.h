@@ -39,6 +39,9 @@ struct Dialog {
   platform::TextScreen beneath;
   std::vector<Field> fields;
   std::size_t current = 0;
+
+  // A cell counted from the dialog's top left corner, on the screen.
+  Cell OnScreen(Cell inDialog) const { return {area.top + inDialog.row, area.left + inDialog.col}; }
 };
 
 struct State {

@@ -5,6 +5,6 @@
 #include "graph/session.h"
 #include "screen/transfer.h"
 
-Transfer VertexFormTask(Session& session);
-Transfer NormalFormTask(Session& session);
-Transfer GeneralFormTask(Session& session);
+extern const Entry VertexFormTask;
+extern const Entry NormalFormTask;
+extern const Entry GeneralFormTask;

@@ -4,7 +4,7 @@
 
 #include "display/result_rows.h"
 #include "graph/parabola.h"
-#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_shared.h"
 
 #include <optional>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "display/number_text.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_shared.h"
 #include "tasks/analysis/analysis_tasks.h"
 #include "tasks/analysis/general_form.h"
 
@@ -43,11 +43,9 @@ std::string_view ShapeSentence(double a) {
 
 std::vector<TaskDialogItem> Items(GeneralFormTexts& in) {
   return {
-      {5, 9, "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp},
-      {7, 9, "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp},
-      {6, 2, "a = "_cp, 6, 8, &in.a},
-      {6, 20, "b = "_cp, 6, 26, &in.b},
-      {6, 38, "c = "_cp, 6, 44, &in.c},
+      ScreenText(5, "Schreibweise der allgemeinen Form : y = ƒ(x) = ax² + bx + c"_cp),
+      ScreenText(7, "Gib nun bitte a,b und c ein [ a <> 0 ] !"_cp),
+      NumberFields(6, {{"a = "_cp, &in.a}, {"b = "_cp, &in.b}, {"c = "_cp, &in.c}}),
   };
 }
 
@@ -78,24 +76,15 @@ Result Compute(const Entries& f) {
 std::vector<ResultRow> Rows(const Result& r) {
   const double xs = RoundTo(r.xs, 4);
   const double ys = RoundTo(r.ys, 4);
-  std::vector<ResultRow> rows = {
-      OnScreen(6, kResultColumn, {"Scheitelpunkt :"_cp}),
-      OnBoth(7, kResultColumn, {"S("_cp, xs, ";"_cp, ys, ")"_cp}, &R::sheetVertex,
-             {"Scheitelpunkt : S("_cp, xs, ";"_cp, ys, ")"_cp}),
-  };
-  AddDiscriminantRows(rows, 9, RoundTo(r.discriminant, 4));
-  AddZerosRows(rows, {12, 13}, r.zeros);
-  const double c = RoundTo(r.f.c, 4);
-  rows.push_back(OnScreen(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp}));
-  rows.push_back(OnBoth(17, kResultColumn, {"y = "_cp, c}, &R::sheetIntercept,
-                        {"Schnittpunkt mit der y-Achse : y ="_cp, c}));
-  AddDomainRows(rows, 19);
   // The reflected parabola has its greatest value at the vertex and rises before it.
   const bool upwards = r.f.a > 0;
-  const std::string_view bound = upwards ? "y >= "_cp : "y <= "_cp;
-  rows.push_back(OnScreen(22, kResultColumn, {"Wertebereich :"_cp}));
-  rows.push_back(
-      OnBoth(23, kResultColumn, {bound, ys}, &R::sheetRange, {"Wertebereich : "_cp, bound, ys}));
+  std::vector<ResultRow> rows;
+  AddVertexRows(rows, 6, xs, ys);
+  AddDiscriminantRows(rows, 9, RoundTo(r.discriminant, 4));
+  AddZerosRows(rows, {12, 13}, r.zeros);
+  AddInterceptRows(rows, 16, RoundTo(r.f.c, 4));
+  AddDomainRows(rows, 19);
+  AddRangeRows(rows, 22, ys, upwards);
   const double m = RoundTo(r.xs, 2);
   const std::string monotony =
       upwards ? JoinLine({"x < "_cp, m, " mon.fallend x > "_cp, m, " mon.steigend"_cp})
@@ -113,7 +102,6 @@ namespace {
 using namespace general_form;
 
 const TaskDeclaration<GeneralFormTexts, Entries, Result> kTask = {
-    .self = GeneralFormTask,
     .look = {kBlue, kRed, kBlue, kYellow, {10, 55, 620, 365}},
     .dialogRow = 3,
     .dialogHeight = 9,
@@ -132,6 +120,4 @@ const TaskDeclaration<GeneralFormTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer GeneralFormTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry GeneralFormTask = TaskEntry<kTask>;

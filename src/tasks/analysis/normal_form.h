@@ -3,7 +3,7 @@
 #pragma once
 
 #include "display/result_rows.h"
-#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_shared.h"
 
 #include <optional>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "display/number_text.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_shared.h"
 #include "tasks/analysis/analysis_tasks.h"
 #include "tasks/analysis/normal_form.h"
 
@@ -28,10 +28,9 @@ constexpr SignVariantTable kHeadline = {{
 
 std::vector<TaskDialogItem> Items(NormalFormTexts& in) {
   return {
-      {5, 9, "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp},
-      {7, 9, "Gib nun bitte p und q ein !"_cp},
-      {6, 2, "p = "_cp, 6, 8, &in.p},
-      {6, 20, "q = "_cp, 6, 26, &in.q},
+      ScreenText(5, "Schreibweise der Normalform : y = ƒ(x) = x² + px + q"_cp),
+      ScreenText(7, "Gib nun bitte p und q ein !"_cp),
+      NumberFields(6, {{"p = "_cp, &in.p}, {"q = "_cp, &in.q}}),
   };
 }
 
@@ -63,26 +62,17 @@ std::vector<ResultRow> Rows(const Result& r) {
   // The case goes by the exact terms, the line shows them rounded.
   const double d = r.in.p / 2;
   const double e = -r.discriminant;
-  std::vector<ResultRow> rows = {
-      OnScreen(5, kResultColumn, {"Scheitelpunkt :"_cp}),
-      OnBoth(6, kResultColumn, {"S("_cp, RoundTo(xs, 3), ";"_cp, RoundTo(ys, 3), ")"_cp},
-             &R::sheetVertex, {"Scheitelpunkt : S("_cp, RoundTo(xs, 3), ";"_cp, ys, ")"_cp}),
-      OnBoth(
-          26, kResultColumn,
-          {SignVariantLine(kToVertexFormPieces, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3))},
-          &R::sheetToVertexForm),
-  };
+  std::vector<ResultRow> rows;
+  AddVertexRows(rows, 5, RoundTo(xs, 3), RoundTo(ys, 3), ys);
+  rows.push_back(OnBoth(
+      26, kResultColumn,
+      {SignVariantLine(kToVertexFormPieces, SignVariant(d, e), RoundTo(d, 3), RoundTo(e, 3))},
+      &R::sheetToVertexForm));
   AddDiscriminantRows(rows, 8, RoundTo(r.discriminant, 4));
   AddZerosRows(rows, {11, 13}, r.zeros, 4);
-  const double q = RoundTo(r.in.q, 3);
-  rows.push_back(OnScreen(15, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp}));
-  rows.push_back(OnBoth(16, kResultColumn, {"y = "_cp, q}, &R::sheetIntercept,
-                        {"Schnittpunkt mit der y-Achse : y ="_cp, q}));
+  AddInterceptRows(rows, 15, RoundTo(r.in.q, 3));
   AddDomainRows(rows, 18);
-  const double lowest = -RoundTo(r.discriminant, 3);
-  rows.push_back(OnScreen(21, kResultColumn, {"Wertebereich :"_cp}));
-  rows.push_back(OnBoth(22, kResultColumn, {"y >= "_cp, lowest}, &R::sheetRange,
-                        {"Wertebereich : y >= "_cp, lowest}));
+  AddRangeRows(rows, 21, -RoundTo(r.discriminant, 3));
   const double m = RoundTo(xs, 3);
   rows.push_back(OnScreen(24, kResultColumn, {"für x < "_cp, m, "mon.fallend"_cp}));
   rows.push_back(
@@ -98,7 +88,6 @@ namespace {
 using namespace normal_form;
 
 const TaskDeclaration<NormalFormTexts, Entries, Result> kTask = {
-    .self = NormalFormTask,
     .look = {kWhite, kYellow, kWhite, kLightMagenta, {10, 55, 620, 365}},
     .dialogRow = 3,
     .dialogHeight = 9,
@@ -118,6 +107,4 @@ const TaskDeclaration<NormalFormTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer NormalFormTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry NormalFormTask = TaskEntry<kTask>;

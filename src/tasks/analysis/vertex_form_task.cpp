@@ -5,7 +5,7 @@
 #include "display/number_text.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_shared.h"
 #include "tasks/analysis/analysis_tasks.h"
 #include "tasks/analysis/vertex_form.h"
 
@@ -35,10 +35,9 @@ constexpr SignVariantTable kToNormalForm = {{
 
 std::vector<TaskDialogItem> Items(VertexFormTexts& in) {
   return {
-      {5, 9, "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp},
-      {7, 9, "Gib nun bitte d und e ein !"_cp},
-      {6, 2, "d = "_cp, 6, 8, &in.d},
-      {6, 20, "e = "_cp, 6, 26, &in.e},
+      ScreenText(5, "Schreibweise der Scheitelpunktsform : y = ƒ(x) = (x + d)² + e"_cp),
+      ScreenText(7, "Gib nun bitte d und e ein !"_cp),
+      NumberFields(6, {{"d = "_cp, &in.d}, {"e = "_cp, &in.e}}),
   };
 }
 
@@ -66,23 +65,16 @@ Result Compute(const Entries& in) {
 std::vector<ResultRow> Rows(const Result& r) {
   const double d = r.in.d;
   const double e = r.in.e;
-  std::vector<ResultRow> rows = {
-      OnScreen(6, kResultColumn, {"Scheitelpunkt :"_cp}),
-      OnBoth(7, kResultColumn, {"S("_cp, -d, ";"_cp, e, ")"_cp}, &R::sheetVertex,
-             {"Scheitelpunkt : S("_cp, -d, ";"_cp, e, ")"_cp}),
-      OnBoth(26, kResultColumn, {SignVariantLine(kToNormalForm, SignVariant(r.p, r.q), r.p, r.q)},
-             &R::sheetToNormalForm),
-  };
+  std::vector<ResultRow> rows;
+  AddVertexRows(rows, 6, -d, e);
+  rows.push_back(OnBoth(26, kResultColumn,
+                        {SignVariantLine(kToNormalForm, SignVariant(r.p, r.q), r.p, r.q)},
+                        &R::sheetToNormalForm));
   AddDiscriminantRows(rows, 9, -e);
   AddZerosRows(rows, {12, 14}, r.zeros);
-  const double intercept = RoundTo(r.intercept, 3);
-  rows.push_back(OnScreen(16, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp}));
-  rows.push_back(OnBoth(17, kResultColumn, {"y = "_cp, intercept}, &R::sheetIntercept,
-                        {"Schnittpunkt mit der y-Achse : y = "_cp, intercept}));
+  AddInterceptRows(rows, 16, RoundTo(r.intercept, 3), InterceptSheet::Spaced);
   AddDomainRows(rows, 19);
-  rows.push_back(OnScreen(22, kResultColumn, {"Wertebereich :"_cp}));
-  rows.push_back(
-      OnBoth(23, kResultColumn, {"y >= "_cp, e}, &R::sheetRange, {"Wertebereich : y >= "_cp, e}));
+  AddRangeRows(rows, 22, e);
   const std::string monotony =
       JoinLine({"für x < "_cp, -d, " mon.fallend und für x > "_cp, -d, " mon.steigend"_cp});
   rows.push_back(
@@ -97,7 +89,6 @@ namespace {
 using namespace vertex_form;
 
 const TaskDeclaration<VertexFormTexts, Entries, Result> kTask = {
-    .self = VertexFormTask,
     .look = {kWhite, kRed, kBlue, kCyan, {10, 60, 620, 360}},
     .dialogRow = 3,
     .dialogHeight = 9,
@@ -117,6 +108,4 @@ const TaskDeclaration<VertexFormTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer VertexFormTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry VertexFormTask = TaskEntry<kTask>;

@@ -5,6 +5,6 @@
 #include "graph/session.h"
 #include "screen/transfer.h"
 
-Transfer FromZerosTask(Session& session);
-Transfer FromVertexTask(Session& session);
-Transfer FromTwoPointsTask(Session& session);
+extern const Entry FromZerosTask;
+extern const Entry FromVertexTask;
+extern const Entry FromTwoPointsTask;

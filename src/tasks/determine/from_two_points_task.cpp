@@ -6,7 +6,7 @@
 #include "graph/graph_commands.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_shared.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/from_two_points.h"
 
@@ -47,15 +47,13 @@ constexpr Colour kMarkColour = kDarkGrey;
 
 std::vector<TaskDialogItem> Items(FromTwoPointsTexts& in) {
   return {
-      {6, 9, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp},
-      {7, 9, "Anschließend wird vom Programm diejenige quadratische Funktion"_cp},
-      {8, 9, "bestimmt,die genau diese beiden Zahlenpaare besitzt."_cp},
-      {9, 9, "Gib bitte x und y des ersten Zahlenpaares ein !"_cp},
-      {7, 2, "x1 = "_cp, 7, 8, &in.x1},
-      {7, 20, "y1 = "_cp, 7, 26, &in.y1},
-      {13, 9, "Gib bitte x und y des zweiten Zahlenpaares [ x1 <> x2 ] ein !"_cp},
-      {11, 2, "x2 = "_cp, 11, 8, &in.x2},
-      {11, 20, "y2 = "_cp, 11, 26, &in.y2},
+      ScreenText(6, "In diesem Programmteil werden zuerst zwei Zahlenpaare vorgegeben."_cp),
+      ScreenText(7, "Anschließend wird vom Programm diejenige quadratische Funktion"_cp),
+      ScreenText(8, "bestimmt,die genau diese beiden Zahlenpaare besitzt."_cp),
+      ScreenText(9, "Gib bitte x und y des ersten Zahlenpaares ein !"_cp),
+      NumberFields(7, {{"x1 = "_cp, &in.x1}, {"y1 = "_cp, &in.y1}}),
+      ScreenText(13, "Gib bitte x und y des zweiten Zahlenpaares [ x1 <> x2 ] ein !"_cp),
+      NumberFields(11, {{"x2 = "_cp, &in.x2}, {"y2 = "_cp, &in.y2}}),
   };
 }
 
@@ -79,8 +77,7 @@ void MarkPoint(Session& session, const Point& point) {
 }
 
 const TaskDeclaration<FromTwoPointsTexts, Entries, Result> kTask = {
-    .self = FromTwoPointsTask,
-    .look = {kDarkGrey, kRed, kDarkGrey, kBrown, kDeterminationPanel},
+    .look = {kDarkGrey, kRed, kDarkGrey, kBrown, kDeterminationFrame},
     .dialogRow = 4,
     .dialogHeight = 14,
     .dialogTitle = "Unterprogramm >Zwei Zahlenpaare vorgeben<"_cp,
@@ -104,6 +101,4 @@ const TaskDeclaration<FromTwoPointsTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer FromTwoPointsTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry FromTwoPointsTask = TaskEntry<kTask>;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "display/result_rows.h"
-#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_shared.h"
 
 #include <vector>
 

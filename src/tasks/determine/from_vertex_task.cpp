@@ -3,7 +3,7 @@
 #include "display/number_text.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_shared.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/from_vertex.h"
 
@@ -40,18 +40,16 @@ struct FromVertexTexts {
 
 std::vector<TaskDialogItem> Items(FromVertexTexts& in) {
   return {
-      {6, 9, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp},
-      {7, 9, "Scheitelpunktes vorgegeben.Anschließend ermittelt das Programm"_cp},
-      {8, 9, "die quadratische Funktion,die genau diesen Scheitelpunkt besitzt."_cp},
-      {9, 9, "Gib nun bitte x und y ein !"_cp},
-      {7, 2, "x = "_cp, 7, 8, &in.x},
-      {7, 20, "y = "_cp, 7, 26, &in.y},
+      ScreenText(6, "In diesem Programmteil werden zuerst die Koordinaten x und y des"_cp),
+      ScreenText(7, "Scheitelpunktes vorgegeben.Anschließend ermittelt das Programm"_cp),
+      ScreenText(8, "die quadratische Funktion,die genau diesen Scheitelpunkt besitzt."_cp),
+      ScreenText(9, "Gib nun bitte x und y ein !"_cp),
+      NumberFields(7, {{"x = "_cp, &in.x}, {"y = "_cp, &in.y}}),
   };
 }
 
 const TaskDeclaration<FromVertexTexts, Entries, Result> kTask = {
-    .self = FromVertexTask,
-    .look = {kWhite, kYellow, kWhite, kBlue, kDeterminationPanel},
+    .look = {kWhite, kYellow, kWhite, kBlue, kDeterminationFrame},
     .dialogRow = 4,
     .dialogHeight = 10,
     .dialogTitle = "Unterprogramm >Scheitelpunkt vorgeben<"_cp,
@@ -73,6 +71,4 @@ const TaskDeclaration<FromVertexTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer FromVertexTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry FromVertexTask = TaskEntry<kTask>;

@@ -3,7 +3,7 @@
 #include "display/number_text.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_shared.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/from_zeros.h"
 
@@ -35,18 +35,16 @@ struct FromZerosTexts {
 
 std::vector<TaskDialogItem> Items(FromZerosTexts& in) {
   return {
-      {6, 9, "In diesem Programmteil werden erst zwei Nullstellen vorgegeben."_cp},
-      {7, 9, "Dann wird vom Programm diejenige quadratische Funktion bestimmt,"_cp},
-      {8, 9, "die genau diese beiden Nullstellen besitzt."_cp},
-      {9, 9, "Gib nun bitte xo1 und xo2 ein !"_cp},
-      {7, 2, "xo1 = "_cp, 7, 8, &in.xo1},
-      {7, 20, "xo2 = "_cp, 7, 26, &in.xo2},
+      ScreenText(6, "In diesem Programmteil werden erst zwei Nullstellen vorgegeben."_cp),
+      ScreenText(7, "Dann wird vom Programm diejenige quadratische Funktion bestimmt,"_cp),
+      ScreenText(8, "die genau diese beiden Nullstellen besitzt."_cp),
+      ScreenText(9, "Gib nun bitte xo1 und xo2 ein !"_cp),
+      NumberFields(7, {{"xo1 = "_cp, &in.xo1}, {"xo2 = "_cp, &in.xo2}}),
   };
 }
 
 const TaskDeclaration<FromZerosTexts, Entries, Result> kTask = {
-    .self = FromZerosTask,
-    .look = {kWhite, kBlue, kWhite, kLightGreen, kDeterminationPanel},
+    .look = {kWhite, kBlue, kWhite, kLightGreen, kDeterminationFrame},
     .dialogRow = 4,
     .dialogHeight = 10,
     .dialogTitle = "Unterprogramm >Nullstellen vorgeben<"_cp,
@@ -69,6 +67,4 @@ const TaskDeclaration<FromZerosTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer FromZerosTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry FromZerosTask = TaskEntry<kTask>;

@@ -4,7 +4,7 @@
 
 #include "display/result_rows.h"
 #include "graph/parabola.h"
-#include "tasks/intersect/intersection_points.h"
+#include "tasks/intersect/intersect_shared.h"
 
 #include <vector>
 

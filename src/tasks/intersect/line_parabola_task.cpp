@@ -5,8 +5,8 @@
 #include "graph/graph_commands.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/intersect/intersection_points.h"
-#include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/intersect_shared.h"
+#include "tasks/intersect/intersect_tasks.h"
 #include "tasks/intersect/line_parabola.h"
 
 #include <string>
@@ -55,15 +55,12 @@ struct LineParabolaTexts {
 
 std::vector<TaskDialogItem> Items(LineParabolaTexts& in) {
   return {
-      {5, 9, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp},
-      {7, 9, "Gib nun bitte m und n ein !"_cp},
-      {6, 2, "m = "_cp, 6, 8, &in.m},
-      {6, 20, "n = "_cp, 6, 26, &in.n},
-      {11, 9, "Schreibweise der allg.quadr.Funktion : y = ƒ(x) = ax² + bx + c"_cp},
-      {13, 9, "Gib nun bitte a,b und c [a <> 0] ein !"_cp},
-      {12, 2, "a = "_cp, 12, 8, &in.a},
-      {12, 20, "b = "_cp, 12, 26, &in.b},
-      {12, 38, "c = "_cp, 12, 44, &in.c},
+      ScreenText(5, "Schreibweise der linearen Funktion : y = ƒ(x) = mx + n"_cp),
+      ScreenText(7, "Gib nun bitte m und n ein !"_cp),
+      NumberFields(6, {{"m = "_cp, &in.m}, {"n = "_cp, &in.n}}),
+      ScreenText(11, "Schreibweise der allg.quadr.Funktion : y = ƒ(x) = ax² + bx + c"_cp),
+      ScreenText(13, "Gib nun bitte a,b und c [a <> 0] ein !"_cp),
+      NumberFields(12, {{"a = "_cp, &in.a}, {"b = "_cp, &in.b}, {"c = "_cp, &in.c}}),
   };
 }
 
@@ -88,7 +85,6 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
 }
 
 const TaskDeclaration<LineParabolaTexts, Entries, Result> kTask = {
-    .self = LineParabolaTask,
     .look = IntersectionLook(kLightCyan),
     .dialogRow = 3,
     .dialogHeight = 15,
@@ -107,6 +103,4 @@ const TaskDeclaration<LineParabolaTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer LineParabolaTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry LineParabolaTask = TaskEntry<kTask>;

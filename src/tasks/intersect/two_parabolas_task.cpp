@@ -5,8 +5,8 @@
 #include "graph/graph_commands.h"
 #include "graph/task_frame.h"
 #include "platform/codepage.h"
-#include "tasks/intersect/intersection_points.h"
-#include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/intersect_shared.h"
+#include "tasks/intersect/intersect_tasks.h"
 #include "tasks/intersect/two_parabolas.h"
 
 #include <string>
@@ -87,16 +87,12 @@ struct TwoParabolasTexts {
 
 std::vector<TaskDialogItem> Items(TwoParabolasTexts& in) {
   return {
-      {5, 9, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp},
-      {7, 9, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp},
-      {6, 2, "a1 = "_cp, 6, 8, &in.a1},
-      {6, 20, "b1 = "_cp, 6, 26, &in.b1},
-      {6, 38, "c1 = "_cp, 6, 44, &in.c1},
-      {11, 9, "Schreibweise der allg.Form (2.Fkt.): y = ƒ(x) = a2x² + b2x + c2"_cp},
-      {13, 9, "Gib nun bitte a2,b2 und c2 ein [a2 <> 0 ] !"_cp},
-      {12, 2, "a2 = "_cp, 12, 8, &in.a2},
-      {12, 20, "b2 = "_cp, 12, 26, &in.b2},
-      {12, 38, "c2 = "_cp, 12, 44, &in.c2},
+      ScreenText(5, "Schreibweise der allg.Form (1.Fkt.): y = ƒ(x) = a1x² + b1x + c1"_cp),
+      ScreenText(7, "Gib nun bitte a1,b1 und c1 ein [ a1 <> 0 ] !"_cp),
+      NumberFields(6, {{"a1 = "_cp, &in.a1}, {"b1 = "_cp, &in.b1}, {"c1 = "_cp, &in.c1}}),
+      ScreenText(11, "Schreibweise der allg.Form (2.Fkt.): y = ƒ(x) = a2x² + b2x + c2"_cp),
+      ScreenText(13, "Gib nun bitte a2,b2 und c2 ein [a2 <> 0 ] !"_cp),
+      NumberFields(12, {{"a2 = "_cp, &in.a2}, {"b2 = "_cp, &in.b2}, {"c2 = "_cp, &in.c2}}),
   };
 }
 
@@ -118,7 +114,6 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
 }
 
 const TaskDeclaration<TwoParabolasTexts, Entries, Result> kTask = {
-    .self = TwoParabolasTask,
     .look = IntersectionLook(kLightRed),
     .dialogRow = 3,
     .dialogHeight = 15,
@@ -137,6 +132,4 @@ const TaskDeclaration<TwoParabolasTexts, Entries, Result> kTask = {
 
 } // namespace
 
-Transfer TwoParabolasTask(Session& session) {
-  return RunTask(session, kTask);
-}
+const Entry TwoParabolasTask = TaskEntry<kTask>;

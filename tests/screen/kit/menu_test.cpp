@@ -203,8 +203,7 @@ TEST(MenuBar, SeparatorsAndDisabledItemsAreNeverChosen) {
                   {},
                   {{"^Menu",
                     {Item{.text = "^Aus", .destination = 1, .disabled = true}, Item{"^Eins", 2},
-                     Item{.separator = true}, Item{"^Zwei", 3}},
-                    "Rahmen"}}};
+                     Item{.separator = true}, Item{"^Zwei", 3}}}}};
   struct Case {
     std::vector<platform::KeyCode> keys;
     int chosen;
@@ -227,7 +226,6 @@ TEST(MenuBar, SeparatorsAndDisabledItemsAreNeverChosen) {
   pc.machine().SetMode(platform::ScreenMode::Text, 1, 3);
   pc.Key(k::kEnter);
   EXPECT_EQ(RunUntilEnd(pc, menu), std::nullopt);
-  EXPECT_EQ(pc.TextAt(2, 8, 6), "Rahmen"); // centred in the frame line
   EXPECT_EQ(pc.TextAt(5, 7, 8), "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xB4");
   EXPECT_EQ(pc.AttrAt(3, 9), kit::MenuAppearance{}.disabledItemAttr);
   pc.Click(3, 10).Click(5, 10); // neither can be clicked

@@ -157,7 +157,7 @@ TEST_F(VertexForm, AKeyThatIsNoCommandStartsItAgainWithTheEntries) {
   pc.Type("G");
   const Transfer next = VertexFormTask(pc.session);
   EXPECT_EQ(next.kind, Transfer::Kind::Entry);
-  EXPECT_EQ(next.entry, &VertexFormTask);
+  EXPECT_EQ(next.entry, VertexFormTask);
   pc.Key(platform::key::kPgDn).Type("m");
   VertexFormTask(pc.session);
   EXPECT_EQ(Row(2), "                Die Scheitelpunktsform y = ƒ(x) = (x +  2)² + 3");

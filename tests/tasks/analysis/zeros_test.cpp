@@ -1,6 +1,6 @@
 // The zeros of the analysis tasks, computed without any screen.
 #include "support/case_name.h"
-#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_shared.h"
 
 #include <gtest/gtest.h>
 #include <optional>

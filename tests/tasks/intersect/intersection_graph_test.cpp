@@ -5,7 +5,7 @@
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"
 #include "support/scripted_session.h"
-#include "tasks/intersect/intersection_tasks.h"
+#include "tasks/intersect/intersect_tasks.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
@@ -132,7 +132,7 @@ TEST_F(IntersectionScreen, RestartKeepsEntriesScaleAndGrid) {
   Command('d');
   const auto next = Run(LineParabolaTask);
   ASSERT_TRUE(next.has_value());
-  ASSERT_EQ(next->entry, &LineParabolaTask);
+  ASSERT_EQ(next->entry, LineParabolaTask);
   pc.Key(k::kPgDn);
   EXPECT_FALSE(Run(next->entry).has_value());
   EXPECT_EQ(PixelAt(2, 3, 25), kRed);

@@ -6,6 +6,6 @@
 
 // A line y = mx + n and a parabola y = ax² + bx + c; the parabola stays in
 // the current function.
-Transfer LineParabolaTask(Session& session);
+extern const Entry LineParabolaTask;
 // Two parabolas in general form; the current function stays as it was.
-Transfer TwoParabolasTask(Session& session);
+extern const Entry TwoParabolasTask;

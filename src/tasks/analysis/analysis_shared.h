@@ -1,5 +1,6 @@
 // What the analysis tasks share: the result rows beside the graph that they
-// have in common, the zeros and where the graph stands.
+// have in common, each a head and its value below it with the sheet line it
+// also fills, the zeros and where the graph stands.
 #pragma once
 
 #include "display/result_rows.h"
@@ -23,10 +24,18 @@ struct Zeros {
 };
 std::optional<Zeros> ZerosOf(double centre, double discriminant, int digits);
 
-// "Diskriminante : " at row and the value below it, and the sheet line.
+// The vertex S(x;y); the sheet shows sheetY where given.
+void AddVertexRows(std::vector<ResultRow>& rows, int row, double x, double y,
+                   std::optional<double> sheetY = std::nullopt);
 void AddDiscriminantRows(std::vector<ResultRow>& rows, int row, double value);
-// The domain, all real numbers, at row and below it, and the sheet line.
+// The y intercept; the vertex form's sheet line has a blank after its "y =".
+enum class InterceptSheet { Tight, Spaced };
+void AddInterceptRows(std::vector<ResultRow>& rows, int row, double y,
+                      InterceptSheet sheet = InterceptSheet::Tight);
+// All real numbers.
 void AddDomainRows(std::vector<ResultRow>& rows, int row);
+// y >= the vertex's y where the parabola opens upwards, y <= it where downwards.
+void AddRangeRows(std::vector<ResultRow>& rows, int row, double vertexY, bool opensUpwards = true);
 
 // Where the zeros stand beside the graph: "Nullstellen :" at head, x01 and
 // x02 in the two rows below, the line for none at noneRow.

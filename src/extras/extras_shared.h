@@ -13,10 +13,10 @@
 #include <optional>
 #include <string_view>
 
-// The green screens of every Extras task: the headline's colour, the panel
-// below the graph and the colour of its texts.
-constexpr TaskLook ExtrasLook(Colour headline, Colour panel) {
-  return {kWhite, headline, panel, kGreen, {12, 364, 616, 88}};
+// The green screens of every Extras task: the headline's colour and that of
+// the result rows in their frame below the graph.
+constexpr TaskLook ExtrasLook(Colour headline, Colour results) {
+  return {kWhite, headline, results, kGreen, {12, 364, 616, 88}};
 }
 // Where every Extras dialog first opens.
 inline constexpr int kExtrasDialogRow = 3;

@@ -1,4 +1,4 @@
-#include "tasks/intersect/intersection_points.h"
+#include "tasks/intersect/intersect_shared.h"
 
 #include "display/number_text.h"
 #include "graph/graph_screen.h"

@@ -1,4 +1,4 @@
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 #include "graph/graph_commands.h"
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
@@ -228,13 +228,12 @@ struct OneText {
 std::vector<std::string> asked;
 
 const TaskDeclaration<OneText, std::string, std::string> kTestTask = {
-    .self = SomeTask,
     .look = ExtrasLook(kYellow, kBlue),
     .dialogRow = kExtrasDialogRow,
     .dialogHeight = 9,
     .dialogTitle = "Unterprogramm >Test<",
     .items = [](OneText& in) -> std::vector<TaskDialogItem> {
-      return {{5, 9, "Gib nun bitte n ein !"}, {6, 2, "n = ", 6, 8, &in.n}};
+      return {ScreenText(5, "Gib nun bitte n ein !"), NumberFields(6, {{"n = ", &in.n}})};
     },
     .read =
         [](const OneText& in) {
@@ -254,7 +253,7 @@ const TaskDeclaration<OneText, std::string, std::string> kTestTask = {
 TEST_F(ExtrasFrame, ATaskAsksUntilItsEntriesAreAcceptedThenShowsItsPanel) {
   asked.clear();
   pc.Type("100").Key(k::kPgDn).Key(k::kEsc).Key(k::kBackspace, 3).Type("7").Key(k::kPgDn);
-  EXPECT_EQ(RunTask(pc.session, kTestTask).kind, Transfer::Kind::MainMenu);
+  EXPECT_EQ(TaskEntry<kTestTask>(pc.session).kind, Transfer::Kind::MainMenu);
   EXPECT_EQ(asked, (std::vector<std::string>{"100", "100", "7"}));
   EXPECT_EQ(pc.machine().BeepCount(), 2);
   EXPECT_EQ((pc.session.program.forms.Of<OneText>().dialogRow), 3);

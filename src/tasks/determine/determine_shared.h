@@ -13,8 +13,8 @@ struct DeterminedParabola {
   double p, q;
 };
 
-// The framed panel of the two lines.
-inline constexpr PixelRect kDeterminationPanel{24, 364, 584, 40};
+// The frame of the two result lines.
+inline constexpr PixelRect kDeterminationFrame{24, 364, 584, 40};
 
 // Rows 24 and 25: the parabola in normal form and in vertex form, both also
 // the sheet's result lines.

@@ -1,4 +1,4 @@
-#include "extras/extras_frame.h"
+#include "extras/extras_shared.h"
 
 #include "graph/curve_pixels.h"
 #include "graph/graph_commands.h"

@@ -1,4 +1,4 @@
-#include "tasks/analysis/analysis_screen.h"
+#include "tasks/analysis/analysis_shared.h"
 
 #include "display/checked_math.h"
 #include "display/number_text.h"
@@ -14,16 +14,38 @@ std::optional<Zeros> ZerosOf(double centre, double discriminant, int digits) {
   return Zeros{RoundTo(centre + root, digits), RoundTo(centre - root, digits)};
 }
 
+void AddVertexRows(std::vector<ResultRow>& rows, int row, double x, double y,
+                   std::optional<double> sheetY) {
+  rows.push_back(OnScreen(row, kResultColumn, {"Scheitelpunkt :"_cp}));
+  rows.push_back(OnBoth(row + 1, kResultColumn, {"S("_cp, x, ";"_cp, y, ")"_cp}, &R::sheetVertex,
+                        {"Scheitelpunkt : S("_cp, x, ";"_cp, sheetY.value_or(y), ")"_cp}));
+}
+
 void AddDiscriminantRows(std::vector<ResultRow>& rows, int row, double value) {
   rows.push_back(OnScreen(row, kResultColumn, {"Diskriminante : "_cp}));
   rows.push_back(OnBoth(row + 1, kResultColumn, {"D = "_cp, value}, &R::sheetDiscriminant,
                         {"Diskriminante : D = "_cp, value}));
 }
 
+void AddInterceptRows(std::vector<ResultRow>& rows, int row, double y, InterceptSheet sheet) {
+  const std::string_view lead = sheet == InterceptSheet::Spaced
+                                    ? "Schnittpunkt mit der y-Achse : y = "_cp
+                                    : "Schnittpunkt mit der y-Achse : y ="_cp;
+  rows.push_back(OnScreen(row, kResultColumn, {"Schnittpunkt mit y-Achse:"_cp}));
+  rows.push_back(OnBoth(row + 1, kResultColumn, {"y = "_cp, y}, &R::sheetIntercept, {lead, y}));
+}
+
 void AddDomainRows(std::vector<ResultRow>& rows, int row) {
   rows.push_back(OnScreen(row, kResultColumn, {"Definitionsbereich :"_cp}));
   rows.push_back(OnBoth(row + 1, kResultColumn, {"alle reellen Zahlen"_cp}, &R::sheetDomain,
                         {"Definitionsbereich : alle reellen Zahlen"_cp}));
+}
+
+void AddRangeRows(std::vector<ResultRow>& rows, int row, double vertexY, bool opensUpwards) {
+  const std::string_view bound = opensUpwards ? "y >= "_cp : "y <= "_cp;
+  rows.push_back(OnScreen(row, kResultColumn, {"Wertebereich :"_cp}));
+  rows.push_back(OnBoth(row + 1, kResultColumn, {bound, vertexY}, &R::sheetRange,
+                        {"Wertebereich : "_cp, bound, vertexY}));
 }
 
 void AddZerosRows(std::vector<ResultRow>& rows, const ZerosRows& where,

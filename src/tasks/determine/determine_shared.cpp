@@ -1,4 +1,4 @@
-#include "tasks/determine/determination_task.h"
+#include "tasks/determine/determine_shared.h"
 
 #include "display/equation_text.h"
 #include "display/line_pieces.h"

@@ -1,0 +1,115 @@
+// The installer started in the background, for the tests that act on it
+// while it copies: swap folders under it, signal it, start a second one.
+#pragma once
+
+#include "install/install_folders.h"
+#include "support/play_run.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace install_testing {
+
+// The script that installs from the dialog's default path into target.
+inline std::string InstallInto(const std::string& target) {
+  return "key Backspace 30\ntype " + target + "\nkey Esc\nkey i\n";
+}
+
+class Installer {
+public:
+  // Runs the built installer on script with the arguments after --play and
+  // --out, standard output into its folder's output.log, or to stdoutPath
+  // or the descriptor stdoutFd.
+  Installer(const std::string& script, const std::vector<std::string>& args,
+            const std::string& stdoutPath = "", int stdoutFd = -1)
+      : folder_("run") {
+    WriteBytes(folder_.path() / "script.play", script);
+    std::vector<std::string> words = {testing_support::ProgramPath("install"), "--play",
+                                      (folder_.path() / "script.play").string(), "--out",
+                                      folder_.str()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+      argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const std::string output = stdoutPath.empty() ? Output().string() : stdoutPath;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0) {
+      posix_spawn_file_actions_adddup2(&actions, stdoutFd, STDOUT_FILENO);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+      throw std::runtime_error("cannot start the installer");
+    }
+  }
+  ~Installer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      Wait();
+    }
+  }
+  Installer(const Installer&) = delete;
+  Installer& operator=(const Installer&) = delete;
+
+  void Signal(int signal) const { ::kill(pid_, signal); }
+  // The exit status, or 128 + the signal that ended it.
+  int Wait() {
+    int raw = 0;
+    ::waitpid(pid_, &raw, 0);
+    pid_ = -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  }
+  fs::path Output() const { return folder_.path() / "output.log"; }
+  std::string Report() const { return ReadBytes(Output()); }
+
+private:
+  TempFolder folder_;
+  pid_t pid_ = -1;
+};
+
+// The names of the installer's temporaries below folder.
+inline std::vector<fs::path> TemporariesIn(const fs::path& folder) {
+  std::vector<fs::path> found;
+  std::error_code error; // the installer makes and removes them meanwhile
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().filename().string().starts_with(".install-")) {
+      found.push_back(it->path());
+    }
+  }
+  return found;
+}
+
+// Waits until a temporary below folder holds more than some bytes: the
+// copy is under way. False when none came within the limit.
+inline bool AwaitCopying(const fs::path& folder, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    std::error_code error;
+    for (const fs::path& temporary : TemporariesIn(folder)) {
+      if (fs::file_size(temporary, error) > 0 && !error) {
+        return true;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return false;
+}
+
+} // namespace install_testing
