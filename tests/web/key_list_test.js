@@ -42,25 +42,19 @@ const shared = sharePageAndBrowser(webFolder);
 // The rows of the list as the accessibility tree gives them, each term with
 // its description in order; null while no list is open.
 async function listedRows(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  await cdp.detach();
-  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-  const children = (node) => (node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean);
-  const textOf = (node) =>
-    node.role?.value === 'StaticText' ? node.name.value : children(node).map(textOf).join('');
-  const dialog = nodes.find((node) => node.role?.value === 'dialog' && node.name?.value === 'Tasten');
+  const tree = await accessibilityTree(page);
+  const dialog = tree.find('dialog', 'Tasten');
   if (!dialog) {
     return null;
   }
   const rows = [];
   const walk = (node) => {
     if (node.role?.value === 'term') {
-      rows.push([textOf(node)]);
+      rows.push([tree.textOf(node)]);
     } else if (node.role?.value === 'definition') {
-      rows.at(-1).push(textOf(node));
+      rows.at(-1).push(tree.textOf(node));
     } else {
-      children(node).forEach(walk);
+      tree.children(node).forEach(walk);
     }
   };
   walk(dialog);

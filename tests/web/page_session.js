@@ -33,7 +33,8 @@ export async function handOver(page, act) {
 }
 
 // The accessibility tree: find(role, name) gives a node, texts(node) the
-// texts of its lines in order.
+// texts of its lines in order, children(node) and textOf(node) its nodes
+// below and all its text.
 export async function accessibilityTree(page) {
   const cdp = await page.context().newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
@@ -48,5 +49,7 @@ export async function accessibilityTree(page) {
     find: (role, name) =>
       nodes.find((node) => node.role?.value === role && (name === undefined || node.name?.value === name)),
     texts: (node) => children(node).map(textOf),
+    children,
+    textOf,
   };
 }

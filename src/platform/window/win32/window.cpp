@@ -3,9 +3,9 @@
 // that nothing scales the picture again behind our back.
 #include "platform/window/win32/window.h"
 
+#include "platform/wide_text.h"
 #include "platform/window/sharp_scaling.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -39,14 +39,6 @@ void LeaveOwnConsole() {
   if (GetConsoleProcessList(processes, 2) == 1) {
     FreeConsole();
   }
-}
-
-std::wstring WideOf(const std::string& utf8) {
-  std::wstring wide(utf8.size(), L'\0');
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         wide.data(), static_cast<int>(wide.size()));
-  wide.resize(static_cast<std::size_t>(std::max(0, length)));
-  return wide;
 }
 
 // The window's size for the step (0: the largest whole step that fits the
