@@ -67,7 +67,7 @@ function wakesOf(page) {
 
 async function mirrorRows(page) {
   const tree = await accessibilityTree(page);
-  return tree.texts(tree.find('region', 'Bildschirmtext'));
+  return tree.mirror().texts;
 }
 
 function assertHasRows(rows, expected, where) {
