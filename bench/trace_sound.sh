@@ -29,7 +29,7 @@ sound="$work/sound.raw"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "$px10" 2>/dev/null &
 app=$!
 pids+=($app)
-window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
+window="$(timeout 60 xdotool search --sync --onlyvisible --pid "$app" | head -1)"
 sleep 1
 for key in f n 0 Tab minus 4 Next; do
   xdotool key --window "$window" "$key"

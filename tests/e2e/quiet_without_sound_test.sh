@@ -15,8 +15,7 @@ keys f s 1 Tab minus 2 Next z z z z z
 sleep 1
 # y = (x + 1)² - 2: at x = 1, 2.
 keys alt+t Right
-title="$(xdotool getwindowname "$window")"
-[ "$title" = "x = 1; y = 2 – PX10" ] || { echo "the title during the trace: $title" >&2; exit 1; }
+check_title "x = 1; y = 2 – PX10 – Parabolix 1.0 (F1: Tasten)"
 keys Escape m
 leave_from_menu
 lines="$(wc -l <"$work/stderr")"

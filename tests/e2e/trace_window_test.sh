@@ -20,6 +20,7 @@ keys f n 0 Tab minus 4 Next
 script+='key f\nkey n\ntype 0\nkey Tab\ntype -4\nkey PgDn\n'
 compare_with_snapshot graph
 
+program="PX10 – Parabolix 1.0 (F1: Tasten)"
 title() {
   xdotool getwindowname "$window"
 }
@@ -37,7 +38,7 @@ keys alt+t
 sound_over
 cp "$sound" "$work/sweep.raw"
 "$check" "$work/sweep.raw" sweep
-[ "$(title)" = "x = 0; y = -4: Scheitelpunkt – PX10" ] || { echo "title: $(title)" >&2; exit 1; }
+[ "$(title)" = "x = 0; y = -4: Scheitelpunkt – $program" ] || { echo "title: $(title)" >&2; exit 1; }
 
 # After the sweep the program waits without waking, the sound device closed.
 switches() {
@@ -56,7 +57,7 @@ echo "asleep after the sweep"
 keys Right
 sound_over
 "$check" "$sound" step 362.3
-[ "$(title)" = "x = 1; y = -3 – PX10" ] || { echo "title: $(title)" >&2; exit 1; }
+[ "$(title)" = "x = 1; y = -3 – $program" ] || { echo "title: $(title)" >&2; exit 1; }
 
 # Shift with an arrow: one pixel column, a twentieth at scale 20.
 keys shift+Right
@@ -64,7 +65,7 @@ keys shift+Right
 keys End Escape
 script+='key Alt+T\nkey Right\nkey Shift+Right\nkey End\nkey Esc\n'
 compare_with_snapshot after_trace
-[ "$(title)" = "PX10" ] || { echo "title after the trace: $(title)" >&2; exit 1; }
+[ "$(title)" = "$program" ] || { echo "title after the trace: $(title)" >&2; exit 1; }
 cmp "$work/after_trace.png" "$work/graph.png"
 echo "the picture as before the trace"
 
@@ -79,9 +80,9 @@ title_becomes() {
   echo "the title is '$(title)', not '$1'" >&2
   exit 1
 }
-title_becomes "Gerade – $point – PX10"
-title_becomes "Parabel – $point – PX10"
-title_becomes "$point – PX10"
+title_becomes "Gerade – $point – $program"
+title_becomes "Parabel – $point – $program"
+title_becomes "$point – $program"
 echo "each curve named as it sounds"
 
 keys Escape m

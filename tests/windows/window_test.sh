@@ -1,7 +1,8 @@
 #!/bin/bash
 # PX10.EXE in a real window under Wine and Xvfb, with a German keyboard
 # layout: the title screen, a task typed to its graph screen (the German
-# minus key, a decimal comma, PgDn from the keypad without Num Lock), the
+# minus key, a decimal comma, PgDn from the keypad without Num Lock), F1's
+# box of keys over the dialog and the graph screen and gone again, the
 # trace's keys and title, which leave the picture as it was, a menu
 # choice by the mouse, Alt+Enter to full screen and back, then closed with
 # Alt+F4; then INSTALL.EXE, its path typed with umlauts, ß and the AltGr
@@ -58,25 +59,31 @@ check_icon() {
 }
 
 start_program
+check_title "PX10 – Parabolix 1.0 (F1: Tasten)"
 check_icon
 compare_with_snapshot title
 
-# Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys.
-keys Escape f s 0 comma 5 Tab minus 2 KP_Next
-script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\nkey PgDn\n'
+# Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys; F1's
+# box over the dialog, taken away by Esc, which the dialog never gets.
+keys Escape f s 0 comma 5 Tab minus 2
+script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\n'
+show_key_list dialog Escape
+keys KP_Next
+script+='key PgDn\n'
 compare_with_snapshot graph
+# Over the graph screen, taken away by g, which would zoom in, and by a click.
+show_key_list graph-box g
+show_key_list graph-click click 10 10
 
 # The trace: its keys, its cross and its title; afterwards the picture as before.
 keys alt+t Right
-title="$(xdotool getwindowname "$window")"
-[ "$title" = "x = 1; y = 0,25 – PX10" ] || { echo "the title during the trace: $title" >&2; exit 1; }
+check_title "x = 1; y = 0,25 – PX10 – Parabolix 1.0 (F1: Tasten)"
 keys shift+Right shift+Left Left Home End h Escape
 script+='key Alt+T\nkey Right\nkey Shift+Right\nkey Shift+Left\nkey Left\nkey Home\nkey End\n'
 script+='key h\nkey Esc\n'
 compare_with_snapshot after-trace
 cmp "$work/after-trace.png" "$work/graph.png"
-title="$(xdotool getwindowname "$window")"
-[ "$title" = "PX10" ] || { echo "the title after the trace: $title" >&2; exit 1; }
+check_title "PX10 – Parabolix 1.0 (F1: Tasten)"
 
 # Back at the menu, "Fkt.auswerten" clicked open, then "Normalform" chosen.
 keys m
@@ -111,6 +118,7 @@ echo "PX10.EXE ended with status 0 when closed"
 px10="$work/install"
 script=""
 start_program
+check_title "PX10 Installation (F1: Tasten)"
 check_icon
 keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
   s c h udiaeresis l e r backslash m a ssharp

@@ -30,6 +30,8 @@ void px10_page_read(const char* rows, const char* spokenRows, const char* label,
 // Implemented by the keys' script (keys.js): the screen's command
 // keys as page_keys.h writes them.
 void px10_page_keys(const char* keys);
+// Implemented by F1's script (key_list.js): its list as page_keys.h writes it.
+void px10_page_key_list(const char* list);
 // Implemented by the trace's script (trace.js): a sound as page_sound.h
 // writes it, scheduled at once in place of the last; the caption below the
 // picture (empty: none), UTF-8.
@@ -109,6 +111,9 @@ void BrowserBackend::AwaitInput(Machine& machine) {
 
 void BrowserBackend::CommandKeysChanged(Machine& machine) {
   px10_page_keys(PageKeysText(machine.CommandKeys()).c_str());
+  // What the page takes before the program, F1 aside.
+  const KeyListRow pageKeys[] = {FullScreenKey()};
+  px10_page_key_list(PageKeyListText(KeyListOf(machine.CommandKeys(), pageKeys)).c_str());
 }
 
 void BrowserBackend::Play(Machine& /*machine*/, const Sound& sound) {

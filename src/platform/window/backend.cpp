@@ -1,6 +1,7 @@
 #include "platform/window/backend.h"
 
 #include "platform/codepage.h"
+#include "platform/key_list.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
 #include "platform/speaker.h"
@@ -9,6 +10,8 @@
 #include "platform/window/square_wave.h"
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace platform {
 
@@ -18,14 +21,28 @@ namespace {
 // keys typed meanwhile are taken this often.
 constexpr int kSoundPollMs = 5;
 
+// The keys the window takes before the program.
+std::vector<KeyListRow> WindowKeys() {
+  return {FullScreenKey()};
+}
+
 } // namespace
 
-WindowBackend::WindowBackend(int step) : device_(OpenWindowDevice(step)) {}
+WindowBackend::WindowBackend(int step, const std::string& title)
+    : title_{title + std::string(kKeyListHint), {}, {}},
+      device_(OpenWindowDevice(step, WindowTitle(title_))) {}
 
 WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::Take(int timeoutMs, Machine& machine) {
   for (const auto& input : device_->Wait(timeoutMs)) {
+    const bool keyListWasOpen = keyList_.Open();
+    if (keyList_.Keeps(input)) {
+      if (keyList_.Open() != keyListWasOpen) {
+        Show(machine);
+      }
+      continue;
+    }
     switch (input.kind) {
     case WindowInput::Kind::Close:
       throw ProgramExit{0};
@@ -43,8 +60,16 @@ void WindowBackend::Take(int timeoutMs, Machine& machine) {
   }
 }
 
+void WindowBackend::Show(const Machine& machine) {
+  Picture picture = RenderPicture(machine);
+  if (keyList_.Open()) {
+    DrawKeyListBox(picture, KeyListOf(machine.CommandKeys(), WindowKeys()));
+  }
+  device_->Show(picture);
+}
+
 void WindowBackend::AwaitInput(Machine& machine) {
-  device_->Show(RenderPicture(machine));
+  Show(machine);
   while (!machine.InputWaiting()) {
     Take(WaitMs(), machine);
     FollowSound();
@@ -56,7 +81,7 @@ void WindowBackend::WhileWaiting(Machine& machine) {
 }
 
 void WindowBackend::Beep(Machine& machine) {
-  device_->Show(RenderPicture(machine));
+  Show(machine);
   playing_.reset();
   const auto end = Clock::now() + std::chrono::milliseconds(kBeepMs);
   device_->StartSound(OnBothChannels(SquareWave(kBeepHz, kBeepMs, 0)));

@@ -5,12 +5,14 @@
 
 #include "platform/backend.h"
 #include "platform/sound.h"
+#include "platform/window/key_list_box.h"
 #include "platform/window/title.h"
 
 #include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -20,8 +22,8 @@ class WindowBackend : public Backend {
 public:
   // Throws std::runtime_error with a message for the user when the module
   // or the window cannot be opened. step: a whole step of 640x480, 0 for the
-  // largest that fits the desktop.
-  explicit WindowBackend(int step);
+  // largest that fits the desktop; title: the program's, in UTF-8.
+  WindowBackend(int step, const std::string& title);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
@@ -50,10 +52,13 @@ private:
   // the device closed and the cue gone.
   void FollowSound();
   void ShowTitle();
+  // The machine's picture with what the window lays over it.
+  void Show(const Machine& machine);
 
-  std::unique_ptr<WindowDevice> device_;
-  std::optional<Playing> playing_;
   TitleParts title_;
+  std::unique_ptr<WindowDevice> device_;
+  KeyListSwitch keyList_;
+  std::optional<Playing> playing_;
 };
 
 } // namespace platform

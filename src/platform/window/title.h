@@ -1,19 +1,18 @@
 // What the window's title says: what the screen adds beside itself, then
-// the program's name. Each window backend shows it; UTF-8.
+// the program's own title. Each window backend shows it; UTF-8.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace platform {
 
-inline constexpr std::string_view kWindowName = "PX10";
-
 struct TitleParts {
+  std::string program; // "PX10 – Parabolix 1.0 (F1: Tasten)"
   std::string cue;     // what the sound announces while it plays
   std::string caption; // the machine's caption
 };
 
+// The parts there are, joined by " – ", the program's last.
 inline std::string WindowTitle(const TitleParts& parts) {
   std::string title;
   for (const std::string& part : {parts.cue, parts.caption}) {
@@ -21,7 +20,7 @@ inline std::string WindowTitle(const TitleParts& parts) {
       title += part + " – ";
     }
   }
-  return title + std::string(kWindowName);
+  return title + parts.program;
 }
 
 } // namespace platform

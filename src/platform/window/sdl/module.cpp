@@ -5,7 +5,6 @@
 #include "platform/window/sdl/keys.h"
 #include "platform/window/sdl/speaker.h"
 #include "platform/window/sharp_scaling.h"
-#include "platform/window/title.h"
 
 #include <SDL.h>
 #include <clocale>
@@ -39,7 +38,7 @@ std::runtime_error SdlFailure(const std::string& what) {
 
 class SdlWindow : public WindowDevice {
 public:
-  explicit SdlWindow(int step);
+  SdlWindow(int step, const char* title);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -64,7 +63,7 @@ private:
   SdlSpeaker speaker_;
 };
 
-SdlWindow::SdlWindow(int step) {
+SdlWindow::SdlWindow(int step, const char* title) {
   // The window's own surface in memory, not a texture of a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!InitVideo()) {
@@ -80,9 +79,13 @@ SdlWindow::SdlWindow(int step) {
         "set); --play runs without a window");
   }
   const int display = DisplayOfPointer();
-  window_ = SDL_CreateWindow(WindowTitle({}).c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                             SDL_WINDOWPOS_CENTERED_DISPLAY(display), kPictureWidth, kAspectHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  {
+    // The title in a UTF-8 locale, as every title after it.
+    const Utf8Locale locale;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                               SDL_WINDOWPOS_CENTERED_DISPLAY(display), kPictureWidth,
+                               kAspectHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
   if (!window_) {
     const auto failure = SdlFailure("cannot open the window");
     SDL_Quit();
@@ -239,6 +242,6 @@ void SdlWindow::Handle(const SDL_Event& event, std::vector<WindowInput>& inputs)
 } // namespace platform
 
 extern "C" __attribute__((visibility("default"))) platform::WindowDevice*
-px10_OpenWindow(int step) {
-  return new platform::SdlWindow(step);
+px10_OpenWindow(int step, const char* title) {
+  return new platform::SdlWindow(step, title);
 }

@@ -4,8 +4,8 @@
 // behind our back.
 #include "platform/window/win32/window.h"
 
+#include "platform/wide_text.h"
 #include "platform/window/sharp_scaling.h"
-#include "platform/window/title.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,14 +20,6 @@ constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
 // Both programs' icon among their resources (program.rc.in).
 constexpr int kProgramIcon = 1;
-
-std::wstring Wide(const std::string& utf8) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
-}
 
 // The window's size for the step (0: the largest whole step that fits the
 // monitor's work area), its frame added.
@@ -53,7 +45,7 @@ SIZE OpeningSize(int step, DWORD style) {
 
 } // namespace
 
-Win32Window::Win32Window(int step) {
+Win32Window::Win32Window(int step, const std::string& title) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -71,9 +63,8 @@ Win32Window::Win32Window(int step) {
                              "); --play runs without a window");
   }
   const SIZE size = OpeningSize(step, kWindowedStyle);
-  window_ =
-      CreateWindowExW(0, kClassName, Wide(WindowTitle({})).c_str(), kWindowedStyle, CW_USEDEFAULT,
-                      CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(0, kClassName, WideOf(title).c_str(), kWindowedStyle, CW_USEDEFAULT,
+                            CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
   if (window_ == nullptr) {
     throw std::runtime_error("cannot open the window (error " + std::to_string(GetLastError()) +
                              "); --play runs without a window");
@@ -88,7 +79,7 @@ Win32Window::~Win32Window() {
 }
 
 void Win32Window::SetTitle(const std::string& title) {
-  SetWindowTextW(window_, Wide(title).c_str());
+  SetWindowTextW(window_, WideOf(title).c_str());
 }
 
 void Win32Window::Show(const Picture& picture) {
@@ -164,8 +155,8 @@ void Win32Window::ToggleFullScreen() {
   InvalidateRect(window_, nullptr, FALSE);
 }
 
-std::unique_ptr<WindowDevice> OpenWindowDevice(int step) {
-  return std::make_unique<Win32Window>(step);
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step, const std::string& title) {
+  return std::make_unique<Win32Window>(step, title);
 }
 
 } // namespace platform
