@@ -29,14 +29,13 @@ constexpr std::array<std::pair<errc, std::string_view>, 14> kSystemReasons = {{
     {errc::no_such_device, "Das Laufwerk ist nicht bereit."},
 }};
 
-constexpr std::array<std::pair<InstallError, std::string_view>, 8> kOwnReasons = {{
+constexpr std::array<std::pair<InstallError, std::string_view>, 7> kOwnReasons = {{
     {InstallError::OutOfDrive, "Eine Verknüpfung führt aus dem Laufwerk hinaus."},
     {InstallError::InsideSource, "Das Verzeichnis liegt auf Laufwerk A: selbst."},
     {InstallError::Busy, "Ein anderes Install-Programm kopiert gerade dorthin."},
     {InstallError::SourceChanged, "Die Datei wurde während des Kopierens verändert."},
     {InstallError::Stopped, "Das Kopieren wurde abgebrochen."},
     {InstallError::InvalidName, "Der Name ist ungültig."},
-    {InstallError::NoNetworkPaths, "Netzwerkpfade gibt es hier nicht."},
     {InstallError::NetworkPathMissing, "Der Netzwerkpfad wurde nicht gefunden."},
 }};
 

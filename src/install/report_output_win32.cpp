@@ -8,7 +8,7 @@ namespace {
 
 // A console shows its own code page, not UTF-8: it is given characters.
 bool WriteToConsole(HANDLE console, const std::string& utf8) {
-  const std::string line = utf8 + "\r\n";
+  const std::string line = utf8 + "\n"; // a console's line feed also returns
   const int length =
       MultiByteToWideChar(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
