@@ -95,21 +95,27 @@ echo "INSTALL.EXE alone asks for the zip to be unpacked first"
 mkdir "$work/big"
 cp "$dist/PX10.EXE" "$work/big/"
 truncate -s 200M "$work/big/gross.dat"
-# Starts the copy of it; returns once a temporary is being written.
+# Starts the copy of it and holds it still (SIGSTOP) while a temporary is
+# being written, however loaded the machine is.
 start_copy() {
   "${runner[@]}" "$dist/INSTALL.EXE" --play "$work/gross.play" --out "$work" \
     --drive "A=$work/big" >"$work/output" &
   pid=$!
-  for _ in $(seq 4000); do
-    compgen -G "$drive_c/gross/.install-*" >/dev/null && return
+  for _ in $(seq 6000); do
+    if [ -n "$(find "$drive_c/gross" -name '.install-*' -size +0 2>/dev/null)" ]; then
+      kill -STOP "$pid"
+      [ -n "$(find "$drive_c/gross" -name '.install-*' -size -200M 2>/dev/null)" ] && return
+      kill -CONT "$pid"
+    fi
     sleep 0.005
   done
-  fail "the copy did not start"
+  fail "the copy was not caught at it"
 }
 printf 'key Backspace 11\ntype c:\\gross\nkey Esc\nkey i\n' >"$work/gross.play"
 start_copy
 status=0
 kill -INT "$pid"
+kill -CONT "$pid"
 wait "$pid" || status=$?
 tr -d '\r' <"$work/output" >"$work/raw" && mv "$work/raw" "$work/output"
 [ "$status" -eq 1 ] || fail "status $status after Ctrl+C:"
