@@ -40,28 +40,30 @@ function(px10_add_to_distribution target)
   endif()
 endfunction()
 
-# px10_add_file_to_distribution(FILE [NAME]): a source file, under NAME if
-# given; on Windows (where it is a guide to read) with its lines ended by CR LF.
-function(px10_add_file_to_distribution file)
-  get_filename_component(source ${file} ABSOLUTE)
-  set(name ${ARGV1})
-  if(NOT name)
-    get_filename_component(name ${file} NAME)
-  endif()
-  set(copy ${CMAKE_COMMAND} -E copy ${source} ${PX10_DIST_DIR}/${name})
+# px10_add_guide_to_distribution(PART...): the guide README.txt (README.TXT
+# on Windows) made of these text files in order (guide.cmake).
+function(px10_add_guide_to_distribution)
+  set(parts)
+  foreach(part ${ARGN})
+    get_filename_component(part ${part} ABSOLUTE)
+    list(APPEND parts ${part})
+  endforeach()
+  set(name README.txt)
   if(WIN32)
-    string(TOUPPER ${name} name)
-    set(copy ${CMAKE_COMMAND} -DFROM=${source} -DTO=${PX10_DIST_DIR}/${name}
-             -P ${PROJECT_SOURCE_DIR}/cmake/dos_text.cmake)
+    set(name README.TXT)
   endif()
+  set(guide ${PX10_DIST_DIR}/${name})
+  string(JOIN "|" partList ${parts})
   add_custom_command(
-    OUTPUT ${PX10_DIST_DIR}/${name}
+    OUTPUT ${guide}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PX10_DIST_DIR}
-    COMMAND ${copy}
-    DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/dos_text.cmake
-    COMMENT "Distribution: ${name}")
+    COMMAND ${CMAKE_COMMAND} "-DPARTS=${partList}" -DTO=${guide} -DWINDOWS=${WIN32}
+            -P ${PROJECT_SOURCE_DIR}/cmake/guide.cmake
+    DEPENDS ${parts} ${PROJECT_SOURCE_DIR}/cmake/guide.cmake
+    COMMENT "Distribution: ${name}"
+    VERBATIM)
   set_property(GLOBAL APPEND PROPERTY PX10_DIST_NAMES ${name})
-  add_custom_target(px10_distribution_${name} DEPENDS ${PX10_DIST_DIR}/${name})
-  add_dependencies(px10_distribution px10_distribution_${name})
-  install(FILES ${source} DESTINATION ${PX10_INSTALL_DIR} RENAME ${name})
+  add_custom_target(px10_distribution_guide DEPENDS ${guide})
+  add_dependencies(px10_distribution px10_distribution_guide)
+  install(FILES ${guide} DESTINATION ${PX10_INSTALL_DIR})
 endfunction()

@@ -7,7 +7,7 @@ install(FILES ${desktopFiles}/px10.desktop DESTINATION share/applications)
 install(FILES ${desktopFiles}/px10.svg DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${desktopFiles}/px10.metainfo.xml DESTINATION share/metainfo
         RENAME example.px10.parabolix.metainfo.xml)
-install(FILES ${desktopFiles}/README.txt DESTINATION share/doc/px10)
+install(FILES ${PX10_DIST_DIR}/README.txt DESTINATION share/doc/px10)
 # The installer's page is px10-install: install(1) is the system's.
 foreach(page px10 px10-install)
   install(FILES ${desktopFiles}/man/${page}.1 DESTINATION share/man/man1)

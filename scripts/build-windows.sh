@@ -1,8 +1,9 @@
 #!/bin/bash
 # Cross-builds PX10 for 64-bit Windows with mingw-w64 into build-windows/:
-# the distribution build-windows/dist/ (PX10.EXE, INSTALL.EXE, README.TXT)
-# and its zip build-windows/px10-1.0-windows.zip, with the tests that
-# scripts/test.sh runs under Wine.
+# the distribution build-windows/dist/ (PX10.EXE, INSTALL.EXE, README.TXT),
+# its zip build-windows/px10-1.0-windows.zip and the Windows Installer
+# package build-windows/px10.msi, with the tests that scripts/test.sh runs
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

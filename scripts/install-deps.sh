@@ -13,7 +13,7 @@ packages=(
   debhelper lintian devscripts appstream mmdebstrap
   emscripten chromium librsvg2-bin
   clang-16 libclang-rt-16-dev
-  g++-mingw-w64-x86-64-posix wine64 libstb-dev googletest
+  g++-mingw-w64-x86-64-posix wine64 libstb-dev googletest wixl msitools icoutils
 )
 # The web page's tests run on the machine's node and npm, Debian's where there are none.
 command -v node >/dev/null || packages+=(nodejs)

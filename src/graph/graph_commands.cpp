@@ -27,11 +27,14 @@ constexpr GraphCommand kQuadraticCommands[] = {
     kZoomInCommand,
     kZoomOutCommand,
     {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
-     [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait, true},
+     "Ergebnisblatt drucken", [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait,
+     true},
     kGridCommand,
-    {'s', "s", "Speichern der aktuellen Funktion"_cp, StoreCommand, After::Wait},
-    {'c', "c", "Speicher wieder löschen"_cp, StoreCommand, After::Wait},
-    {'z', "z", "gespeicherte Funktion einzeichnen"_cp, RecallCommand, After::Wait},
+    {'s', "s", "Speichern der aktuellen Funktion"_cp, "Funktion speichern", StoreCommand,
+     After::Wait},
+    {'c', "c", "Speicher wieder löschen"_cp, "Speicher löschen"_cp, StoreCommand, After::Wait},
+    {'z', "z", "gespeicherte Funktion einzeichnen"_cp, "gespeicherte einzeichnen", RecallCommand,
+     After::Wait},
 };
 
 } // namespace

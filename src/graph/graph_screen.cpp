@@ -16,7 +16,8 @@ constexpr int kShrinkAbove = 6;
 
 // Any key that is no command starts the task again: Enter stands for them.
 platform::CommandKey RestartKey() {
-  return {platform::key::kEnter, "neu", std::string("andere Taste: die Aufgabe neu"_cp)};
+  return {platform::key::kEnter, "neu", std::string("andere Taste: die Aufgabe neu"_cp), false,
+          std::string("Aufgabe neu (jede andere Taste)"_cp)};
 }
 
 } // namespace
@@ -28,7 +29,8 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
     const platform::KeyCode code = c.key == kEscChar
                                        ? platform::key::kEsc
                                        : platform::KeyOfChar(static_cast<unsigned char>(c.key));
-    keys.push_back({code, std::string(c.label), std::string(c.help), c.printsSheet});
+    keys.push_back(
+        {code, std::string(c.label), std::string(c.help), c.printsSheet, std::string(c.brief)});
   }
   return keys;
 }

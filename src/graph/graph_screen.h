@@ -28,6 +28,7 @@ struct GraphCommand {
   // The key help's text after ">key<..."; a '\n' starts a line that continues
   // it. Empty: the command is not listed.
   std::string_view help;
+  std::string_view brief;            // a few words for the page's compact legend
   void (*act)(Session& s, char key); // nothing to do before what follows when null
   After after;
   bool printsSheet = false; // the page offers the sheet for download while it is shown
@@ -55,16 +56,23 @@ void ToggleGrid(GraphView& view);
 inline constexpr char kEscChar = platform::CharCode(platform::key::kEsc);
 
 // The rows every graph screen has.
-inline constexpr GraphCommand kMenuCommand{'m', "m", "zurück zum Hauptmenü"_cp, nullptr,
-                                           After::MainMenu};
-inline constexpr GraphCommand kEscCommand{kEscChar, "Esc", "", nullptr, After::MainMenu};
+inline constexpr GraphCommand kMenuCommand{
+    'm', "m", "zurück zum Hauptmenü"_cp, "Hauptmenü"_cp, nullptr, After::MainMenu};
+inline constexpr GraphCommand kEscCommand{kEscChar,       "Esc",   "",
+                                          "Hauptmenü"_cp, nullptr, After::MainMenu};
 inline constexpr GraphCommand kZoomInCommand{
-    'g', "g", "Vergrößern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};
+    'g',         "g",          "Vergrößern des Abstandes im Koordinatensystem"_cp, "vergrößern"_cp,
+    ZoomCommand, After::Redraw};
 inline constexpr GraphCommand kZoomOutCommand{
-    'k', "k", "Verkleinern des Abstandes im Koordinatensystem"_cp, ZoomCommand, After::Redraw};
+    'k',           "k",         "Verkleinern des Abstandes im Koordinatensystem"_cp,
+    "verkleinern", ZoomCommand, After::Redraw};
 inline constexpr GraphCommand kGridCommand{
-    'r', "r", "Raster über Koordinatensystem legen,bzw.wieder\nwegnehmen"_cp,
-    [](Session& s, char) { ToggleGrid(s.graph.view); }, After::Redraw};
+    'r',
+    "r",
+    "Raster über Koordinatensystem legen,bzw.wieder\nwegnehmen"_cp,
+    "Raster an/aus",
+    [](Session& s, char) { ToggleGrid(s.graph.view); },
+    After::Redraw};
 
 // The screens with nothing but these: the intersections and the Extras.
 inline constexpr GraphCommand kViewCommands[] = {kMenuCommand, kEscCommand, kZoomInCommand,

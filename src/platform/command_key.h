@@ -15,6 +15,8 @@ struct CommandKey {
   // What it does, in code-page bytes; a '\n' starts a line that continues it.
   std::string help;
   bool printsSheet = false; // the command that prints the result sheet
+  // A few words for a compact legend, in code-page bytes; empty: help says it briefly.
+  std::string brief = {};
 };
 
 } // namespace platform

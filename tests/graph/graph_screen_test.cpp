@@ -28,7 +28,7 @@ void Note(Session& /*session*/, char key) {
 // The view rows and one command of the screen's own that only acts.
 constexpr GraphCommand kWithOwnCommand[] = {kMenuCommand,   kEscCommand,
                                             kZoomInCommand, kZoomOutCommand,
-                                            kGridCommand,   {'x', "x", "", Note, After::Wait}};
+                                            kGridCommand,   {'x', "x", "", "", Note, After::Wait}};
 
 class GraphScreenLoop : public testing::Test {
 protected:

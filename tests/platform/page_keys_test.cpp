@@ -13,14 +13,16 @@ TEST(PageKeys, AreOneLineEachInUtf8) {
       {platform::KeyOfChar('d'), "d",
        std::string(
            "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp),
-       true},
+       true, std::string("Blatt\tdrucken")},
       {platform::key::kLeft, "\x1B", std::string("im Feld\tnach links"), false},
   };
+  // A key without few words of its own has its help in the legend.
   EXPECT_EQ(platform::PageKeysText(keys),
             std::to_string(platform::KeyOfChar('d')) +
                 "\t1\td\tAusdrucken eines Ergebnisblattes (Nur in bestimmten Programmteilen "
-                "möglich !)\n" +
-                std::to_string(platform::key::kLeft) + "\t0\t←\tim Feld nach links\n");
+                "möglich !)\tBlatt drucken\n" +
+                std::to_string(platform::key::kLeft) +
+                "\t0\t←\tim Feld nach links\tim Feld nach links\n");
   EXPECT_EQ(platform::PageKeysText({}), "");
 }
 

@@ -1,9 +1,10 @@
-// The page at the sizes of a laptop, an old projector, a tablet upright and
-// a phone: the picture as large as the viewport lets it be, in one place for
-// the text and the graphics screen, sharply scaled from the headless player's
-// snapshot, its strokes evenly wide; beside or below it the keys of the
-// screen shown, from the program, and the result sheet's link only while the
-// screen can print one. PX10_SHOTS names a folder for the screenshots.
+// The page at the sizes of a laptop, a school notebook, an old projector, a
+// tablet upright and a phone both ways: the picture as large as the viewport
+// lets it be, in one place for the text and the graphics screen, sharply
+// scaled from the headless player's snapshot, its strokes evenly wide; beside
+// or below it the keys of the screen shown, from the program, each of them in
+// view on a desktop's screen, and the result sheet's link, in view, only while
+// the screen can print one. PX10_SHOTS names a folder for the screenshots.
 // Run by run.sh: PX10 the native program, PX10_WEB the web folder,
 // PX10_COMPARE the picture comparison.
 import assert from 'node:assert/strict';
@@ -26,14 +27,23 @@ const shots = process.env.PX10_SHOTS;
 // be far more.
 const kTolerance = 32;
 
+// desktop: every key of the legend in view, and the picture at least 85 % of
+// the viewport along one side.
 const kViewports = [
-  { name: 'laptop 1920x1080', width: 1920, height: 1080, beside: true, picture: [1440, 1080] },
-  { name: 'projector 1024x768', width: 1024, height: 768, beside: false, picture: [811, 608] },
+  { name: 'laptop 1920x1080', width: 1920, height: 1080, beside: true, picture: [1440, 1080],
+    desktop: true },
+  { name: 'notebook 1366x768', width: 1366, height: 768, beside: true, picture: [1024, 768],
+    desktop: true },
+  { name: 'projector 1024x768', width: 1024, height: 768, beside: false, picture: [871, 653],
+    desktop: true },
   { name: 'tablet upright 768x1024', width: 768, height: 1024, touch: true, beside: false,
     picture: [768, 576] },
   { name: 'phone 375x667', width: 375, height: 667, touch: true, beside: false,
     picture: [375, 281] },
+  { name: 'phone across 667x375', width: 667, height: 375, touch: true, beside: true,
+    picture: [387, 290] },
 ];
+const kFill = 0.85;
 
 before(() => assert.ok(px10 && webFolder && compare, 'PX10, PX10_WEB and PX10_COMPARE are set'));
 const shared = sharePageAndBrowser(webFolder);
@@ -84,6 +94,10 @@ async function runViewport(page, viewport, work) {
   if (viewport.height > viewport.width) {
     assert.deepEqual([title.x, title.y], [0, 0], 'upright: across the whole width at the top');
   }
+  if (viewport.desktop) {
+    assert.ok(Math.max(title.width / viewport.width, title.height / viewport.height) >= kFill,
+              `the picture fills ${kFill * 100} % along one side`);
+  }
   await checkKeys(page, viewport, title, ['Alt+F', 'Esc'], 'Menü schließen');
   await checkPicture(page, work, lines, 'title', viewport);
 
@@ -97,13 +111,18 @@ async function runViewport(page, viewport, work) {
   await handOver(page, () => page.keyboard.type('-2'));
   await command('Bild↓', 'PageDown', 'key PgDn');
   assert.deepEqual(await placeOf(page), title, 'the graphics screen in the text screen\'s place');
-  await checkKeys(page, viewport, title, ['m', 'd', 'g', 'neu'], 'zurück zum Hauptmenü');
+  await checkKeys(page, viewport, title, ['m', 'Esc', 'd', 'g', 'neu'], 'Hauptmenü');
   await command('g', 'g');
   await checkPicture(page, work, lines, 'graph', viewport);
   assert.equal(await page.locator('#download').isVisible(), false, 'no sheet printed yet');
 
   await command('d', 'd');
   assert.equal(await page.locator('#download').isVisible(), true, 'the sheet offered');
+  assert.ok(inView(await page.locator('#download').boundingBox(), viewport),
+            'the sheet\'s link in view');
+  if (viewport.desktop) {
+    await checkKeys(page, viewport, title, ['d'], 'Ergebnisblatt drucken');
+  }
   await command('neu', 'Enter', 'key Enter');
   assert.equal(await page.locator('#download').isVisible(), false, 'gone with the graph screen');
   await checkKeys(page, viewport, title, ['Tab'], 'Eingabe fertig: rechnen');
@@ -124,17 +143,30 @@ async function placeOf(page) {
   return page.locator('#screen').boundingBox();
 }
 
+function inView(box, viewport) {
+  return box !== null && box.x >= -0.5 && box.y >= -0.5 &&
+         box.x + box.width <= viewport.width + 0.5 && box.y + box.height <= viewport.height + 0.5;
+}
+
 // The legend and, on a touch device, the on-screen keys hold the screen's
-// keys; both lie beside or below the picture, inside the viewport.
-async function checkKeys(page, viewport, picture, labels, help) {
-  const legend = await page.evaluate(() => ({
-    terms: [...document.querySelectorAll('#legend dt')].map((term) => term.textContent),
-    texts: [...document.querySelectorAll('#legend dd')].map((text) => text.textContent),
-  }));
+// keys; both lie beside or below the picture, inside the viewport; on a
+// desktop every entry of the legend is in view, without scrolling.
+async function checkKeys(page, viewport, picture, labels, brief) {
+  const legend = await page.evaluate(() =>
+    [...document.querySelectorAll('#legend dl > div')].map((entry) => {
+      const box = entry.getBoundingClientRect();
+      return {
+        keys: [...entry.querySelectorAll('kbd')].map((kbd) => kbd.textContent),
+        text: entry.querySelector('dd').textContent,
+        box: { x: box.x, y: box.y, width: box.width, height: box.height },
+      };
+    }));
+  const keys = legend.flatMap((entry) => entry.keys);
   for (const label of labels) {
-    assert.ok(legend.terms.includes(label), `${label} in the legend: ${legend.terms}`);
+    assert.ok(keys.includes(label), `${label} in the legend: ${keys}`);
   }
-  assert.ok(legend.texts.includes(help), `"${help}" in the legend: ${legend.texts}`);
+  assert.ok(legend.some((entry) => entry.text === brief), `"${brief}" in the legend`);
+  assert.ok(legend.every((entry) => entry.text.trim() !== ''), 'every key says what it does');
   const box = await page.locator('#legend').boundingBox();
   assert.ok(box, 'the legend is shown');
   if (viewport.beside) {
@@ -142,12 +174,20 @@ async function checkKeys(page, viewport, picture, labels, help) {
   } else {
     assert.ok(box.y >= picture.y + picture.height - 0.5, 'the legend below the picture');
   }
+  if (viewport.desktop) {
+    assert.equal(await page.locator('#below').evaluate((below) => below.scrollTop), 0);
+    for (const entry of legend) {
+      assert.ok(inView(entry.box, viewport), `${entry.keys} in view: ${JSON.stringify(entry.box)}`);
+    }
+  }
   const buttons = await page.locator('#keys button').evaluateAll((all) =>
-    all.map((button) => button.dataset.label));
+    all.map((button) => ({ label: button.dataset.label, name: button.getAttribute('aria-label') })));
   assert.equal(await page.locator('#keys').isVisible(), Boolean(viewport.touch),
                'on-screen keys on a touch device');
-  for (const term of legend.terms) {
-    assert.ok(buttons.includes(term), `an on-screen key for ${term}`);
+  for (const key of keys) {
+    const button = buttons.find((one) => one.label === key);
+    assert.ok(button, `an on-screen key for ${key}`);
+    assert.match(button.name, /: \S/, `${key}'s on-screen key says what it does`);
   }
 }
 

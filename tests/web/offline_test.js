@@ -1,8 +1,9 @@
 // The page as an app: kept by its service worker after one visit, it opens
 // and runs a task with the browser offline; a changed build served from the
-// same place is shown on the next visit, from one cache of its own; its
-// manifest is one Chromium reads without errors. The page is served from a
-// sub-folder, as from a school's web space.
+// same place is shown on the next visit, from one cache of its own; copies
+// in two folders of one server keep one each; its manifest is one Chromium
+// reads without errors; its files stay as small as README.md says. The page
+// is served from a sub-folder, as from a school's web space.
 // Run by run.sh: PX10 names the native program, PX10_WEB the web folder.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -83,10 +84,23 @@ async function visit(context, url) {
   const page = await context.newPage();
   await page.goto(url);
   await programWaits(page);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
+  await page.waitForFunction(async () =>
+    (await navigator.serviceWorker.ready).active.state === 'activated');
   return page;
+}
+
+// The same program with one more line: another build, packed into work/NAME.
+function changedBuild(name) {
+  const program = path.join(work, `${name}-program`);
+  const folder = path.join(work, name);
+  fs.mkdirSync(program, { recursive: true });
+  fs.copyFileSync(path.join(webFolder, 'px10.wasm'), path.join(program, 'px10.wasm'));
+  fs.writeFileSync(path.join(program, 'px10.js'),
+                   fs.readFileSync(path.join(webFolder, 'px10.js'), 'utf8') +
+                     "\nwindow.px10Changed = 'neu';\n");
+  const build = execFileSync(packer, [program, folder]).toString().trim();
+  assert.notEqual(build, buildOf(webFolder));
+  return { folder, build };
 }
 
 // The browser's offline switch leaves its check for a newer service worker
@@ -95,6 +109,9 @@ async function goOffline(server, context) {
   await context.setOffline(true);
   server.down = true;
 }
+
+// The cache of a build kept for the page's folder.
+const cacheOf = (build) => `px10 ${kBase} ${build}`;
 
 function buildOf(folder) {
   return /const kBuild = '([0-9a-f]+)'/.exec(
@@ -123,7 +140,7 @@ test('after one visit the page opens and runs a task offline', { timeout: 90_000
   await withServer(async (server, context) => {
     const page = await visit(context, server.url);
     const build = buildOf(webFolder);
-    assert.deepEqual((await pageFiles(page)).caches, [`px10-${build}`]);
+    assert.deepEqual((await pageFiles(page)).caches, [cacheOf(build)]);
 
     await goOffline(server, context);
     const asked = server.requests.length;
@@ -147,16 +164,7 @@ test('a changed build is shown on the next visit once all of it is served, a run
   await withServer(async (server, context) => {
     const first = await visit(context, server.url);
 
-    // The same program with one more line: another build.
-    const program = path.join(work, 'program');
-    const changed = path.join(work, 'changed');
-    fs.mkdirSync(program, { recursive: true });
-    fs.copyFileSync(path.join(webFolder, 'px10.wasm'), path.join(program, 'px10.wasm'));
-    fs.writeFileSync(path.join(program, 'px10.js'),
-                     fs.readFileSync(path.join(webFolder, 'px10.js'), 'utf8') +
-                       "\nwindow.px10Changed = 'neu';\n");
-    const build = execFileSync(packer, [program, changed]).toString().trim();
-    assert.notEqual(build, buildOf(webFolder));
+    const { folder: changed, build } = changedBuild('changed');
 
     // Half copied: the new worker, the old program. Not taken: the old build runs.
     const half = path.join(work, 'half');
@@ -168,7 +176,7 @@ test('a changed build is shown on the next visit once all of it is served, a run
     await runTask(meanwhile);
     const kept = await pageFiles(meanwhile);
     assert.equal(kept.changed, null, 'the old program runs');
-    assert.deepEqual(kept.caches, [`px10-${buildOf(webFolder)}`], 'the old build kept alone');
+    assert.deepEqual(kept.caches, [cacheOf(buildOf(webFolder))], 'the old build kept alone');
     await meanwhile.close();
 
     server.folder = changed;
@@ -178,7 +186,7 @@ test('a changed build is shown on the next visit once all of it is served, a run
     await runTask(next);
     const files = await pageFiles(next);
     assert.equal(files.changed, 'neu', 'the changed program runs');
-    assert.deepEqual(files.caches, [`px10-${build}`], 'the old build\'s cache is gone');
+    assert.deepEqual(files.caches, [cacheOf(build)], 'the old build\'s cache is gone');
     for (const file of files.files.filter((name) => name.includes('?v='))) {
       assert.ok(file.endsWith(`?v=${build}`), `every file of the new build: ${file}`);
     }
@@ -192,6 +200,55 @@ test('a changed build is shown on the next visit once all of it is served, a run
     await runTask(next);
     assert.equal((await pageFiles(next)).changed, 'neu', 'offline too');
   });
+});
+
+test('two copies in two folders of one server keep a cache each, and both open offline', { timeout: 90_000 }, async () => {
+  const other = changedBuild('other');
+  const kOther = '/site/other/';
+  const kOurs = '/site/px10/';
+  const server = await servePage(webFolder, { base: kOurs, others: { [kOther]: other.folder } });
+  const context = await browser.newContext();
+  try {
+    // What a worker that named its cache by the build alone kept in each folder.
+    const start = await context.newPage();
+    await start.goto(`${server.url}manifest.webmanifest`);
+    await start.evaluate(async (folders) => {
+      for (const [name, folder] of folders) {
+        await (await caches.open(name)).put(`${folder}index.html`, new Response('alt'));
+      }
+    }, [['px10-0ld0the4', kOther], ['px10-0ld0ours', kOurs]]);
+    await start.close();
+
+    const theirs = await visit(context, server.origin + kOther);
+    assert.deepEqual((await pageFiles(theirs)).caches.sort(),
+                     ['px10 /site/other/ ' + other.build, 'px10-0ld0ours'],
+                     'the other folder\'s old cache gone, ours kept');
+    const ours = await visit(context, server.url);
+    const both = ['px10 /site/other/ ' + other.build, `px10 ${kOurs} ${buildOf(webFolder)}`];
+    assert.deepEqual((await pageFiles(ours)).caches.sort(), both.sort(), 'a cache each');
+
+    await goOffline(server, context);
+    for (const [page, changed] of [[ours, null], [theirs, 'neu']]) {
+      await page.reload();
+      await runTask(page);
+      const files = await pageFiles(page);
+      assert.ok(files.controlled, 'answered by its service worker');
+      assert.equal(files.changed, changed, 'each folder its own build');
+    }
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
+
+test('the page\'s files stay within the size README.md gives', () => {
+  const readme = fs.readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+  const stated = /nine files are at most ([\d,]+) bytes/.exec(readme.replace(/\s+/g, ' '));
+  assert.ok(stated, 'README.md states a bound');
+  const files = fs.readdirSync(webFolder);
+  assert.equal(files.length, 9);
+  const bytes = files.reduce((sum, name) => sum + fs.statSync(path.join(webFolder, name)).size, 0);
+  assert.ok(bytes <= Number(stated[1].replaceAll(',', '')), `${bytes} bytes`);
 });
 
 test('the manifest makes the page an app Chromium can install', { timeout: 60_000 }, async () => {

@@ -5,11 +5,12 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
-// Runs the play-script lines through the headless player into work/.
+// Runs the play-script lines through the headless player into work/, a
+// printed sheet into work/sheet.prn.
 export function playHeadless(px10, lines, work) {
   const script = path.join(work, 'script.txt');
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(px10, ['--play', script, '--out', work]);
+  execFileSync(px10, ['--play', script, '--out', work, '--printer', path.join(work, 'sheet.prn')]);
 }
 
 // The rows of the screen's characters in the snapshot NAME.

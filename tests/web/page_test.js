@@ -101,6 +101,13 @@ const screenKey = (name, label = name) => ({
     await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   },
 });
+// A key of the row below the picture as a screen reader presses it: a click alone.
+const clickedKey = (name, label = name) => ({
+  line: `key ${name}`,
+  act: (page) => page.locator(`#keys button[data-label="${label}"]`).evaluate((button) => {
+    button.click();
+  }),
+});
 // Text typed on the device's own keyboard: input without key events.
 const deviceType = (text) => ({
   line: `type ${text}`,
@@ -118,11 +125,11 @@ const longestSheetGraph = [
 
 const kCases = [
   {
-    name: 'the title screen, drawn again only when it changes, F5 kept from the browser',
+    name: 'the title screen, drawn again only when it changes',
     steps: [
       snap('title'),
-      { ...key('F9'), unchanged: true },
-      { ...key('F5'), unchanged: true },
+      { ...key('x'), unchanged: true },
+      { ...key('Home'), unchanged: true },
       snap('title_again'),
     ],
   },
@@ -187,6 +194,21 @@ const kCases = [
       snap('zoomed'),
       screenKey('z'),
       screenKey('m'),
+      snap('menu'),
+    ],
+  },
+  {
+    name: 'on-screen keys clicked as a screen reader does, and a tap acting once',
+    touch: true,
+    steps: [
+      tap(1, 20),
+      tap(3, 15),
+      clickedKey('PgDn', 'Bild↓'),
+      clickedKey('g'),
+      snap('zoomed'),
+      screenKey('g'),
+      snap('zoomed_again'),
+      clickedKey('m'),
       snap('menu'),
     ],
   },

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The Windows distribution: two programs that import nothing but Windows's own
-# DLLs (no runtime DLL to ship beside them), a guide with CR LF line ends, and
+# DLLs (no runtime DLL to ship beside them), a guide for Windows that Notepad
+# shows with its umlauts (UTF-8 with a byte-order mark, CR LF line ends), and
 # a zip of exactly these files under 2 MB.
 set -euo pipefail
 dist="$1"
@@ -17,10 +18,30 @@ for program in PX10.EXE INSTALL.EXE; do
 done
 echo "both programs import only: $system_dlls"
 
-if grep -q -v $'\r$' "$dist/README.TXT"; then
+guide="$dist/README.TXT"
+if grep -q -v $'\r$' "$guide"; then
   echo "README.TXT has lines without CR LF" >&2
   exit 1
 fi
+[ "$(head -c 3 "$guide" | od -An -tx1 | tr -d ' ')" = efbbbf ] || {
+  echo "README.TXT does not begin with UTF-8's byte-order mark" >&2
+  exit 1
+}
+iconv -f UTF-8 -t UTF-16 "$guide" >/dev/null
+grep -q "Schülerinnen" "$guide"
+# What a Windows user does first, and nothing of Linux's.
+[ "$(awk '/^-+\r$/ { print previous; exit } { previous = $0 }' "$guide")" = $'Installieren\r' ] &&
+  grep -q "px10.msi" "$guide" || {
+  echo "README.TXT does not begin with installing on Windows" >&2
+  exit 1
+}
+for linux in ./install ./px10 Terminal CUPS iconv "~/" /dev/ px10-window.so /usr/; do
+  if grep -q -F -- "$linux" "$guide"; then
+    echo "README.TXT speaks of Linux: $(grep -F -- "$linux" "$guide")" >&2
+    exit 1
+  fi
+done
+echo "README.TXT: UTF-8 with a byte-order mark, CR LF, Windows only"
 
 listed="$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')"
 [ "$listed" = "INSTALL.EXE PX10.EXE README.TXT " ] || {

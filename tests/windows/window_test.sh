@@ -5,14 +5,15 @@
 # choice by the mouse, Alt+Enter to full screen and back, then closed with
 # Alt+F4; then INSTALL.EXE, its path typed with umlauts, ß and the AltGr
 # backslash. After each step a screenshot is compared with the headless
-# snapshot of the same input.
+# snapshot of the same input. Both windows show the programs' icon.
 set -euo pipefail
 exe="$1"
 install_exe="$2"
 compare_exe="$3"
 prefix="$4"
 wineserver="$5"
-shift 5
+icons="$6" # the icon's sizes drawn as icon-SIZE.png
+shift 6
 runner=("$@") # the emulator: Wine with its prefix
 source "$(dirname "$0")/../e2e/window_session.sh"
 
@@ -37,7 +38,26 @@ through_wine "$work/install" "$install_exe"
 start_display 1024x768x24
 setxkbmap -display "$DISPLAY" de
 start_window_manager
+# The icons Wine hands the desktop (_NET_WM_ICON: width, height, then a
+# pixel as 0xAARRGGBB each) are the program's, at 32 and 16 pixels.
+check_icon() {
+  local size
+  xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= //' |
+    tr ',' '\n' | awk '{ printf "%d\n", $1 }' >"$work/window-icons"
+  for size in 32 16; do
+    { echo "$size" && echo "$size" && convert "$icons/icon-$size.png" -depth 8 rgba:- |
+      od -An -v -tu1 -w4 | awk '{ printf "%d\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }'; } \
+      >"$work/icon-$size"
+  done
+  cat "$work/icon-32" "$work/icon-16" | cmp -s - "$work/window-icons" || {
+    echo "the window's icons are not the program's" >&2
+    exit 1
+  }
+  echo "the window has the program's icon"
+}
+
 start_program
+check_icon
 compare_with_snapshot title
 
 # Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys.
@@ -78,6 +98,7 @@ echo "PX10.EXE ended with status 0 when closed"
 px10="$work/install"
 script=""
 start_program
+check_icon
 keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
   s c h udiaeresis l e r backslash m a ssharp
 script+='key Backspace 8\ntype schüler\\maß\n'

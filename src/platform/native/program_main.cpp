@@ -4,6 +4,7 @@
 #include "platform/headless/play_backend.h"
 #include "platform/machine.h"
 #include "platform/native/command_line.h"
+#include "platform/native/parent_console.h"
 #include "platform/printers/printers.h"
 #include "platform/window/backend.h"
 #include "platform/window/picture_area.h"
@@ -162,6 +163,7 @@ std::string PrepareOutDir(const std::string& dir) {
 } // namespace
 
 int RunProgram(int argc, char** argv, const ProgramInfo& program) {
+  const ParentConsole console;
   const auto options = ParseOptions(CommandLineArguments(argc, argv), program);
   if (!options) {
     return 2;

@@ -6,13 +6,18 @@ mergeInto(LibraryManager.library, {
   $PX10Keys: {
     keys: [],
 
-    // The lines of page_keys.h: CODE, PRINTS, LABEL, HELP by tabs.
+    // The lines of page_keys.h: CODE, PRINTS, LABEL, HELP, BRIEF by tabs.
     parse: function (text) {
       return text.split('\n').slice(0, -1).map(function (line) {
         var fields = line.split('\t');
         return { code: Number(fields[0]), prints: fields[1] === '1', label: fields[2],
-                 help: fields[3] };
+                 help: fields[3], brief: fields[4] };
       });
+    },
+
+    // What a key does, in full: its help, else its few words.
+    said: function (key) {
+      return key.help || key.brief;
     },
 
     buttons: function (keys) {
@@ -23,26 +28,43 @@ mergeInto(LibraryManager.library, {
         button.dataset.code = key.code;
         button.dataset.label = key.label;
         button.textContent = key.label;
-        button.setAttribute('aria-label', key.label + ': ' + key.help);
+        button.setAttribute('aria-label', key.label + ': ' + PX10Keys.said(key));
         return button;
       });
     },
 
-    // Keys without a text (Esc beside "m") get a button only.
+    // One entry for the keys that do the same ("m" and Esc), in the order of
+    // their first key: the keys, the few words, the help in full as its title.
     legend: function (keys) {
-      var items = [];
+      var entries = [];
       keys.filter(function (key) {
-        return key.help !== '';
+        return key.brief !== '';
       }).forEach(function (key) {
-        var term = document.createElement('dt');
-        var kbd = document.createElement('kbd');
-        kbd.textContent = key.label;
-        term.appendChild(kbd);
-        var description = document.createElement('dd');
-        description.textContent = key.help;
-        items.push(term, description);
+        var same = entries.find(function (entry) {
+          return entry.brief === key.brief;
+        });
+        if (same) {
+          same.labels.push(key.label);
+        } else {
+          entries.push({ labels: [key.label], brief: key.brief, help: PX10Keys.said(key) });
+        }
       });
-      return items;
+      return entries.map(function (entry) {
+        var item = document.createElement('div');
+        var term = document.createElement('dt');
+        entry.labels.forEach(function (label) {
+          var kbd = document.createElement('kbd');
+          kbd.textContent = label;
+          term.appendChild(kbd);
+        });
+        var description = document.createElement('dd');
+        description.textContent = entry.brief;
+        if (entry.help !== entry.brief) {
+          description.title = entry.help;
+        }
+        item.append(term, description);
+        return item;
+      });
     },
 
     show: function (keys) {
@@ -52,6 +74,18 @@ mergeInto(LibraryManager.library, {
       var list = document.querySelector('#legend dl');
       list.replaceChildren.apply(list, PX10Keys.legend(keys));
       document.getElementById('legend').hidden = keys.length === 0;
+    },
+
+    uses: function (code) {
+      return PX10Keys.keys.some(function (key) {
+        return key.code === code;
+      });
+    },
+
+    usesLabel: function (label) {
+      return PX10Keys.keys.some(function (key) {
+        return key.label === label;
+      });
     },
 
     canPrint: function () {

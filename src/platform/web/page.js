@@ -10,6 +10,8 @@ mergeInto(LibraryManager.library, {
     wakes: 0,
     cursor: { row: 0, col: 0 },
     pointer: null, // the button or finger held down: its id and last cell
+    pressedAt: null, // when a touch acted on an on-screen key, until its click
+    clickAfterPressMs: 1000, // a longer touch is another's click
     audio: null,
     downloadUrl: null,
     kinds: { key: 0, text: 1, press: 2, release: 3, move: 4, command: 5 },
@@ -64,16 +66,51 @@ mergeInto(LibraryManager.library, {
       PX10Page.push({ kind: kind, row: cell.row, col: cell.col });
     },
 
-    // Keys the page keeps from the browser: those the program reads.
-    isProgramKey: function (key) {
-      var named = /^(Tab|Enter|Escape|Backspace|Delete|Insert|Home|End|PageUp|PageDown)$/;
-      return named.test(key) || /^(F([1-9]|10)|Arrow(Up|Down|Left|Right))$/.test(key);
+    // Keys only the program reads once the picture has the focus; the browser
+    // keeps the function keys, since no screen uses them (F5, F6, ...).
+    isNamedKey: function (key) {
+      return /^(Enter|Escape|Backspace|Delete|Insert|Home|End|PageUp|PageDown)$/.test(key) ||
+             /^Arrow(Up|Down|Left|Right)$/.test(key);
+    },
+    // The PC's key codes of Tab and Shift+Tab (keys.h), for the screens that use them.
+    tabCodes: { forward: 0x0F09, back: 0x0F00 },
+
+    // While a link or a button has the focus, its keys are its own.
+    programHasFocus: function () {
+      var focused = document.activeElement;
+      return !focused || focused === document.body || focused.id === 'stage' ||
+             focused.id === 'typing';
+    },
+
+    // Whether the program takes the key; the browser gets every other. A key
+    // with Ctrl, Alt or Meta goes to the program only where it knows it (Alt
+    // and a letter on the menu bar), never as its plain key; Tab only where
+    // the screen moves with it, so that Tab leaves the picture elsewhere.
+    isProgramKey: function (event, alt, shortcut) {
+      var key = event.key;
+      if (key === 'Tab') {
+        return !alt && !shortcut &&
+               PX10Keys.uses(event.shiftKey ? PX10Page.tabCodes.back : PX10Page.tabCodes.forward);
+      }
+      if (alt) {
+        var letter = /^Key([A-Z])$/.exec(event.code);
+        return !shortcut && !event.shiftKey && letter !== null &&
+               PX10Keys.usesLabel('Alt+' + (/^[a-z]$/i.test(key) ? key.toUpperCase() : letter[1]));
+      }
+      if (shortcut) {
+        return false;
+      }
+      if (PX10Page.isNamedKey(key)) {
+        return !event.shiftKey;
+      }
+      return key.length === 1;
     },
 
     onKeyDown: function (event) {
       PX10Page.startAudio();
       var key = event.key;
-      if (event.isComposing || key === 'Process' || key === 'Unidentified') {
+      if (event.isComposing || key === 'Process' || key === 'Unidentified' ||
+          !PX10Page.programHasFocus()) {
         return; // the device keyboard's text arrives as input
       }
       if (event.altKey && key === 'Enter') {
@@ -83,15 +120,12 @@ mergeInto(LibraryManager.library, {
       }
       var altGraph = event.getModifierState && event.getModifierState('AltGraph');
       var alt = event.altKey && !event.ctrlKey && !altGraph;
-      var shortcut = (event.ctrlKey && !event.altKey) || event.metaKey;
-      var character = key.length === 1 && !shortcut;
-      var altLetter = alt && /^Key[A-Z]$/.test(event.code);
-      if (!character && !altLetter && !PX10Page.isProgramKey(key)) {
+      var shortcut = (event.ctrlKey && !event.altKey && !altGraph) || event.metaKey;
+      if (!PX10Page.isProgramKey(event, alt, shortcut)) {
         return;
       }
       event.preventDefault();
-      var flags = (event.shiftKey ? PX10Page.flags.shift : 0) |
-                  (alt ? PX10Page.flags.alt : 0) | (shortcut ? PX10Page.flags.shortcut : 0);
+      var flags = (event.shiftKey ? PX10Page.flags.shift : 0) | (alt ? PX10Page.flags.alt : 0);
       PX10Page.push({ kind: PX10Page.kinds.key, key: key, code: event.code, flags: flags });
       PX10Page.resume();
     },
@@ -118,6 +152,9 @@ mergeInto(LibraryManager.library, {
         return;
       }
       event.preventDefault();
+      if (event.pointerType === 'mouse') {
+        PX10Page.element('stage').focus({ preventScroll: true }); // keys to the program again
+      }
       event.target.setPointerCapture(event.pointerId);
       PX10Page.pointer = { id: event.pointerId, cell: cell, pressed: cell };
       PX10Page.mouse(PX10Page.kinds.press, cell);
@@ -156,11 +193,16 @@ mergeInto(LibraryManager.library, {
     // A tap that put the input cursor on its row was a tap on an input
     // field: the device's keyboard comes up for it, and goes for any other.
     followTap: function (cell) {
-      var typing = PX10Page.element('typing');
       if (PX10Page.cursor.row > 0 && PX10Page.cursor.row === cell.row) {
-        typing.focus({ preventScroll: true });
+        PX10Page.element('typing').focus({ preventScroll: true });
       } else {
-        typing.blur();
+        PX10Page.closeDeviceKeyboard();
+      }
+    },
+
+    closeDeviceKeyboard: function () {
+      if (document.activeElement === PX10Page.element('typing')) {
+        PX10Page.element('stage').focus({ preventScroll: true });
       }
     },
 
@@ -194,12 +236,31 @@ mergeInto(LibraryManager.library, {
 
     // An on-screen key acts when it is touched, and leaves the focus where
     // it is, so that the device keyboard stays.
-    onScreenKey: function (event) {
+    onScreenKeyDown: function (event) {
       event.preventDefault();
       var button = event.target.closest('button');
       if (!button || (event.pointerType === 'mouse' && event.button !== 0)) {
         return;
       }
+      PX10Page.pressedAt = event.timeStamp;
+      PX10Page.command(button);
+    },
+
+    // A click alone (a screen reader's double tap) acts too; the click that
+    // follows a touch has acted already, though the keys may have changed
+    // under the finger meanwhile.
+    onScreenKeyClick: function (event) {
+      var button = event.target.closest('button');
+      var pressedAt = PX10Page.pressedAt;
+      PX10Page.pressedAt = null;
+      if (!button || (pressedAt !== null &&
+                      event.timeStamp - pressedAt < PX10Page.clickAfterPressMs)) {
+        return;
+      }
+      PX10Page.command(button);
+    },
+
+    command: function (button) {
       PX10Page.startAudio();
       PX10Page.push({ kind: PX10Page.kinds.command, keyCode: Number(button.dataset.code) });
       PX10Page.resume();
@@ -224,7 +285,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  px10_page_open__deps: ['$PX10Page', '$PX10View'],
+  px10_page_open__deps: ['$PX10Page', '$PX10View', '$PX10Keys'],
   px10_page_open: function () {
     var canvas = PX10Page.element('screen');
     var keys = PX10Page.element('keys');
@@ -237,7 +298,8 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('contextmenu', function (event) {
       event.preventDefault();
     });
-    keys.addEventListener('pointerdown', PX10Page.onScreenKey);
+    keys.addEventListener('pointerdown', PX10Page.onScreenKeyDown);
+    keys.addEventListener('click', PX10Page.onScreenKeyClick);
     typing.addEventListener('input', PX10Page.onTyping);
     typing.addEventListener('beforeinput', PX10Page.onBeforeTyping);
     window.addEventListener('resize', PX10Page.layout);
@@ -256,6 +318,9 @@ mergeInto(LibraryManager.library, {
   px10_page_wait__deps: ['$PX10Page'],
   px10_page_wait: function (cursorRow, cursorCol) {
     PX10Page.cursor = { row: cursorRow, col: cursorCol };
+    if (cursorRow === 0) {
+      PX10Page.closeDeviceKeyboard(); // no field waits for it
+    }
     Asyncify.handleSleep(function (wakeUp) {
       if (PX10Page.queue.length > 0) {
         wakeUp(); // at once, without sleeping
@@ -303,7 +368,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  px10_page_print__deps: ['$PX10Page'],
+  px10_page_print__deps: ['$PX10Page', '$PX10Reading'],
   px10_page_print: function (title, text, length) {
     var sheet = UTF8ArrayToString(HEAPU8, text, length);
     PX10Page.element('sheet').textContent = sheet;
@@ -316,13 +381,18 @@ mergeInto(LibraryManager.library, {
     download.href = PX10Page.downloadUrl;
     download.hidden = false;
     PX10Page.layout();
+    var link = 'Es lässt sich auch als Textdatei speichern: mit Tab zum Link „' +
+               download.textContent + '“ unter dem Bild.';
     if (typeof window.print === 'function') {
       var pageTitle = document.title;
       document.title = 'PX10 \u2013 ' + UTF8ToString(title);
       window.print();
       document.title = pageTitle;
+      PX10Reading.announce(['Das Ergebnisblatt ist an den Druck gegeben.', link]);
     } else {
       download.click();
+      PX10Reading.announce(['Das Ergebnisblatt ist als Textdatei ' + download.download +
+                            ' heruntergeladen.', link]);
     }
   },
 

@@ -22,7 +22,8 @@ std::string PageKeysText(std::span<const CommandKey> keys) {
   std::string text;
   for (const CommandKey& key : keys) {
     text += std::to_string(key.key) + '\t' + (key.printsSheet ? "1" : "0") + '\t' +
-            OneLine(key.label) + '\t' + OneLine(key.help) + '\n';
+            OneLine(key.label) + '\t' + OneLine(key.help) + '\t' +
+            OneLine(key.brief.empty() ? key.help : key.brief) + '\n';
   }
   return text;
 }

@@ -2,12 +2,30 @@
 // from them, with or without network. The build script fills in the build
 // (named by its content) and its files with their SHA-256 digests; a file
 // that does not match was of another build, and the build is not kept.
+// Copies in several folders of one server share the browser's caches: each
+// folder's are named by the folder, and only its own old ones go.
 'use strict';
 
 const kBuild = '@BUILD@';
 const kFiles = @FILES@;
-const kCache = 'px10-' + kBuild;
+const kFolder = new URL(self.registration.scope).pathname;
+const kCachePrefix = 'px10 ' + kFolder + ' ';
+const kCache = kCachePrefix + kBuild;
 const kPage = 'index.html';
+
+// Whether a cache holds an old build of this folder: named so, or kept by an
+// earlier worker that named its cache by the build alone, with this folder's files.
+async function isOldBuildHere(name) {
+  if (name.startsWith(kCachePrefix)) {
+    return name !== kCache;
+  }
+  if (!name.startsWith('px10-')) {
+    return false;
+  }
+  const files = await (await caches.open(name)).keys();
+  return files.length > 0 && files.every((file) => file.url.startsWith(self.registration.scope) &&
+                                                   !file.url.slice(self.registration.scope.length).includes('/'));
+}
 
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
@@ -48,7 +66,7 @@ self.addEventListener('message', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) {
-      if (name.startsWith('px10-') && name !== kCache) {
+      if (await isOldBuildHere(name)) {
         await caches.delete(name);
       }
     }

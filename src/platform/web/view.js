@@ -7,7 +7,10 @@ mergeInto(LibraryManager.library, {
     picture: null, // a canvas of the picture at its own size
     enlarged: null, // the same at the whole step
     side: 280, // CSS pixels the keys take beside the picture
-    under: 160, // CSS pixels kept for the keys below it in landscape
+    // CSS pixels kept for the compact legend below it in landscape: at
+    // 1024x768 the picture keeps 85 % of the height.
+    under: 115,
+    shown: null, // the viewport and plan laid out last
 
     // The largest 4:3 area of so many device pixels (as picture_area.h).
     areaIn: function (width, height) {
@@ -31,11 +34,24 @@ mergeInto(LibraryManager.library, {
                                          : { beside: false, area: below };
     },
 
+    // The device keyboard takes part of the viewport's height while a field
+    // has it: the picture then stays as it was, in its place.
+    keyboardUp: function (width, height) {
+      var shown = PX10View.shown;
+      return shown !== null && document.activeElement === document.getElementById('typing') &&
+             width === shown.width && height < shown.height;
+    },
+
     layout: function () {
       var ratio = window.devicePixelRatio || 1;
       var width = document.documentElement.clientWidth;
       var height = window.innerHeight;
+      if (PX10View.keyboardUp(width, height)) {
+        PX10View.draw();
+        return;
+      }
       var plan = PX10View.arrange(width, height, ratio);
+      PX10View.shown = { width: width, height: height };
       var canvas = document.getElementById('screen');
       var below = document.getElementById('below');
       document.querySelector('main').classList.toggle('beside', plan.beside);

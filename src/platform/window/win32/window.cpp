@@ -1,6 +1,7 @@
 // The window on Windows: drawn with GDI from a picture scaled in memory, the
-// tone through the wave output. Aware of each monitor's pixel density, so
-// that nothing scales the picture again behind our back.
+// tone through the wave output. Aware of each monitor's pixel density (the
+// program's manifest says so), so that nothing scales the picture again
+// behind our back.
 #include "platform/window/win32/window.h"
 
 #include "platform/window/sharp_scaling.h"
@@ -17,29 +18,8 @@ constexpr wchar_t kTitle[] = L"PX10";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
-
-// Windows 10's own scaling of a window that does not say it knows the
-// density: off, where the system has the switch.
-void BecomeDensityAware() {
-  using SetContext = BOOL(WINAPI*)(HANDLE);
-  const HMODULE user = GetModuleHandleW(L"user32.dll");
-  const auto setContext = reinterpret_cast<SetContext>(
-      reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext")));
-  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
-  if (setContext == nullptr || !setContext(reinterpret_cast<HANDLE>(-4))) {
-    SetProcessDPIAware();
-  }
-}
-
-// A console program started by a double click gets a console of its own,
-// which would stand empty beside the window: let go of it. Started from a
-// console (or from a Unix shell under Wine), the program keeps what it has.
-void LeaveOwnConsole() {
-  DWORD processes[2];
-  if (GetConsoleProcessList(processes, 2) == 1) {
-    FreeConsole();
-  }
-}
+// Both programs' icon among their resources (program.rc.in).
+constexpr int kProgramIcon = 1;
 
 // The window's size for the step (0: the largest whole step that fits the
 // monitor's work area), its frame added.
@@ -66,8 +46,6 @@ SIZE OpeningSize(int step, DWORD style) {
 } // namespace
 
 Win32Window::Win32Window(int step) {
-  LeaveOwnConsole();
-  BecomeDensityAware();
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -75,7 +53,10 @@ Win32Window::Win32Window(int step) {
   windowClass.lpfnWndProc = &Win32Window::Procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  windowClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon));
+  windowClass.hIconSm = static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
+                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   windowClass.lpszClassName = kClassName;
   if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     throw std::runtime_error("cannot open the window (error " + std::to_string(GetLastError()) +
