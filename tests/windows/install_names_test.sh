@@ -1,9 +1,9 @@
 #!/bin/bash
 # INSTALL.EXE under Wine with what a German Windows PC gives it: umlauts in
 # the target (and in PX10.EXE's --out), a network path, names Windows does
-# not take, a source that is only INSTALL.EXE, Ctrl+C and a kill while it
-# copies, and a console that is no UTF-8 terminal. Every fault is a German
-# sentence with status 1, and nothing is left behind but what was installed.
+# not take, a source that is only INSTALL.EXE, a kill while it copies. Every
+# fault is a German sentence with status 1, and nothing is left behind but
+# what was installed. (The report on a console: console_test.sh.)
 set -euo pipefail
 dist="$1"
 prefix="$2"
@@ -90,8 +90,10 @@ expect_line "Auf Laufwerk A: ($(printf 'Z:%s' "$work/zip" | tr '/' '\\')) fehlt 
   "INSTALL.EXE alone"
 echo "INSTALL.EXE alone asks for the zip to be unpacked first"
 
-# Ctrl+C (Wine's answer to SIGINT) while a large file is copied: nothing is
-# left. A kill leaves its temporaries; the next run removes them.
+# Killed while a large file is copied (as the Task Manager ends a program), it
+# leaves its temporaries; the next run removes them. (Ctrl+C reaches a
+# window-subsystem program only through a console it has attached to, which
+# Wine gives none here.)
 mkdir "$work/big"
 cp "$dist/PX10.EXE" "$work/big/"
 truncate -s 200M "$work/big/gross.dat"
@@ -113,16 +115,6 @@ start_copy() {
 }
 printf 'key Backspace 11\ntype c:\\gross\nkey Esc\nkey i\n' >"$work/gross.play"
 start_copy
-status=0
-kill -INT "$pid"
-kill -CONT "$pid"
-wait "$pid" || status=$?
-tr -d '\r' <"$work/output" >"$work/raw" && mv "$work/raw" "$work/output"
-[ "$status" -eq 1 ] || fail "status $status after Ctrl+C:"
-expect_line 'Das Install-Programm wurde abgebrochen; im Verzeichnis c:\gross\ bleibt alles, wie es war.' \
-  "Ctrl+C"
-[ ! -e "$drive_c/gross" ] || fail "after Ctrl+C: $(ls -A "$drive_c/gross")"
-start_copy
 kill -KILL "$pid"
 { wait "$pid"; } 2>/dev/null || true
 compgen -G "$drive_c/gross/.install-*" >/dev/null || fail "no temporary after a kill"
@@ -130,12 +122,4 @@ install 'c:\gross' --drive "A=$work/big"
 [ "$status" -eq 0 ] || fail "status $status after a kill:"
 [ "$(LC_ALL=C ls -A "$drive_c/gross" | tr '\n' ' ')" = ".px10-install PX10.EXE gross.dat " ] ||
   fail "c:\\gross holds: $(ls -A "$drive_c/gross")"
-echo "Ctrl+C leaves nothing; what a kill leaves, the next run removes"
-
-# A console (Wine's on a terminal) in a code page of its own gets characters.
-rm -rf "$drive_c/schüler"
-printf 'key Backspace 11\ntype c:\\schüler\\px10\nkey Esc\nkey i\n' >"$work/install.play"
-script -qec "$(printf '%q ' "${runner[@]}" "$dist/INSTALL.EXE" --play "$work/install.play" \
-  --out "$work")" /dev/null >"$work/output"
-grep -qF 'im Verzeichnis c:\schüler\px10\' "$work/output" || fail "umlauts garbled on the console:"
-echo "the console shows the umlauts"
+echo "what a kill leaves, the next run removes"
