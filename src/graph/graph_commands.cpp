@@ -1,6 +1,7 @@
 #include "graph/graph_commands.h"
 
 #include "graph/coordinate_system.h"
+#include "graph/graph_description.h"
 #include "graph/graph_screen.h"
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
@@ -11,9 +12,11 @@
 namespace {
 
 void RecallCommand(Session& s, char /*key*/) {
-  const GraphState& g = s.graph;
+  GraphState& g = s.graph;
   if (g.stored) {
     PlotParabola(s.machine.Graphics(), g.view, *g.stored);
+    g.storedShown = true;
+    s.machine.Announce("Gespeicherte Funktion eingezeichnet: " + ParabolaText(*g.stored) + ".");
   } else {
     s.machine.Beep();
     StoreCommand(s, 'z');
@@ -48,6 +51,7 @@ void DrawGraphPanel(platform::GraphicsScreen& screen, GraphView& view, int origi
 }
 
 void RedrawGraph(Session& s) {
+  s.graph.storedShown = false;
   DrawCoordinateSystem(s.machine.Graphics(), s.graph.view);
   PlotParabola(s.machine.Graphics(), s.graph.view, s.graph.cur);
 }
@@ -57,22 +61,26 @@ void StoreCommand(Session& s, char key) {
   auto& pc = s.machine;
   pc.Locate(28, 7);
   DrawShadowFrame(s.machine, 42, 430, 218, 20);
+  std::string_view said;
   if (key == 'c') {
-    pc.Print("Speicher ist wieder leer !"_cp);
+    said = "Speicher ist wieder leer !"_cp;
     g.stored.reset();
   } else if (key == 'z') {
-    pc.Print("Keine Funktion gespeichert"_cp);
+    said = "Keine Funktion gespeichert"_cp;
   } else {
-    pc.Print("Funktion ist gespeichert !"_cp);
+    said = "Funktion ist gespeichert !"_cp;
     g.stored = g.cur;
   }
+  pc.Print(said);
   pc.NewLine();
+  pc.Announce(std::string(said));
 }
 
 void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f) {
   DrawGraphPanel(s.machine.Graphics(), s.graph.view, place.originX, place.originY,
                  place.colourScheme);
   s.graph.cur = f;
+  s.graph.storedShown = false;
   PlotParabola(s.machine.Graphics(), s.graph.view, f);
 }
 
@@ -85,7 +93,15 @@ std::span<const GraphCommand> QuadraticCommands() {
   return kQuadraticCommands;
 }
 
+std::vector<std::string> DescribeQuadraticGraph(const GraphState& g) {
+  std::vector<DescribedCurve> curves = {ParabolaDescribed(g.cur)};
+  if (g.stored && g.storedShown) {
+    curves.push_back(ParabolaDescribed(*g.stored, "Die gespeicherte Parabel"));
+  }
+  return DescribeGraph(g.view, curves);
+}
+
 Transfer GraphCommandLoop(Session& s, Entry restart) {
-  return RunGraphScreen(
-      s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s); }, restart, kQuadraticCommands});
+  return RunGraphScreen(s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s); }, restart,
+                            kQuadraticCommands, [&s] { return DescribeQuadraticGraph(s.graph); }});
 }

@@ -6,6 +6,8 @@
 #include "screen/transfer.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 // Makes the origin and colour scheme those of the graph view, where the
 // commands redraw, and draws the panel there at the current scale and grid.
@@ -27,5 +29,8 @@ Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola&
 Transfer GraphCommandLoop(Session& s, Entry restart);
 // Every command of a graph screen, in the order of the key help.
 std::span<const GraphCommand> QuadraticCommands();
+// The quadratic graph's description: the current parabola and the stored one
+// while "z" has drawn it.
+std::vector<std::string> DescribeQuadraticGraph(const GraphState& g);
 // "s" stores the current function, "c" empties the store, "z" says nothing is stored.
 void StoreCommand(Session& s, char key);

@@ -1,11 +1,13 @@
 #include "graph/graph_screen.h"
 
+#include "graph/graph_description.h"
 #include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -42,11 +44,17 @@ void ZoomCommand(Session& s, char key) {
   } else if (key == 'k' && scale > kShrinkAbove) {
     scale -= kScaleStep;
   }
+  s.machine.Announce(ViewSentence(s.graph.view));
 }
 
 void ToggleGrid(GraphView& view) {
   bool& grid = view.gridFlag;
   grid = !grid;
+}
+
+void GridCommand(Session& s, char) {
+  ToggleGrid(s.graph.view);
+  s.machine.Announce(GridSentence(s.graph.view));
 }
 
 std::string WaitAtContinuePrompt(platform::Machine& pc) {
@@ -57,6 +65,10 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   std::vector<platform::CommandKey> keys = CommandKeysOf(screen.commands);
   keys.push_back(RestartKey());
   const kit::ShownKeys shown(s.machine, std::move(keys));
+  // No description is left behind for the screen that follows.
+  s.machine.DescribePicture(screen.describe);
+  const std::unique_ptr<platform::Machine, void (*)(platform::Machine*)> described(
+      &s.machine, [](platform::Machine* pc) { pc->DescribePicture(nullptr); });
   for (;;) {
     const std::string key = screen.waitKey(s.machine);
     const auto command =

@@ -39,11 +39,14 @@ struct GraphScreen {
   std::function<void()> redraw; // the panel and the curves at the current scale and grid
   Entry restart;                // where a key that is no command leads
   std::span<const GraphCommand> commands;
+  // What the picture shows now (graph_description.h), for the machine to ask while it waits.
+  std::function<std::vector<std::string>()> describe = nullptr;
 };
 
 // Waits for keys and acts on them until a command leaves or a key that is no
 // command restarts the task. While it runs, the machine's command keys are
-// the screen's rows and the key that restarts.
+// the screen's rows and the key that restarts, and its picture description
+// the screen's.
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen);
 // The rows as the machine hands them to its backend.
 std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);
@@ -52,6 +55,8 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
 // limit the scale stays and the screen is still redrawn.
 void ZoomCommand(Session& s, char key);
 void ToggleGrid(GraphView& view);
+// "r": the grid switched, and the machine told which way.
+void GridCommand(Session& s, char key);
 
 inline constexpr char kEscChar = platform::CharCode(platform::key::kEsc);
 
@@ -71,7 +76,7 @@ inline constexpr GraphCommand kGridCommand{
     "r",
     "Raster über Koordinatensystem legen,bzw.wieder\nwegnehmen"_cp,
     "Raster an/aus",
-    [](Session& s, char) { ToggleGrid(s.graph.view); },
+    GridCommand,
     After::Redraw};
 
 // The screens with nothing but these: the intersections and the Extras.

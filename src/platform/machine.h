@@ -10,9 +10,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -58,6 +61,19 @@ public:
   void SetCommandKeys(std::vector<CommandKey> keys);
   std::span<const CommandKey> CommandKeys() const { return commandKeys_; }
 
+  // For a backend that reads the screen aloud, what its text does not say,
+  // in code-page sentences: what the picture shows (the screen on show tells
+  // how to put it, worked out only when a backend asks; none outside a graph
+  // screen), and what the last step did, said once: kept until the backend
+  // takes it or the next input is taken.
+  using Description = std::function<std::vector<std::string>()>;
+  void DescribePicture(Description describe) { describe_ = std::move(describe); }
+  std::vector<std::string> PictureDescription() const {
+    return describe_ ? describe_() : std::vector<std::string>{};
+  }
+  void Announce(std::string sentence) { announcements_.push_back(std::move(sentence)); }
+  std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements_, {}); }
+
 private:
   Backend* backend_;
   ScreenMode mode_ = ScreenMode::Text;
@@ -70,6 +86,8 @@ private:
   int beeps_ = 0;
   int generation_ = 0;
   std::vector<CommandKey> commandKeys_;
+  Description describe_;
+  std::vector<std::string> announcements_;
 };
 
 } // namespace platform

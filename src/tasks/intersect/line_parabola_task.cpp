@@ -81,7 +81,9 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
                   [line](double x) { return line.At(x); });
         PlotCurve(s.machine.Graphics(), s.graph.view, kRed, [f](double x) { return f.At(x); });
       },
-      self);
+      self,
+      {LineDescribed(r.in.line.m, r.in.line.n, std::nullopt), ParabolaDescribed(r.in.parabola)},
+      CrossingsOf(r.points));
 }
 
 const TaskDeclaration<LineParabolaTexts, Entries, Result> kTask = {

@@ -31,6 +31,17 @@ ResultRow LinearCaseRow(const Result& r) {
 
 } // namespace
 
+std::vector<DescribedPoint> Crossings(const Result& r) {
+  if (!r.linear) {
+    return CrossingsOf(r.points);
+  }
+  if (r.l == 0) {
+    return {}; // none, or the same parabola twice
+  }
+  const double y = r.in.first.At(r.x1);
+  return {{"Ein Schnittpunkt " + PointText("S", r.x1, y), r.x1, y}};
+}
+
 Result Compute(const Entries& in) {
   const Parabola& f = in.first;
   const Parabola& g = in.second;
@@ -110,7 +121,10 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
           PlotParabola(s.machine.Graphics(), s.graph.view, f);
         }
       },
-      self);
+      self,
+      {ParabolaDescribed(r.in.first, "Die erste Parabel"),
+       ParabolaDescribed(r.in.second, "Die zweite Parabel")},
+      Crossings(r));
 }
 
 const TaskDeclaration<TwoParabolasTexts, Entries, Result> kTask = {
