@@ -11,7 +11,7 @@ shift 2
 runner=("$@") # the emulator: Wine with its prefix
 drive_c="$prefix/drive_c"
 work="$(mktemp -d)"
-made=("$drive_c/schüler" "$drive_c/users/Jürgen Müller" "$drive_c/grün" "$drive_c/px3"
+made=("$drive_c/schüler" "$drive_c/Jürgen Müller" "$drive_c/grün" "$drive_c/px3"
   "$drive_c/neu" "$drive_c/gross")
 trap 'rm -rf "$work" "${made[@]}"' EXIT
 rm -rf "${made[@]}"
@@ -36,8 +36,8 @@ expect_line() {
   grep -qxF -- "$1" "$work/output" || fail "no line '$1' after $2:"
 }
 
-before="$(ls -A "$drive_c")"
-for target in 'c:\schüler\px10' 'c:\users\Jürgen Müller\px10'; do
+# (Not below c:\users, which another test lists meanwhile.)
+for target in 'c:\schüler\px10' 'c:\Jürgen Müller\px10'; do
   install "$target"
   [ "$status" -eq 0 ] || fail "status $status for $target:"
   folder="$drive_c/$(printf '%s' "${target#c:\\}" | tr '\\' '/')"
@@ -45,9 +45,12 @@ for target in 'c:\schüler\px10' 'c:\users\Jürgen Müller\px10'; do
     cmp "$dist/$file" "$folder/$file"
   done
 done
-[ "$(ls -A "$drive_c" | grep -vxF -- "$before" | tr '\n' ' ')" = "schüler " ] ||
-  fail "other folders made in c:\\: $(ls -A "$drive_c")"
-echo "installed into c:\\schüler\\px10 and c:\\users\\Jürgen Müller\\px10"
+# No second folder under a garbled name (other tests make folders of their
+# own in the prefix meanwhile, with ASCII names).
+garbled="$(find "$drive_c" -mindepth 1 -maxdepth 1 -printf '%f\n' |
+  LC_ALL=C grep '[^ -~]' | grep -vxF -e schüler -e 'Jürgen Müller' || true)"
+[ -z "$garbled" ] || fail "folders with garbled names in c:\\: $garbled"
+echo "installed into c:\\schüler\\px10 and c:\\Jürgen Müller\\px10"
 
 printf 'snap titel\n' >"$work/titel.play"
 for out in "$work/grün/neu" 'c:\grün'; do
