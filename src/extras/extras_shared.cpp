@@ -2,10 +2,10 @@
 
 #include "graph/curve_pixels.h"
 #include "graph/graph_commands.h"
-#include "graph/graph_screen.h"
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "program/graph_screen.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
 

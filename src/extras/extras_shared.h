@@ -5,10 +5,10 @@
 #include "graph/coordinate_system.h"
 #include "graph/curve_pixels.h"
 #include "graph/graph_description.h"
-#include "graph/session.h"
-#include "graph/task_frame.h"
+#include "program/session.h"
+#include "program/task_frame.h"
+#include "program/transfer.h"
 #include "screen/colours.h"
-#include "screen/transfer.h"
 
 #include <functional>
 #include <optional>

@@ -1,16 +1,19 @@
 // Our stand-in for the PC: the screen in its current mode, a text cursor for
-// printing, the type-ahead buffer, the mouse and the speaker.
+// printing, the type-ahead buffer, the mouse, the speaker and the printer on
+// the first parallel port.
 #pragma once
 
 #include "platform/backend.h"
 #include "platform/command_key.h"
 #include "platform/graphics_screen.h"
 #include "platform/input_event.h"
+#include "platform/printer_port.h"
 #include "platform/text_screen.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,7 +27,7 @@ enum class ScreenMode { Text = 0, Graphics = 12 };
 
 class Machine {
 public:
-  explicit Machine(Backend& backend) : backend_(&backend) {}
+  explicit Machine(Backend& backend) : backend_(&backend), printer_(MakeNoPrinter()) {}
 
   // Switches to mode 0 or 12 and clears it in the background colour.
   void SetMode(ScreenMode mode, int foreground, int background);
@@ -55,6 +58,11 @@ public:
 
   void Beep();
   int BeepCount() const { return beeps_; }
+
+  // The printer the program prints on: the one connected last, none (which
+  // never answers) before.
+  void ConnectPrinter(std::unique_ptr<PrinterPort> printer) { printer_ = std::move(printer); }
+  PrinterPort& Printer() { return *printer_; }
 
   // The commands of the screen on show (none outside a graph screen); the
   // backend hears of every change.
@@ -88,6 +96,7 @@ private:
   std::vector<CommandKey> commandKeys_;
   Description describe_;
   std::vector<std::string> announcements_;
+  std::unique_ptr<PrinterPort> printer_;
 };
 
 } // namespace platform

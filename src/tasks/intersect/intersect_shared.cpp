@@ -1,8 +1,8 @@
 #include "tasks/intersect/intersect_shared.h"
 
 #include "display/number_text.h"
-#include "graph/graph_screen.h"
 #include "platform/codepage.h"
+#include "program/graph_screen.h"
 
 #include <cmath>
 

@@ -4,15 +4,15 @@
 
 #include "display/result_rows.h"
 #include "graph/graph_description.h"
-#include "graph/session.h"
-#include "graph/task_frame.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/task_frame.h"
+#include "program/transfer.h"
 
 #include <functional>
 #include <string_view>
 #include <vector>
 
-// Both screens' text panel, title in yellow and rows in white.
+// Both screens' look: the results frame, title in yellow and rows in white.
 constexpr TaskLook IntersectionLook(Colour background) {
   return {kWhite, kYellow, kWhite, background, {4, 364, 632, 72}};
 }

@@ -1,7 +1,5 @@
-#include "graph/graph_screen.h"
+#include "program/graph_screen.h"
 
-#include "graph/graph_description.h"
-#include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
@@ -10,11 +8,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kMaxScale = 135;
-constexpr int kScaleStep = 5;
-// Above the smallest scale, so that "k" never goes below 5.
-constexpr int kShrinkAbove = 6;
 
 // Any key that is no command starts the task again: Enter stands for them.
 platform::CommandKey RestartKey() {
@@ -37,24 +30,12 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
   return keys;
 }
 
-void ZoomCommand(Session& s, char key) {
-  int& scale = s.graph.view.scale;
-  if (key == 'g' && scale < kMaxScale) {
-    scale += kScaleStep;
-  } else if (key == 'k' && scale > kShrinkAbove) {
-    scale -= kScaleStep;
-  }
-  s.machine.Announce(ViewSentence(s.graph.view));
+void ZoomAct(Session& s, char key) {
+  Zoom(s.machine, s.graph.view, key);
 }
 
-void ToggleGrid(GraphView& view) {
-  bool& grid = view.gridFlag;
-  grid = !grid;
-}
-
-void GridCommand(Session& s, char) {
-  ToggleGrid(s.graph.view);
-  s.machine.Announce(GridSentence(s.graph.view));
+void GridAct(Session& s, char /*key*/) {
+  GridCommand(s.machine, s.graph.view);
 }
 
 std::string WaitAtContinuePrompt(platform::Machine& pc) {
