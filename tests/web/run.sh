@@ -8,4 +8,5 @@ compare="$(realpath "$3")"
 cd "$(dirname "$0")"
 npm ci --no-audit --no-fund --loglevel=error
 PX10="$px10" PX10_WEB="$web" PX10_COMPARE="$compare" \
-  node --test page_test.js layout_test.js keyboard_test.js reading_test.js offline_test.js firefox_test.js
+  node --test page_test.js layout_test.js keyboard_test.js reading_test.js offline_test.js \
+    firefox_test.js key_list_test.js

@@ -1,7 +1,8 @@
 #!/bin/bash
 # PX10.EXE in a real window under Wine and Xvfb, with a German keyboard
 # layout: the title screen, a task typed to its graph screen (the German
-# minus key, a decimal comma, PgDn from the keypad without Num Lock), a menu
+# minus key, a decimal comma, PgDn from the keypad without Num Lock), F1's
+# box of keys over the dialog and the graph screen and gone again, a menu
 # choice by the mouse, Alt+Enter to full screen and back, then closed with
 # Alt+F4; then INSTALL.EXE, its path typed with umlauts, ß and the AltGr
 # backslash. After each step a screenshot is compared with the headless
@@ -57,13 +58,21 @@ check_icon() {
 }
 
 start_program
+check_title "PX10 – Parabolix 1.0 (F1: Tasten)"
 check_icon
 compare_with_snapshot title
 
-# Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys.
-keys Escape f s 0 comma 5 Tab minus 2 KP_Next
-script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\nkey PgDn\n'
+# Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys; F1's
+# box over the dialog, taken away by Esc, which the dialog never gets.
+keys Escape f s 0 comma 5 Tab minus 2
+script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\n'
+show_key_list dialog Escape
+keys KP_Next
+script+='key PgDn\n'
 compare_with_snapshot graph
+# Over the graph screen, taken away by g, which would zoom in, and by a click.
+show_key_list graph-box g
+show_key_list graph-click click 10 10
 
 # Back at the menu, "Fkt.auswerten" clicked open, then "Normalform" chosen.
 keys m
@@ -98,6 +107,7 @@ echo "PX10.EXE ended with status 0 when closed"
 px10="$work/install"
 script=""
 start_program
+check_title "PX10 Installation (F1: Tasten)"
 check_icon
 keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
   s c h udiaeresis l e r backslash m a ssharp

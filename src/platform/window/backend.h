@@ -3,8 +3,10 @@
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/window/key_list_box.h"
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -14,8 +16,8 @@ class WindowBackend : public Backend {
 public:
   // Throws std::runtime_error with a message for the user when the module
   // or the window cannot be opened. step: a whole step of 640x480, 0 for the
-  // largest that fits the desktop.
-  explicit WindowBackend(int step);
+  // largest that fits the desktop; title: the program's, in UTF-8.
+  WindowBackend(int step, const std::string& title);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
@@ -26,7 +28,10 @@ public:
 
 private:
   void Take(int timeoutMs, Machine& machine);
+  // The machine's picture with what the window lays over it.
+  void Show(const Machine& machine);
   std::unique_ptr<WindowDevice> device_;
+  KeyListSwitch keyList_;
 };
 
 } // namespace platform

@@ -22,7 +22,7 @@ std::runtime_error SdlFailure(const std::string& what) {
 
 class SdlWindow : public WindowDevice {
 public:
-  explicit SdlWindow(int step);
+  SdlWindow(int step, const char* title);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -46,7 +46,7 @@ private:
   SdlSpeaker speaker_;
 };
 
-SdlWindow::SdlWindow(int step) {
+SdlWindow::SdlWindow(int step, const char* title) {
   // The window's own surface in memory, not a texture of a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!InitVideo()) {
@@ -62,7 +62,7 @@ SdlWindow::SdlWindow(int step) {
         "set); --play runs without a window");
   }
   const int display = DisplayOfPointer();
-  window_ = SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                              SDL_WINDOWPOS_CENTERED_DISPLAY(display), kPictureWidth, kAspectHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -216,6 +216,6 @@ void SdlWindow::Handle(const SDL_Event& event, std::vector<WindowInput>& inputs)
 } // namespace platform
 
 extern "C" __attribute__((visibility("default"))) platform::WindowDevice*
-px10_OpenWindow(int step) {
-  return new platform::SdlWindow(step);
+px10_OpenWindow(int step, const char* title) {
+  return new platform::SdlWindow(step, title);
 }

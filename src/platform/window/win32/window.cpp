@@ -4,6 +4,7 @@
 // behind our back.
 #include "platform/window/win32/window.h"
 
+#include "platform/wide_text.h"
 #include "platform/window/sharp_scaling.h"
 
 #include <stdexcept>
@@ -14,7 +15,6 @@ namespace platform {
 namespace {
 
 constexpr wchar_t kClassName[] = L"PX10Window";
-constexpr wchar_t kTitle[] = L"PX10";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
@@ -45,7 +45,7 @@ SIZE OpeningSize(int step, DWORD style) {
 
 } // namespace
 
-Win32Window::Win32Window(int step) {
+Win32Window::Win32Window(int step, const std::string& title) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -63,8 +63,8 @@ Win32Window::Win32Window(int step) {
                              "); --play runs without a window");
   }
   const SIZE size = OpeningSize(step, kWindowedStyle);
-  window_ = CreateWindowExW(0, kClassName, kTitle, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                            size.cx, size.cy, nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(0, kClassName, WideOf(title).c_str(), kWindowedStyle, CW_USEDEFAULT,
+                            CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
   if (window_ == nullptr) {
     throw std::runtime_error("cannot open the window (error " + std::to_string(GetLastError()) +
                              "); --play runs without a window");
@@ -151,8 +151,8 @@ void Win32Window::ToggleFullScreen() {
   InvalidateRect(window_, nullptr, FALSE);
 }
 
-std::unique_ptr<WindowDevice> OpenWindowDevice(int step) {
-  return std::make_unique<Win32Window>(step);
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step, const std::string& title) {
+  return std::make_unique<Win32Window>(step, title);
 }
 
 } // namespace platform

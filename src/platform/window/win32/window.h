@@ -7,6 +7,7 @@
 #include "platform/window/win32/speaker.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 #include <windows.h>
 
@@ -14,7 +15,7 @@ namespace platform {
 
 class Win32Window : public WindowDevice {
 public:
-  explicit Win32Window(int step);
+  Win32Window(int step, const std::string& title);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
