@@ -14,6 +14,18 @@ constexpr int kScaleStep = 5;
 // Above the smallest scale, so that "k" never goes below 5.
 constexpr int kShrinkAbove = 6;
 
+// The machine names the task while its graph screen is on show.
+class TitleShown {
+public:
+  TitleShown(platform::Machine& pc, const std::string& title) : pc_(pc) { pc_.SetTaskTitle(title); }
+  ~TitleShown() { pc_.SetTaskTitle(""); }
+  TitleShown(const TitleShown&) = delete;
+  TitleShown& operator=(const TitleShown&) = delete;
+
+private:
+  platform::Machine& pc_;
+};
+
 // Any key that is no command starts the task again: Enter stands for them.
 platform::CommandKey RestartKey() {
   return {platform::key::kEnter, "neu", std::string("andere Taste: die Aufgabe neu"_cp), false,
@@ -57,6 +69,7 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   std::vector<platform::CommandKey> keys = CommandKeysOf(screen.commands);
   keys.push_back(RestartKey());
   const kit::ShownKeys shown(s.machine, std::move(keys));
+  const TitleShown title(s.machine, s.taskTitle);
   for (;;) {
     const std::string key = screen.waitKey(s.machine);
     const auto command =

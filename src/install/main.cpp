@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
       {.name = "install",
        .description = "Installs Parabolix 1.0 into a directory of your choice.",
        .run = [&drives](platform::Machine& pc) { return RunInstall(pc, drives); },
-       .mapDrive = [&drives](std::string_view option) { return drives.MapOption(option); }});
+       .mapDrive = [&drives](std::string_view option) { return drives.MapOption(option); },
+       .windowTitle = "PX10 Installation"});
 }

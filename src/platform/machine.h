@@ -12,7 +12,9 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -58,6 +60,11 @@ public:
   void SetCommandKeys(std::vector<CommandKey> keys);
   std::span<const CommandKey> CommandKeys() const { return commandKeys_; }
 
+  // The task a graph screen on show belongs to (UTF-8; empty elsewhere), for
+  // a backend to name a picture of the screen.
+  void SetTaskTitle(std::string title) { taskTitle_ = std::move(title); }
+  const std::string& TaskTitle() const { return taskTitle_; }
+
 private:
   Backend* backend_;
   ScreenMode mode_ = ScreenMode::Text;
@@ -70,6 +77,7 @@ private:
   int beeps_ = 0;
   int generation_ = 0;
   std::vector<CommandKey> commandKeys_;
+  std::string taskTitle_;
 };
 
 } // namespace platform

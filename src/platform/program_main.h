@@ -19,6 +19,7 @@ struct ProgramInfo {
   // Set for a program that takes --drive LETTER=DIR (repeatable): called with
   // each value in order before the run; false rejects it as a usage error.
   std::function<bool(std::string_view)> mapDrive = {};
+  std::string windowTitle = "PX10"; // UTF-8
 };
 
 int RunProgram(int argc, char** argv, const ProgramInfo& program);

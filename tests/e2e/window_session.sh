@@ -1,7 +1,8 @@
 # Sourced by the window tests: the program in a real window under Xvfb, driven
 # with xdotool, its screenshots compared with the headless snapshots of the
-# same input. Needs px10 (and compare for the snapshots) set; sets work,
-# app, window, WIDTH, HEIGHT.
+# same input. Needs px10 (and compare for the snapshots) set, and title for
+# a window of another title than PX10's; sets work, app, window, WIDTH,
+# HEIGHT.
 work="$(mktemp -d)"
 app=""
 xvfb=""
@@ -28,7 +29,7 @@ start_program() {
   SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$px10" "$@" 2> >(tee "$work/stderr" >&2) &
   app=$!
   # Not forever: a program that fails to open its window ends the test.
-  window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10$' | head -1)"
+  window="$(timeout 60 xdotool search --sync --onlyvisible --name "^${title:-PX10}\$" | head -1)"
   sleep 1 # shown, then sized to fit the desktop
   read_geometry
 }
@@ -99,6 +100,33 @@ compare_with_snapshot() {
     echo "the window differs from the snapshot $name (look $try of 3)" >&2
   done
   return 1
+}
+
+# title_becomes PATTERN: the window's title matches PATTERN within a few seconds.
+title_becomes() {
+  local name=""
+  for _ in $(seq 80); do
+    name="$(xdotool getwindowname "$window")"
+    [[ "$name" =~ $1 ]] && return
+    sleep 0.1
+  done
+  echo "the window's title is \"$name\", not \"$1\"" >&2
+  exit 1
+}
+
+# check_saved_picture NAME FILE: the picture key's FILE is the snapshot NAME
+# scaled by 4 pixel for pixel, and the bytes picture_file (set) gives for the
+# script so far.
+check_saved_picture() {
+  local name="$1" saved="$2"
+  convert "$work/$name.png" -sample 400% rgb:"$work/$name-scaled.rgb"
+  convert "$saved" rgb:"$work/$name-saved.rgb"
+  cmp -s "$work/$name-scaled.rgb" "$work/$name-saved.rgb" ||
+    { echo "the saved picture is not the snapshot $name at four times its size" >&2; exit 1; }
+  printf '%b' "$script" >"$work/$name-picture.play"
+  "$picture_file" "$work/$name-picture.play" "$work/$name-expected.png"
+  cmp "$work/$name-expected.png" "$saved"
+  echo "$name: saved as $(basename "$saved"), $(identify -format '%wx%h' "$saved")"
 }
 
 # Leaves through the menu ("Programm verlassen"); the program ends with

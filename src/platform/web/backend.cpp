@@ -2,6 +2,7 @@
 
 #include "platform/machine.h"
 #include "platform/picture.h"
+#include "platform/picture_file.h"
 #include "platform/speaker.h"
 #include "platform/web/input.h"
 #include "platform/web/page_keys.h"
@@ -27,6 +28,9 @@ void px10_page_read(const char* rows, const char* label, const char* news);
 // Implemented by the keys' script (keys.js): the screen's command
 // keys as page_keys.h writes them.
 void px10_page_keys(const char* keys);
+// Implemented by the picture's script (picture.js): offers the PNG file's
+// bytes for download.
+void px10_page_picture(const char* png, int length);
 }
 
 namespace platform {
@@ -89,6 +93,10 @@ void BrowserBackend::AwaitInput(Machine& machine) {
     px10_page_wait(cursor ? cursor->row : 0, cursor ? cursor->col : 0);
     PageInput input;
     while (px10_page_take(&input)) {
+      if (input.kind == PageInput::Picture) {
+        const std::string png = PictureFileOf(machine);
+        px10_page_picture(png.data(), static_cast<int>(png.size()));
+      }
       for (const InputEvent& event : InputsOf(input)) {
         machine.QueueInput(event);
       }

@@ -5,7 +5,9 @@
 #include "platform/picture.h"
 #include "platform/speaker.h"
 #include "platform/window/device.h"
+#include "platform/window/picture_saving.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -14,18 +16,35 @@ namespace {
 
 // While a beep sounds, keys typed meanwhile are taken this often.
 constexpr int kBeepPollMs = 5;
+// How long the title says where the picture went.
+constexpr auto kNoticeTime = std::chrono::seconds(5);
 
 } // namespace
 
-WindowBackend::WindowBackend(int step) : device_(OpenWindowDevice(step)) {}
+WindowBackend::WindowBackend(int step, std::string title)
+    : device_(OpenWindowDevice(step, title)), title_(std::move(title)) {}
 
 WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::Take(int timeoutMs, Machine& machine) {
-  for (const auto& input : device_->Wait(timeoutMs)) {
+  // A wait ends where the title's notice does, and the window's title comes back.
+  if (noticeEnds_) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*noticeEnds_ - Clock::now());
+    const int leftMs = static_cast<int>(std::max<long long>(0, left.count()));
+    timeoutMs = timeoutMs < 0 ? leftMs : std::min(timeoutMs, leftMs);
+  }
+  const std::vector<WindowInput> inputs = device_->Wait(timeoutMs);
+  if (noticeEnds_ && Clock::now() >= *noticeEnds_) {
+    device_->SetTitle(title_);
+    noticeEnds_.reset();
+  }
+  for (const auto& input : inputs) {
     switch (input.kind) {
     case WindowInput::Kind::Close:
       throw ProgramExit{0};
+    case WindowInput::Kind::SavePicture:
+      SavePicture(machine);
+      break;
     case WindowInput::Kind::Event:
       machine.QueueInput(input.event);
       break;
@@ -38,6 +57,11 @@ void WindowBackend::Take(int timeoutMs, Machine& machine) {
       break;
     }
   }
+}
+
+void WindowBackend::SavePicture(const Machine& machine) {
+  device_->SetTitle(SavePictureOf(machine));
+  noticeEnds_ = Clock::now() + kNoticeTime;
 }
 
 void WindowBackend::AwaitInput(Machine& machine) {

@@ -14,7 +14,8 @@
 namespace platform {
 
 struct WindowInput {
-  enum class Kind { Event, Text, Close };
+  // SavePicture: the picture key (Ctrl+F5), which the program never gets.
+  enum class Kind { Event, Text, Close, SavePicture };
   Kind kind = Kind::Event;
   InputEvent event;
   std::string text; // UTF-8, for Text
@@ -26,6 +27,7 @@ public:
   virtual void Show(const Picture& picture) = 0;
   // Sleeps until input comes, at most timeoutMs when not negative.
   virtual std::vector<WindowInput> Wait(int timeoutMs) = 0;
+  virtual void SetTitle(const std::string& utf8) = 0;
   virtual void StartTone(int hz, int ms) = 0;
   // Whether the tone still sounds; once it has, the sound device is closed
   // again, so that no thread runs for it while the program waits.
@@ -33,13 +35,14 @@ public:
 };
 
 // The module's one entry: opens the window at a whole step of 640x480 (0: the
-// largest that fits the desktop) or throws std::runtime_error.
-using OpenWindowFunction = WindowDevice* (*)(int step);
+// largest that fits the desktop) with its title (UTF-8) or throws
+// std::runtime_error.
+using OpenWindowFunction = WindowDevice* (*)(int step, const char* title);
 constexpr const char* kOpenWindowSymbol = "px10_OpenWindow";
 
 // The window: through the module on Linux, drawn by the program itself on
 // Windows, at a whole step of 640x480 (0: the largest that fits). Throws
 // std::runtime_error with a message for the user.
-std::unique_ptr<WindowDevice> OpenWindowDevice(int step);
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step, const std::string& title);
 
 } // namespace platform

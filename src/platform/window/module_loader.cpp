@@ -37,8 +37,8 @@ OpenWindowFunction LoadModule() {
 
 } // namespace
 
-std::unique_ptr<WindowDevice> OpenWindowDevice(int step) {
-  return std::unique_ptr<WindowDevice>(LoadModule()(step));
+std::unique_ptr<WindowDevice> OpenWindowDevice(int step, const std::string& title) {
+  return std::unique_ptr<WindowDevice>(LoadModule()(step, title.c_str()));
 }
 
 } // namespace platform

@@ -22,13 +22,14 @@ std::runtime_error SdlFailure(const std::string& what) {
 
 class SdlWindow : public WindowDevice {
 public:
-  explicit SdlWindow(int step);
+  SdlWindow(int step, const char* title);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   void Show(const Picture& picture) override;
   std::vector<WindowInput> Wait(int timeoutMs) override;
+  void SetTitle(const std::string& utf8) override { SDL_SetWindowTitle(window_, utf8.c_str()); }
   void StartTone(int hz, int ms) override { speaker_.Start(hz, ms); }
   bool ToneSounding() override { return speaker_.Sounding(); }
 
@@ -46,7 +47,7 @@ private:
   SdlSpeaker speaker_;
 };
 
-SdlWindow::SdlWindow(int step) {
+SdlWindow::SdlWindow(int step, const char* title) {
   // The window's own surface in memory, not a texture of a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!InitVideo()) {
@@ -62,7 +63,7 @@ SdlWindow::SdlWindow(int step) {
         "set); --play runs without a window");
   }
   const int display = DisplayOfPointer();
-  window_ = SDL_CreateWindow("PX10", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                              SDL_WINDOWPOS_CENTERED_DISPLAY(display), kPictureWidth, kAspectHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -173,7 +174,9 @@ void SdlWindow::Handle(const SDL_Event& event, std::vector<WindowInput>& inputs)
   case SDL_KEYDOWN: {
     const auto mod = event.key.keysym.mod;
     const auto sym = event.key.keysym.sym;
-    if (TogglesFullScreen(sym, mod)) {
+    if (SavesPicture(sym, mod)) {
+      inputs.push_back({WindowInput::Kind::SavePicture, {}, {}});
+    } else if (TogglesFullScreen(sym, mod)) {
       const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
       SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       Redraw();
@@ -216,6 +219,6 @@ void SdlWindow::Handle(const SDL_Event& event, std::vector<WindowInput>& inputs)
 } // namespace platform
 
 extern "C" __attribute__((visibility("default"))) platform::WindowDevice*
-px10_OpenWindow(int step) {
-  return new platform::SdlWindow(step);
+px10_OpenWindow(int step, const char* title) {
+  return new platform::SdlWindow(step, title);
 }

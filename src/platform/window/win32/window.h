@@ -7,6 +7,7 @@
 #include "platform/window/win32/speaker.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 #include <windows.h>
 
@@ -14,13 +15,14 @@ namespace platform {
 
 class Win32Window : public WindowDevice {
 public:
-  explicit Win32Window(int step);
+  Win32Window(int step, const std::string& title);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
 
   void Show(const Picture& picture) override;
   std::vector<WindowInput> Wait(int timeoutMs) override;
+  void SetTitle(const std::string& utf8) override;
   void StartTone(int hz, int ms) override { speaker_.Start(hz, ms); }
   bool ToneSounding() override { return speaker_.Sounding(); }
 
