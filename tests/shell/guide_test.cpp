@@ -44,6 +44,14 @@ TEST(Guide, ListsEveryGraphCommand) {
   EXPECT_FALSE(ListsKey(guide, 'q')) << "no key the program lacks";
 }
 
+// The picture key goes beyond the program's own keys: the guide names it for
+// the window and for the page.
+TEST(Guide, NamesThePictureKeys) {
+  const std::string guide = Guide();
+  EXPECT_NE(guide.find("Strg+F5 speichert den Bildschirm"), std::string::npos);
+  EXPECT_NE(guide.find("F2 (oder die Taste \"Bild speichern\")"), std::string::npos);
+}
+
 // The guide has the graph screens and the theory pages take keys only: a
 // click there, also on the line that asks for a key, is passed over, and the
 // next key acts as ever.
