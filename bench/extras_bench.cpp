@@ -103,7 +103,8 @@ void SineKeyAtZoomLimit(benchmark::State& run) {
     pc.session.graph.view = ExtrasView();
     pc.Key(platform::KeyOfChar('k'), kKeys);
     try {
-      ExtrasGraphPart(pc.session, SineCurve(a, b), [](Session&) { return Transfer::ToMainMenu(); });
+      ExtrasGraphPart(pc.session, SineCurve(a, b), [](Session&) { return Transfer::ToMainMenu(); },
+                      {"Die Sinuskurve"});
     } catch (const platform::ProgramExit&) {
     }
   }
@@ -137,8 +138,8 @@ void FirstRedrawAtAScale(benchmark::State& run, const ExtrasCurve& curve) {
   for (auto _ : run) {
     pc.session.graph.view = ExtrasView(static_cast<int>(run.range(0)));
     pc.Key(platform::KeyOfChar('m'));
-    benchmark::DoNotOptimize(
-        ExtrasGraphPart(pc.session, curve, [](Session&) { return Transfer::ToMainMenu(); }));
+    benchmark::DoNotOptimize(ExtrasGraphPart(
+        pc.session, curve, [](Session&) { return Transfer::ToMainMenu(); }, {"Die Kurve"}));
   }
 }
 

@@ -11,7 +11,7 @@ packages=(
   xvfb xdotool imagemagick openbox x11-utils libx11-dev
   dpkg-dev file desktop-file-utils
   debhelper lintian devscripts appstream mmdebstrap
-  emscripten chromium librsvg2-bin
+  emscripten chromium firefox-esr librsvg2-bin
   clang-16 libclang-rt-16-dev
   g++-mingw-w64-x86-64-posix wine64 libstb-dev googletest wixl msitools icoutils
 )

@@ -62,6 +62,20 @@ namespace {
 
 using namespace cubic_function;
 
+// Each distinct zero once, as the description names it.
+std::vector<DescribedPoint> ZeroPoints(const CubicZeros& zeros) {
+  using Kind = CubicZeros::Kind;
+  const std::size_t count = zeros.kind == Kind::ThreeSimple       ? 3
+                            : zeros.kind == Kind::SimpleAndDouble ? 2
+                                                                  : 1;
+  std::vector<DescribedPoint> points;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double x = zeros.x[i];
+    points.push_back({"Nullstelle x = " + DescribedNumber(x), x, 0});
+  }
+  return points;
+}
+
 const TaskDeclaration<CubicTexts, Entries, Result> kTask = {
     .look = ExtrasLook(kRed, kWhite),
     .dialogRow = kExtrasDialogRow,
@@ -83,7 +97,12 @@ const TaskDeclaration<CubicTexts, Entries, Result> kTask = {
     .graph =
         [](Session& s, const Result& r, Entry self) {
           const Entries f = r.f;
-          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }}, self);
+          return ExtrasGraphPart(
+              s, {[f](double x) { return f.At(x); }}, self,
+              {"Die Kurve 3. Grades",
+               {"Die Kurve 3. Grades hat " + std::to_string(ZeroPoints(r.zeros).size()) +
+                " verschiedene reelle Nullstellen."},
+               ZeroPoints(r.zeros)});
         },
 };
 

@@ -85,7 +85,8 @@ const TaskDeclaration<ExponentialTexts, Entries, Result> kTask = {
     .rows = Rows,
     .graph =
         [](Session& s, const Entries& f, Entry self) {
-          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
+          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self,
+                                 {"Die Exponentialkurve"});
         },
 };
 

@@ -2,10 +2,10 @@
 
 #include "graph/curve_pixels.h"
 #include "graph/graph_commands.h"
-#include "graph/graph_screen.h"
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "program/graph_screen.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
 
@@ -39,9 +39,13 @@ void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
   CurvePixels(view, curve.y, curve.plotStep).Draw(screen, kCurveColour);
 }
 
-Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart) {
+Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart,
+                         ExtrasFacts facts) {
   RememberedCurve remembered(curve.y, curve.plotStep, curve.bound, curve.period);
   const auto redraw = [&session, &remembered] { DrawExtrasGraph(session, remembered); };
   redraw();
-  return RunGraphScreen(session, {WaitKey, redraw, restart, kViewCommands});
+  const std::vector<DescribedCurve> described = {
+      {std::move(facts.name), std::move(facts.shape), curve.y, std::move(facts.points)}};
+  return RunGraphScreen(session, {WaitKey, redraw, restart, kViewCommands,
+                                  [&] { return DescribeGraph(session.graph.view, described); }});
 }

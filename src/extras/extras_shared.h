@@ -4,14 +4,17 @@
 
 #include "graph/coordinate_system.h"
 #include "graph/curve_pixels.h"
-#include "graph/session.h"
-#include "graph/task_frame.h"
+#include "graph/graph_description.h"
+#include "program/session.h"
+#include "program/task_frame.h"
+#include "program/transfer.h"
 #include "screen/colours.h"
-#include "screen/transfer.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The green screens of every Extras task: the headline's colour and that of
 // the result rows in their frame below the graph.
@@ -45,4 +48,12 @@ void PlotExtrasFunction(platform::GraphicsScreen& screen, const GraphView& view,
 // view's commands, waiting for a key without a prompt. The curve's
 // pixels at each scale are worked out once, so a redraw at a scale seen
 // before evaluates nothing.
-Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart);
+// The description of the picture names the curve and says what the task
+// found of it; where the curve runs in the view it works out itself.
+struct ExtrasFacts {
+  std::string name; // "Die Gerade", "Die Sinuskurve"
+  std::vector<std::string> shape = {};
+  std::vector<DescribedPoint> points = {};
+};
+Transfer ExtrasGraphPart(Session& session, const ExtrasCurve& curve, Entry restart,
+                         ExtrasFacts facts);

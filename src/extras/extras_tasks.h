@@ -3,9 +3,9 @@
 // graph commands; "m" and Esc lead to the main menu.
 #pragma once
 
-#include "graph/session.h"
 #include "platform/codepage.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 // One row a task, in the order of the buttons: where the task's button stands
 // on the Extras screen (row, column), its caption, its key and the task. The

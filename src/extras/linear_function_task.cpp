@@ -90,7 +90,9 @@ const TaskDeclaration<LinearTexts, Entries, Result> kTask = {
     .graph =
         [](Session& s, const Result& r, Entry self) {
           const Entries f = r.line;
-          return ExtrasGraphPart(s, {[f](double x) { return x * f.m + f.n; }}, self);
+          const DescribedCurve line = LineDescribed(f.m, f.n, r.zero);
+          return ExtrasGraphPart(s, {[f](double x) { return x * f.m + f.n; }}, self,
+                                 {line.name, line.shape, line.points});
         },
 };
 

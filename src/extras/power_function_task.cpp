@@ -133,7 +133,8 @@ const TaskDeclaration<PowerTexts, Entries, Result> kTask = {
     .rows = Rows,
     .graph =
         [](Session& s, const Entries& f, Entry self) {
-          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self);
+          return ExtrasGraphPart(s, {[f](double x) { return f.At(x); }, kFineCurveStep}, self,
+                                 {"Die Potenzkurve"});
         },
 };
 

@@ -35,6 +35,7 @@ struct Variant {
   std::string_view beforeDegrees;
   double degrees; // ... and of degrees/b
   Wave wave;
+  std::string_view curveName; // as the picture's description names it
 };
 
 // The two tasks' forms, told apart by these.
@@ -51,6 +52,7 @@ const Variant kSine = {
     "[ bzw.von"_cp,
     180,
     Wave::Sine,
+    "Die Sinuskurve",
 };
 
 const Variant kCosine = {
@@ -63,6 +65,7 @@ const Variant kCosine = {
     " [ bzw.von"_cp,
     90,
     Wave::Cosine,
+    "Die Kosinuskurve",
 };
 
 // By how abs(v) compares with 1: above, equal, below.
@@ -122,9 +125,14 @@ const TaskDeclaration<PeriodicTexts, Entries, Entries, Key> kTask = {
     .graph =
         [](Session& s, const Entries& f, Entry self) {
           // Sine and cosine never leave [-1, 1].
+          const std::string amplitude = DescribedNumber(std::fabs(f.a));
           return ExtrasGraphPart(
               s, {Sinusoid{V.wave, f.a, f.b}, f.step, std::fabs(f.a), SineCosineBandPeriod(f.b)},
-              self);
+              self,
+              {std::string(V.curveName),
+               {std::string(V.curveName) + " schwingt zwischen y = -" + amplitude +
+                " und y = " + amplitude + ", mit der kleinsten Periode " +
+                DescribedNumber(2 * piValue / f.b) + "."}});
         },
 };
 

@@ -97,7 +97,11 @@ Transfer Graph(Session& s, const Result& t, Entry self) {
     }
     return a * std::tan(b * x);
   };
-  return ExtrasGraphPart(s, {y, kFineCurveStep}, self);
+  return ExtrasGraphPart(
+      s, {y, kFineCurveStep}, self,
+      {"Die Tangenskurve",
+       {"Die Tangenskurve hat Polstellen im Abstand " + DescribedNumber(t.period) +
+        ", die erste rechts vom Ursprung bei x = " + DescribedNumber(t.pole) + "."}});
 }
 
 struct TangentForm {};

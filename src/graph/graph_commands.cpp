@@ -1,43 +1,38 @@
 #include "graph/graph_commands.h"
 
 #include "graph/coordinate_system.h"
-#include "graph/graph_screen.h"
-#include "graph/graph_view.h"
+#include "graph/graph_description.h"
 #include "platform/codepage.h"
-#include "platform/machine.h"
-#include "print/result_sheet.h"
 #include "screen/screen_routines.h"
 
 namespace {
 
-void RecallCommand(Session& s, char /*key*/) {
-  const GraphState& g = s.graph;
-  if (g.stored) {
-    PlotParabola(s.machine.Graphics(), g.view, *g.stored);
-  } else {
-    s.machine.Beep();
-    StoreCommand(s, 'z');
-  }
-}
-
-// In the order of the key help.
-constexpr GraphCommand kQuadraticCommands[] = {
-    kMenuCommand,
-    kEscCommand,
-    kZoomInCommand,
-    kZoomOutCommand,
-    {'d', "d", "Ausdrucken eines Ergebnisblattes\n(Nur in bestimmten Programmteilen möglich !)"_cp,
-     "Ergebnisblatt drucken", [](Session& s, char) { PrintResultSheet(s.program); }, After::Wait,
-     true},
-    kGridCommand,
-    {'s', "s", "Speichern der aktuellen Funktion"_cp, "Funktion speichern", StoreCommand,
-     After::Wait},
-    {'c', "c", "Speicher wieder löschen"_cp, "Speicher löschen"_cp, StoreCommand, After::Wait},
-    {'z', "z", "gespeicherte Funktion einzeichnen"_cp, "gespeicherte einzeichnen", RecallCommand,
-     After::Wait},
-};
+constexpr int kMaxScale = 135;
+constexpr int kScaleStep = 5;
+// Above the smallest scale, so that "k" never goes below 5.
+constexpr int kShrinkAbove = 6;
 
 } // namespace
+
+void Zoom(platform::Machine& pc, GraphView& view, char key) {
+  int& scale = view.scale;
+  if (key == 'g' && scale < kMaxScale) {
+    scale += kScaleStep;
+  } else if (key == 'k' && scale > kShrinkAbove) {
+    scale -= kScaleStep;
+  }
+  pc.Announce(ViewSentence(view));
+}
+
+void ToggleGrid(GraphView& view) {
+  bool& grid = view.gridFlag;
+  grid = !grid;
+}
+
+void GridCommand(platform::Machine& pc, GraphView& view) {
+  ToggleGrid(view);
+  pc.Announce(GridSentence(view));
+}
 
 void DrawGraphPanel(platform::GraphicsScreen& screen, GraphView& view, int originX, int originY,
                     int colourScheme) {
@@ -47,45 +42,53 @@ void DrawGraphPanel(platform::GraphicsScreen& screen, GraphView& view, int origi
   DrawCoordinateSystem(screen, view);
 }
 
-void RedrawGraph(Session& s) {
-  DrawCoordinateSystem(s.machine.Graphics(), s.graph.view);
-  PlotParabola(s.machine.Graphics(), s.graph.view, s.graph.cur);
+void RedrawGraph(platform::GraphicsScreen& screen, GraphState& graph) {
+  graph.storedShown = false;
+  DrawCoordinateSystem(screen, graph.view);
+  PlotParabola(screen, graph.view, graph.cur);
 }
 
-void StoreCommand(Session& s, char key) {
-  GraphState& g = s.graph;
-  auto& pc = s.machine;
+void DrawQuadraticGraph(platform::GraphicsScreen& screen, GraphState& graph,
+                        const PanelPlace& place, const Parabola& f) {
+  DrawGraphPanel(screen, graph.view, place.originX, place.originY, place.colourScheme);
+  graph.cur = f;
+  graph.storedShown = false;
+  PlotParabola(screen, graph.view, f);
+}
+
+void StoreCommand(platform::Machine& pc, GraphState& graph, char key) {
   pc.Locate(28, 7);
-  DrawShadowFrame(s.machine, 42, 430, 218, 20);
+  DrawShadowFrame(pc, 42, 430, 218, 20);
+  std::string_view said;
   if (key == 'c') {
-    pc.Print("Speicher ist wieder leer !"_cp);
-    g.stored.reset();
+    said = "Speicher ist wieder leer !"_cp;
+    graph.stored.reset();
   } else if (key == 'z') {
-    pc.Print("Keine Funktion gespeichert"_cp);
+    said = "Keine Funktion gespeichert"_cp;
   } else {
-    pc.Print("Funktion ist gespeichert !"_cp);
-    g.stored = g.cur;
+    said = "Funktion ist gespeichert !"_cp;
+    graph.stored = graph.cur;
   }
+  pc.Print(said);
   pc.NewLine();
+  pc.Announce(std::string(said));
 }
 
-void DrawQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f) {
-  DrawGraphPanel(s.machine.Graphics(), s.graph.view, place.originX, place.originY,
-                 place.colourScheme);
-  s.graph.cur = f;
-  PlotParabola(s.machine.Graphics(), s.graph.view, f);
+void RecallCommand(platform::Machine& pc, GraphState& graph) {
+  if (graph.stored) {
+    PlotParabola(pc.Graphics(), graph.view, *graph.stored);
+    graph.storedShown = true;
+    pc.Announce("Gespeicherte Funktion eingezeichnet: " + ParabolaText(*graph.stored) + ".");
+  } else {
+    pc.Beep();
+    StoreCommand(pc, graph, 'z');
+  }
 }
 
-Transfer ShowQuadraticGraph(Session& s, const PanelPlace& place, const Parabola& f, Entry restart) {
-  DrawQuadraticGraph(s, place, f);
-  return GraphCommandLoop(s, restart);
-}
-
-std::span<const GraphCommand> QuadraticCommands() {
-  return kQuadraticCommands;
-}
-
-Transfer GraphCommandLoop(Session& s, Entry restart) {
-  return RunGraphScreen(
-      s, {WaitAtContinuePrompt, [&s] { RedrawGraph(s); }, restart, kQuadraticCommands});
+std::vector<std::string> DescribeQuadraticGraph(const GraphState& g) {
+  std::vector<DescribedCurve> curves = {ParabolaDescribed(g.cur)};
+  if (g.stored && g.storedShown) {
+    curves.push_back(ParabolaDescribed(*g.stored, "Die gespeicherte Parabel"));
+  }
+  return DescribeGraph(g.view, curves);
 }

@@ -20,4 +20,5 @@ struct GraphState {
   GraphView view;
   Parabola cur;                   // the function of the quadratic task on screen
   std::optional<Parabola> stored; // the store of the commands "s", "c" and "z"
+  bool storedShown = false;       // "z" drew it into the picture on show
 };

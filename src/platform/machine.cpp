@@ -60,6 +60,7 @@ InputEvent Machine::WaitEvent() {
   }
   const InputEvent event = queue_.front();
   queue_.pop_front();
+  announcements_.clear(); // what the step before did: the next one is on its way
   return event;
 }
 

@@ -1,15 +1,19 @@
 // Our stand-in for the PC: the screen in its current mode, a text cursor for
-// printing, the type-ahead buffer, the mouse and the speaker.
+// printing, the type-ahead buffer, the mouse, the speaker and the printer on
+// the first parallel port.
 #pragma once
 
 #include "platform/backend.h"
 #include "platform/command_key.h"
 #include "platform/graphics_screen.h"
 #include "platform/input_event.h"
+#include "platform/printer_port.h"
 #include "platform/text_screen.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,7 +27,7 @@ enum class ScreenMode { Text = 0, Graphics = 12 };
 
 class Machine {
 public:
-  explicit Machine(Backend& backend) : backend_(&backend) {}
+  explicit Machine(Backend& backend) : backend_(&backend), printer_(MakeNoPrinter()) {}
 
   // Switches to mode 0 or 12 and clears it in the background colour.
   void SetMode(ScreenMode mode, int foreground, int background);
@@ -55,6 +59,11 @@ public:
   void Beep();
   int BeepCount() const { return beeps_; }
 
+  // The printer the program prints on: the one connected last, none (which
+  // never answers) before.
+  void ConnectPrinter(std::unique_ptr<PrinterPort> printer) { printer_ = std::move(printer); }
+  PrinterPort& Printer() { return *printer_; }
+
   // The commands of the screen on show (none outside a graph screen); the
   // backend hears of every change.
   void SetCommandKeys(std::vector<CommandKey> keys);
@@ -64,6 +73,19 @@ public:
   // a backend to name a picture of the screen.
   void SetTaskTitle(std::string title) { taskTitle_ = std::move(title); }
   const std::string& TaskTitle() const { return taskTitle_; }
+
+  // For a backend that reads the screen aloud, what its text does not say,
+  // in code-page sentences: what the picture shows (the screen on show tells
+  // how to put it, worked out only when a backend asks; none outside a graph
+  // screen), and what the last step did, said once: kept until the backend
+  // takes it or the next input is taken.
+  using Description = std::function<std::vector<std::string>()>;
+  void DescribePicture(Description describe) { describe_ = std::move(describe); }
+  std::vector<std::string> PictureDescription() const {
+    return describe_ ? describe_() : std::vector<std::string>{};
+  }
+  void Announce(std::string sentence) { announcements_.push_back(std::move(sentence)); }
+  std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements_, {}); }
 
 private:
   Backend* backend_;
@@ -78,6 +100,9 @@ private:
   int generation_ = 0;
   std::vector<CommandKey> commandKeys_;
   std::string taskTitle_;
+  Description describe_;
+  std::vector<std::string> announcements_;
+  std::unique_ptr<PrinterPort> printer_;
 };
 
 } // namespace platform

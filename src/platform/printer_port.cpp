@@ -2,24 +2,23 @@
 
 #include "platform/codepage.h"
 
-#include <cassert>
-
 namespace platform {
 
 namespace {
-PrinterPort* current = nullptr;
-}
 
-PrinterPort& printer() {
-  assert(current != nullptr && "no printer in scope");
-  return *current;
-}
+class NoPrinter final : public PrinterPort {
+public:
+  std::optional<PrinterFault> BeginDocument(std::string_view) override {
+    return PrinterFault::NotAnswering;
+  }
+  std::optional<PrinterFault> Send(unsigned char) override { return PrinterFault::NotAnswering; }
+  std::optional<PrinterFault> EndDocument() override { return std::nullopt; }
+};
 
-PrinterScope::PrinterScope(PrinterPort& port) : previous_(current) {
-  current = &port;
-}
-PrinterScope::~PrinterScope() {
-  current = previous_;
+} // namespace
+
+std::unique_ptr<PrinterPort> MakeNoPrinter() {
+  return std::make_unique<NoPrinter>();
 }
 
 std::string PrinterUtf8(unsigned char byte) {

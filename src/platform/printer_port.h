@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,18 +44,7 @@ struct PrinterWait {
 // they are, every other byte as the character the screen shows for it.
 std::string PrinterUtf8(unsigned char byte);
 
-// The printer the program prints on; set for the run by PrinterScope.
-PrinterPort& printer();
-
-class PrinterScope {
-public:
-  explicit PrinterScope(PrinterPort& port);
-  ~PrinterScope();
-  PrinterScope(const PrinterScope&) = delete;
-  PrinterScope& operator=(const PrinterScope&) = delete;
-
-private:
-  PrinterPort* previous_;
-};
+// A port with no printer on it: no document is ever taken.
+std::unique_ptr<PrinterPort> MakeNoPrinter();
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #include "print/result_sheet.h"
 
+#include "display/result_texts.h"
 #include "platform/codepage.h"
 #include "print/sheet_printer.h"
-#include "screen/program_state.h"
 
 #include <algorithm>
 #include <array>
@@ -110,19 +110,19 @@ std::string SheetTitle(ResultTag tag) {
 
 } // namespace
 
-void PrintResultSheet(const ProgramState& s) {
-  SheetPrinter sheet(SheetTitle(s.resultTag));
+void PrintResultSheet(platform::PrinterPort& printer, ResultTag tag, const ResultTexts& results) {
+  SheetPrinter sheet(printer, SheetTitle(tag));
   const auto print = [&](const SheetRow& row) {
-    sheet.PrintLine(row.stored != nullptr ? std::string_view(s.results.*row.stored) : row.fixed,
+    sheet.PrintLine(row.stored != nullptr ? std::string_view(results.*row.stored) : row.fixed,
                     row.where);
   };
   std::ranges::for_each(kHead, print);
-  if (std::ranges::find(kDeterminationTags, s.resultTag) != kDeterminationTags.end()) {
+  if (std::ranges::find(kDeterminationTags, tag) != kDeterminationTags.end()) {
     std::ranges::for_each(kDetermination, print);
   } else {
     std::ranges::for_each(kAnalysis, print);
     for (const auto& tagged : kAnalysisLastLine) {
-      if (tagged.tag == s.resultTag) {
+      if (tagged.tag == tag) {
         print(tagged.row);
       }
     }

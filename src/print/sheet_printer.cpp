@@ -23,14 +23,13 @@ constexpr unsigned char kLineFeed = 0x0A;
 } // namespace
 
 void SheetPrinter::Send(unsigned char byte, std::source_location where) {
-  auto& port = platform::printer();
-  auto fault = begun_ ? std::nullopt : port.BeginDocument(title_);
+  auto fault = begun_ ? std::nullopt : port_.BeginDocument(title_);
   begun_ = true;
   if (!fault) {
-    fault = port.Send(byte);
+    fault = port_.Send(byte);
   }
   if (fault) {
-    port.EndDocument();
+    port_.EndDocument();
     begun_ = false;
     RaiseError(ErrorNumberOf(*fault), where);
   }
@@ -55,7 +54,7 @@ void SheetPrinter::Finish(std::source_location where) {
     return;
   }
   begun_ = false;
-  if (const auto fault = platform::printer().EndDocument()) {
+  if (const auto fault = port_.EndDocument()) {
     RaiseError(ErrorNumberOf(*fault), where);
   }
 }

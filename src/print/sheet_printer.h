@@ -3,6 +3,8 @@
 // fault the printer reports is a run-time error at the printing statement.
 #pragma once
 
+#include "platform/printer_port.h"
+
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ class SheetPrinter {
 public:
   // The document is begun with the first character, so that a missing printer
   // is reported at the first line.
-  explicit SheetPrinter(std::string_view title) : title_(title) {}
+  SheetPrinter(platform::PrinterPort& port, std::string_view title) : port_(port), title_(title) {}
   void PrintLine(std::string_view text, std::source_location where);
   void Finish(std::source_location where);
 
@@ -20,6 +22,7 @@ public:
 private:
   void Send(unsigned char byte, std::source_location where);
 
+  platform::PrinterPort& port_;
   std::string title_;
   bool begun_ = false;
   int column_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/session.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 // The error line with the error number and the failing line; waits for "w",
 // then the main menu.

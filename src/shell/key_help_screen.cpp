@@ -1,5 +1,5 @@
-#include "graph/graph_commands.h"
 #include "platform/codepage.h"
+#include "program/quadratic_graph.h"
 #include "screen/colours.h"
 #include "screen/window.h"
 #include "shell/main_menu.h"

@@ -1,8 +1,8 @@
 #include "shell/main_menu.h"
 
 #include "platform/codepage.h"
+#include "program/program_state.h"
 #include "screen/colours.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 #include "tasks/analysis/analysis_tasks.h"

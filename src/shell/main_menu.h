@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/session.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 #include "screen/window.h"
 
 // The title screen with the menu bar; returns where the choice leads.

@@ -1,6 +1,6 @@
 #include "shell/run_px10.h"
 
-#include "graph/session.h"
+#include "program/session.h"
 #include "shell/screen_loop.h"
 
 int RunPx10(platform::Machine& machine) {

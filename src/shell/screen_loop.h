@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/session.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 // Runs screen after screen from first until one transfers to the exit; a
 // run-time error anywhere ends on the error screen, which leads to the menu.

@@ -1,8 +1,8 @@
 // The items of the pull-down "Theorie": each shows its pages, then the main menu.
 #pragma once
 
-#include "graph/session.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 // The term quadratic function, on three pages.
 Transfer ShowBasicsTheory(Session& session);

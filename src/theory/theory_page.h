@@ -1,9 +1,9 @@
 // The one layout all theory pages share, and what tells one page from another.
 #pragma once
 
-#include "graph/session.h"
+#include "program/session.h"
+#include "program/transfer.h"
 #include "screen/colours.h"
-#include "screen/transfer.h"
 
 #include <array>
 #include <span>

@@ -1,10 +1,10 @@
 #include "extras/extras_shared.h"
-#include "graph/graph_commands.h"
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
 #include "platform/machine.h"
+#include "program/graph_screen.h"
+#include "program/program_state.h"
 #include "screen/colours.h"
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 #include "support/case_name.h"
@@ -146,7 +146,9 @@ TEST_F(ExtrasFrame, TheGraphPartShowsWhileItPlots) {
                           0.5};
   Press('k');
   Press('k');
-  EXPECT_FALSE(Until([&] { return ExtrasGraphPart(pc.session, curve, SomeTask); }).has_value());
+  EXPECT_FALSE(Until([&] {
+                 return ExtrasGraphPart(pc.session, curve, SomeTask, {"Die Kurve"});
+               }).has_value());
   EXPECT_EQ(seen, std::vector<std::string>(3, "Bitte warten !!!"));
   EXPECT_EQ(Status(), ">m<...zum Menü !");
   EXPECT_TRUE(CellHas(28, 63, kBlue));
@@ -181,7 +183,9 @@ TEST_F(ExtrasFrame, ARedrawAtAScaleSeenBeforeEvaluatesNothing) {
   for (const char key : {'k', 'k', 'r', 'k', 'r', 'g', 'k'}) {
     Press(key);
   }
-  EXPECT_FALSE(Until([&] { return ExtrasGraphPart(pc.session, curve, SomeTask); }).has_value());
+  EXPECT_FALSE(Until([&] {
+                 return ExtrasGraphPart(pc.session, curve, SomeTask, {"Die Kurve"});
+               }).has_value());
   EXPECT_EQ(pc.session.graph.view.scale, 5);
   EXPECT_EQ(calls, onceEach);
   EXPECT_EQ(Pixel(320 + 50, 200 - 25), kDarkGrey); // (10, 5)

@@ -75,8 +75,8 @@ TEST_F(ScreenReading, MirrorHoldsEveryCharacterOfEachRow) {
 TEST_F(ScreenReading, DialogThatOpensIsAnnouncedFromItsTitleToTheFieldWithTheCursor) {
   OpenDialog();
   EXPECT_EQ(reader.Read(machine).news,
-            (Lines{"Unterprogramm >Scheitelpunktsform<", "Gib nun bitte d und e ein !",
-                   "d = e =", "Eingabe d = leer"}));
+            (Lines{"Unterprogramm Scheitelpunktsform", "Gib nun bitte d und e ein!", "d gleich",
+                   "e gleich", "Eingabe d gleich leer"}));
   EXPECT_EQ(reader.Read(machine).news, Lines{}) << "nothing new";
 }
 
@@ -95,13 +95,13 @@ TEST_F(ScreenReading, TypingAndMovingBetweenFieldsAnnounceTheFieldAlone) {
     Lines news;
   };
   const Step steps[] = {
-      {"a digit typed", {{13, "  2", kActiveField}}, 14, {"Eingabe d = 2"}},
-      {"a sign typed", {{13, " -2", kActiveField}}, 15, {"Eingabe d = -2"}},
+      {"a digit typed", {{13, "  2", kActiveField}}, 14, {"Eingabe d gleich 2"}},
+      {"a sign typed", {{13, " -2", kActiveField}}, 15, {"Eingabe d gleich minus 2"}},
       {"the cursor on", {}, 16, {}},
       {"to the next field",
        {{13, "      -2", kOtherField}, {26, "        ", kActiveField}},
        26,
-       {"Eingabe e = leer"}},
+       {"Eingabe e gleich leer"}},
   };
   for (const Step& step : steps) {
     for (const Cells& cells : step.written) {
@@ -142,17 +142,63 @@ TEST_F(ScreenReading, GraphScreenIsLabelledByItsHeadlineAndAnnouncesItsResultLin
   reader.Read(machine);
   GraphScreen(40);
   const platform::ScreenReading graph = reader.Read(machine);
-  EXPECT_EQ(graph.label, "Grafik von PX10: Die Scheitelpunktsform y = ƒ(x) = (x + 2)² + 3");
-  EXPECT_EQ(graph.news, (Lines{"Die Scheitelpunktsform y = ƒ(x) = (x + 2)² + 3",
-                               "Scheitelpunkt :", "S(-2 ; 3 )"}));
+  constexpr std::string_view kHeadline =
+      "Die Scheitelpunktsform y gleich f von x gleich Klammer auf x plus 2 Klammer zu Quadrat "
+      "plus 3";
+  EXPECT_EQ(graph.label, "Grafik von PX10: " + std::string(kHeadline));
+  EXPECT_EQ(graph.news, (Lines{std::string(kHeadline), "Scheitelpunkt:", "S von minus 2 und 3"}));
+  EXPECT_EQ(graph.spokenRows[6], "S von minus 2 und 3") << "the row's name";
+  EXPECT_EQ(graph.rows[6], "  S(-2 ; 3 )" + std::string(68, ' ')) << "the row's text";
 
-  GraphScreen(80); // zoomed: drawn anew with the same text
+  machine.Graphics().Circle(320, 240, 80, 14); // zoomed: the curve drawn anew, the text kept
   EXPECT_EQ(reader.Read(machine).news, Lines{});
 
   machine.Locate(28, 3);
   machine.Print("Es ist der Fehler Nr. 6 in der Zeile 61  aufgetreten !");
   EXPECT_EQ(reader.Read(machine).news,
-            Lines{"Es ist der Fehler Nr. 6 in der Zeile 61 aufgetreten !"});
+            Lines{"Es ist der Fehler Nr. 6 in der Zeile 61 aufgetreten!"});
+}
+
+TEST_F(ScreenReading, ReadsABoxBesideButtonsWholeAndEachButtonAlone) {
+  machine.SetMode(ScreenMode::Text, 15, 2);
+  Write(4, 9, "lineare Funktionen    ▄      ╔══════════╗"_cp);
+  Write(5, 38, "║ Im Unter ║"_cp);
+  Write(6, 9, "Potenzfunktionen      ▄      ║ programm ║"_cp);
+  Write(7, 38, "╚══════════╝"_cp);
+  Write(7, 9, "Exponential           ▄"_cp);
+  Write(7, 52, "zum Hauptmenü..."_cp);
+  EXPECT_EQ(reader.Read(machine).news, (Lines{"lineare Funktionen", "Im Unter", "programm",
+                                              "Potenzfunktionen", "Exponential", "zum Hauptmenü"}));
+}
+
+TEST_F(ScreenReading, SaysWhatTheProgramAnnouncesAndDescribesOnceEach) {
+  GraphScreen(40);
+  machine.DescribePicture([] {
+    return Lines{std::string("Die Parabel ist nach oben geöffnet."_cp), "Raster aus."};
+  });
+  const platform::ScreenReading first = reader.Read(machine);
+  EXPECT_EQ(first.description, (Lines{"Die Parabel ist nach oben geöffnet.", "Raster aus."}));
+  EXPECT_EQ(Lines(first.news.end() - 2, first.news.end()), first.description)
+      << "described after the screen's texts";
+
+  machine.Locate(28, 7);
+  machine.Print("Funktion ist gespeichert !");
+  machine.Announce("Funktion ist gespeichert !");
+  machine.DescribePicture([] {
+    return Lines{std::string("Die Parabel ist nach oben geöffnet."_cp), "Raster an."};
+  });
+  EXPECT_EQ(reader.Read(machine).news, (Lines{"Funktion ist gespeichert!", "Raster an."}))
+      << "the announcement once, then the sentence that changed";
+  machine.Announce("Funktion ist gespeichert !");
+  EXPECT_EQ(reader.Read(machine).news, Lines{"Funktion ist gespeichert!"}) << "said again";
+  EXPECT_EQ(reader.Read(machine).news, Lines{}) << "taken";
+}
+
+TEST_F(ScreenReading, ScreenDrawnAnewIsReadWholeThoughItLooksAsBefore) {
+  OpenDialog();
+  reader.Read(machine);
+  OpenDialog(); // cleared and drawn again: a pop-up closed, the screen behind it shown anew
+  EXPECT_EQ(reader.Read(machine).news.front(), "Unterprogramm Scheitelpunktsform");
 }
 
 TEST_F(ScreenReading, GraphicsWithoutTextHaveAPlainLabel) {

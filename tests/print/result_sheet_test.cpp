@@ -1,10 +1,9 @@
 #include "display/run_time_error.h"
 #include "platform/codepage.h"
 #include "print/result_sheet.h"
-#include "screen/program_state.h"
 #include "support/case_name.h"
 #include "support/recording_printer.h"
-#include "support/scripted_session.h"
+#include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,6 +15,12 @@ using testing_support::RecordingPrinter;
 using Fault = platform::PrinterFault;
 using Lines = std::vector<std::string>;
 
+// What a task leaves for the sheet.
+struct LeftResults {
+  ResultTag resultTag = ResultTag::None;
+  ResultTexts results;
+};
+
 // The code-page bytes of UTF-8 lines, each ended by CR LF.
 std::string SheetBytes(const Lines& lines) {
   std::string utf8;
@@ -25,20 +30,19 @@ std::string SheetBytes(const Lines& lines) {
   return platform::FromUtf8(utf8).value();
 }
 
-void Store(ProgramState& program, std::string ResultTexts::*field, const std::string& utf8) {
+void Store(LeftResults& program, std::string ResultTexts::*field, const std::string& utf8) {
   program.results.*field = platform::FromUtf8(utf8).value();
 }
 
 class ResultSheet : public testing::Test {
 protected:
-  ProgramState program;
+  LeftResults program;
 
   RecordingPrinter printer;
-  platform::PrinterScope scope{printer};
 };
 
 // The vertex form with d = 2 and e = 3, as its task leaves it.
-void StoreVertexFormExample(ProgramState& program) {
+void StoreVertexFormExample(LeftResults& program) {
   using R = ResultTexts;
   Store(program, &R::sheetTitle, "Die Scheitelpunktsform y = ƒ(x) = (x +  2)² + 3");
   Store(program, &R::sheetVertex, "Scheitelpunkt : S(-2; 3)");
@@ -55,7 +59,7 @@ void StoreVertexFormExample(ProgramState& program) {
 
 TEST_F(ResultSheet, VertexFormExampleLineByLine) {
   StoreVertexFormExample(program);
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   EXPECT_EQ(printer.bytes,
             SheetBytes({"Ergebnisausdruck !",
                         "------------------",
@@ -86,7 +90,7 @@ TEST_F(ResultSheet, VertexFormExampleLineByLine) {
 }
 
 // Every result line holds its own name, so that the sheet shows which it printed.
-void StoreFieldNames(ProgramState& program) {
+void StoreFieldNames(LeftResults& program) {
   using R = ResultTexts;
   const std::pair<std::string R::*, const char*> fields[] = {
       {&R::sheetTitle, "title"},         {&R::sheetVertex, "vertex"},
@@ -119,7 +123,7 @@ class SheetLayouts : public ResultSheet, public testing::WithParamInterface<Layo
 TEST_P(SheetLayouts, FollowTheResultTag) {
   StoreFieldNames(program);
   program.resultTag = GetParam().tag;
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   Lines lines = kHead;
   lines.insert(lines.end(), GetParam().body.begin(), GetParam().body.end());
   lines.push_back("");
@@ -185,7 +189,7 @@ TEST_P(PrinterLineWidth, BreaksAfterThe80thCharacter) {
   StoreFieldNames(program);
   program.results.sheetStatement.assign(GetParam().length, 'x');
   program.resultTag = ResultTag::FromZeros;
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   Lines lines = kHead;
   for (const auto& line : kDeterminationBody) {
     if (line == "statement") {
@@ -209,22 +213,22 @@ INSTANTIATE_TEST_SUITE_P(All, PrinterLineWidth,
 TEST_F(ResultSheet, EachPressPrintsOneWholeSheet) {
   StoreFieldNames(program);
   program.resultTag = ResultTag::FromVertex;
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   const std::string once = printer.bytes;
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   EXPECT_EQ(printer.bytes, once + once);
   EXPECT_EQ(printer.documentsBegun, 2);
   EXPECT_EQ(printer.documentsEnded, 2);
 }
 
 TEST_F(ResultSheet, LeavesTheGraphScreenAsItWas) {
-  testing_support::ScriptedSession pc;
+  testing_support::ScriptedMachine pc;
   pc.machine().SetMode(platform::ScreenMode::Graphics, 15, 10);
   pc.machine().Graphics().Circle(100, 100, 20, 4);
   pc.machine().Locate(5, 5);
   const platform::GraphicsScreen before = pc.machine().Graphics();
   StoreVertexFormExample(program);
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   EXPECT_EQ(pc.machine().PrintCursor(), (platform::CellPos{5, 5}));
   for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y) {
     for (int x = 0; x < platform::GraphicsScreen::kWidth; ++x) {
@@ -250,9 +254,9 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
 class PrinterFaults : public ResultSheet, public testing::WithParamInterface<FaultCase> {};
 
 // The fault as the run-time error it raises.
-RunTimeError PrintUntilFault(const ProgramState& program) {
+RunTimeError PrintUntilFault(RecordingPrinter& printer, const LeftResults& program) {
   try {
-    PrintResultSheet(program);
+    PrintResultSheet(printer, program.resultTag, program.results);
   } catch (const RunTimeError& error) {
     return error;
   }
@@ -263,14 +267,14 @@ RunTimeError PrintUntilFault(const ProgramState& program) {
 TEST_P(PrinterFaults, AreRunTimeErrorsAndKeepWhatWasSent) {
   const FaultCase& c = GetParam();
   StoreVertexFormExample(program);
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   const std::string whole = printer.bytes;
   printer.bytes.clear();
   printer.faultAtBegin = c.atBegin;
   printer.faultAtByte = c.atByte;
   printer.byteFault = c.byteFault;
   printer.faultAtEnd = c.atEnd;
-  const RunTimeError error = PrintUntilFault(program);
+  const RunTimeError error = PrintUntilFault(printer, program);
   EXPECT_EQ(error.number, c.error);
   EXPECT_GT(error.line, 0);
   EXPECT_EQ(printer.bytes, whole.substr(0, c.bytesKept));
@@ -293,13 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultSheet, FaultsReportTheLineOfTheirPrintStatement) {
   StoreVertexFormExample(program);
-  PrintResultSheet(program);
+  PrintResultSheet(printer, program.resultTag, program.results);
   const std::string whole = printer.bytes;
   const auto lineOfFaultAt = [&](std::size_t byte) {
     printer.bytes.clear();
     printer.faultAtByte = byte;
     printer.byteFault = Fault::OutOfPaper;
-    return PrintUntilFault(program).line;
+    return PrintUntilFault(printer, program).line;
   };
   const std::size_t title = whole.find("Die Scheitel");
   const std::size_t vertex = whole.find("Scheitelpunkt :");

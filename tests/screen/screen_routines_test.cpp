@@ -1,9 +1,7 @@
-#include "screen/program_state.h"
 #include "screen/screen_routines.h"
-#include "screen/task_form.h"
 #include "screen/window.h"
 #include "support/case_name.h"
-#include "support/scripted_session.h"
+#include "support/scripted_machine.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,7 +9,6 @@
 namespace {
 
 using testing_support::ScriptedMachine;
-using testing_support::ScriptedSession;
 namespace k = platform::key;
 
 constexpr int kWhite = 15;
@@ -21,7 +18,7 @@ class GraphicsRoutines : public testing::Test {
 protected:
   void SetUp() override { SetScreen(pc.machine(), kGraphicsMode, 4, 3); }
   int Pixel(int x, int y) const { return pc.machine().Graphics().Pixel(x, y); }
-  ScriptedSession pc;
+  ScriptedMachine pc;
 };
 
 struct TitleCase {
@@ -32,7 +29,7 @@ struct TitleCase {
 class TitleCentring : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleCentring, RoundsHalfUpAndFramesTheTitle) {
-  ScriptedSession pc;
+  ScriptedMachine pc;
   SetScreen(pc.machine(), kGraphicsMode, 4, 3);
   const auto [length, col] = GetParam();
   ShowTitle(pc.machine(), std::string(static_cast<std::size_t>(length), 'T'));
@@ -110,7 +107,7 @@ struct KeyTextCase {
 class WaitKeyTexts : public testing::TestWithParam<KeyTextCase> {};
 
 TEST_P(WaitKeyTexts, HoldOneCharacterOrZeroAndScanCode) {
-  ScriptedSession pc;
+  ScriptedMachine pc;
   pc.Key(GetParam().key);
   EXPECT_EQ(WaitKey(pc.machine()), GetParam().text);
 }
@@ -123,60 +120,17 @@ INSTANTIATE_TEST_SUITE_P(All, WaitKeyTexts,
                          testing_support::ByField<&KeyTextCase::key>{});
 
 TEST(WaitKey, PassesOverTheMouse) {
-  ScriptedSession pc;
+  ScriptedMachine pc;
   pc.Click(3, 3).Key(0x1E61);
   EXPECT_EQ(WaitKey(pc.machine()), "a");
   EXPECT_FALSE(pc.InputsLeft());
 }
 
-struct TwoTexts {
-  std::string first, second;
-};
-struct OtherTask {};
-
-TEST(ResetInputs, EmptiesWhatAMenuForgetsAndKeepsTheRest) {
-  ScriptedSession pc;
-  ProgramState& s = pc.session.program;
-  TaskForm<TwoTexts>& someForm = s.forms.Of<TwoTexts>();
-  TaskForm<TwoTexts>& otherForm = s.forms.Of<TwoTexts, OtherTask>();
-  someForm.texts = {"2", "3"};
-  otherForm.texts.second = "4";
-  s.resultTag = ResultTag::VertexForm;
-  s.results.sheetStatement = "given";
-  s.results.sheetLine2 = "vertex form";
-  s.results.sheetTitle = "headline";
-  s.results.sheetLine1 = "normal form";
-  s.dialogColumn = 7;
-  someForm.dialogRow = 5;
-  ResetInputs(pc.session);
-  EXPECT_EQ(someForm.texts.first, "");
-  EXPECT_EQ(someForm.texts.second, "");
-  EXPECT_EQ(otherForm.texts.second, "");
-  EXPECT_EQ(s.resultTag, ResultTag::None);
-  EXPECT_EQ(s.results.sheetStatement, "");
-  EXPECT_EQ(s.results.sheetLine2, "");
-  EXPECT_EQ(s.results.sheetTitle, "headline");
-  EXPECT_EQ(s.results.sheetLine1, "normal form");
-  EXPECT_EQ(s.dialogColumn, 7);
-  EXPECT_EQ(someForm.dialogRow, 5);
-  EXPECT_TRUE(&s.forms.Of<TwoTexts>() == &someForm) << "a form lasts the session";
-}
-
-// Two tasks whose texts are of one type keep forms of their own.
-TEST(TaskForms, AreToldApartByTheirKey) {
-  TaskForms forms;
-  forms.Of<TwoTexts>().texts.first = "1";
-  forms.Of<TwoTexts, OtherTask>().dialogRow = 4;
-  EXPECT_EQ((forms.Of<TwoTexts, OtherTask>().texts.first), "");
-  EXPECT_EQ(forms.Of<TwoTexts>().dialogRow, 0);
-  EXPECT_EQ(forms.Of<TwoTexts>().texts.first, "1");
-}
-
 TEST(RunInputDialog, EndsOnlyWithEscOrPgDnAndKeepsTheTexts) {
   for (const platform::KeyCode last : {k::kEsc, k::kPgDn}) {
-    ScriptedSession pc;
+    ScriptedMachine pc;
     SetScreen(pc.machine(), kTextMode, 15, 3);
-    kit::Kit& kit = pc.session.kit;
+    kit::Kit kit(pc.machine());
     const platform::TextScreen before = pc.machine().Text();
     int row = 3;
     int col = 0;

@@ -1,8 +1,8 @@
 // The pupils' and teachers' guide (README.txt of the distribution) names
 // every command key of the graph screen: a command added to the table but
 // not to the guide is a key nobody learns of. It says where the mouse goes.
-#include "graph/graph_commands.h"
-#include "graph/graph_screen.h"
+#include "program/graph_screen.h"
+#include "program/quadratic_graph.h"
 #include "support/dialog_keys.h"
 #include "support/play_run.h"
 

@@ -2,9 +2,11 @@
 // where a test asks for one.
 #pragma once
 
+#include "platform/machine.h"
 #include "platform/printer_port.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,5 +47,13 @@ public:
     return faultAtEnd;
   }
 };
+
+// A recording printer, connected to the machine, which owns it.
+inline RecordingPrinter& ConnectRecordingPrinter(platform::Machine& machine) {
+  auto printer = std::make_unique<RecordingPrinter>();
+  RecordingPrinter& connected = *printer;
+  machine.ConnectPrinter(std::move(printer));
+  return connected;
+}
 
 } // namespace testing_support

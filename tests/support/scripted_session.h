@@ -2,7 +2,7 @@
 // makes its own, so nothing one test leaves stays for the next.
 #pragma once
 
-#include "graph/session.h"
+#include "program/session.h"
 #include "support/scripted_machine.h"
 
 namespace testing_support {

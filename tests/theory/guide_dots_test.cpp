@@ -2,7 +2,7 @@
 // between the example lines, and keys typed meanwhile kept for the page's end.
 #include "page_machine.h"
 #include "page_texts.h"
-#include "screen/transfer.h"
+#include "program/transfer.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
 #include "theory/theory.h"

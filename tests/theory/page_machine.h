@@ -3,9 +3,9 @@
 #pragma once
 
 #include "graph/graph_view.h"
-#include "graph/session.h"
 #include "platform/machine.h"
-#include "screen/program_state.h"
+#include "program/program_state.h"
+#include "program/session.h"
 #include "support/recorded_text.h"
 
 #include <array>

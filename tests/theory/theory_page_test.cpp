@@ -3,7 +3,7 @@
 #include "graph/graph_view.h"
 #include "page_machine.h"
 #include "page_texts.h"
-#include "screen/transfer.h"
+#include "program/transfer.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
 #include "theory/theory.h"

@@ -55,7 +55,7 @@ const focused = (page) => page.evaluate(() => document.activeElement.id);
 async function mirrorIs(page, lines, name) {
   playHeadless(px10, [...lines, `snap ${name}`], work);
   const tree = await accessibilityTree(page);
-  assert.deepEqual(tree.texts(tree.find('region', 'Bildschirmtext')), snapshotRows(work, name),
+  assert.deepEqual(tree.mirror().texts, snapshotRows(work, name),
                    `the ${name} screen`);
 }
 

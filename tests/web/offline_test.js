@@ -53,7 +53,7 @@ after(async () => {
 
 async function mirrorRows(page) {
   const tree = await accessibilityTree(page);
-  return tree.texts(tree.find('region', 'Bildschirmtext'));
+  return tree.mirror().texts;
 }
 
 // Runs the task on the page; the screens must be the headless player's.
@@ -87,6 +87,21 @@ async function visit(context, url) {
   await page.waitForFunction(async () =>
     (await navigator.serviceWorker.ready).active.state === 'activated');
   return page;
+}
+
+// The caches' names, sorted, once they are the expected ones or two seconds
+// have passed: a worker that has just taken over may still be removing its
+// folder's old ones.
+async function cachesOnceSettled(page, expected) {
+  const want = JSON.stringify([...expected].sort());
+  let names = [];
+  for (let tries = 0; tries < 20 && JSON.stringify(names) !== want; ++tries) {
+    if (tries > 0) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    names = (await page.evaluate(() => caches.keys())).sort();
+  }
+  return names;
 }
 
 // The same program with one more line: another build, packed into work/NAME.
@@ -220,12 +235,12 @@ test('two copies in two folders of one server keep a cache each, and both open o
     await start.close();
 
     const theirs = await visit(context, server.origin + kOther);
-    assert.deepEqual((await pageFiles(theirs)).caches.sort(),
-                     ['px10 /site/other/ ' + other.build, 'px10-0ld0ours'],
+    const left = ['px10 /site/other/ ' + other.build, 'px10-0ld0ours'];
+    assert.deepEqual(await cachesOnceSettled(theirs, left), left,
                      'the other folder\'s old cache gone, ours kept');
     const ours = await visit(context, server.url);
     const both = ['px10 /site/other/ ' + other.build, `px10 ${kOurs} ${buildOf(webFolder)}`];
-    assert.deepEqual((await pageFiles(ours)).caches.sort(), both.sort(), 'a cache each');
+    assert.deepEqual(await cachesOnceSettled(ours, both), both.sort(), 'a cache each');
 
     await goOffline(server, context);
     for (const [page, changed] of [[ours, null], [theirs, 'neu']]) {

@@ -45,9 +45,16 @@ export async function accessibilityTree(page) {
     node.role?.value === 'StaticText'
       ? node.name.value
       : children(node).map(textOf).join('');
+  const find = (role, name) =>
+    nodes.find((node) => node.role?.value === role && (name === undefined || node.name?.value === name));
   return {
-    find: (role, name) =>
-      nodes.find((node) => node.role?.value === role && (name === undefined || node.name?.value === name)),
+    find,
     texts: (node) => children(node).map(textOf),
+    // The text mirror's rows: each one's text, the screen's, and its name, the spoken form.
+    mirror: () => {
+      const rows = children(find('region', 'Bildschirmtext')).flatMap(children)
+        .filter((node) => node.role?.value === 'listitem');
+      return { texts: rows.map(textOf), names: rows.map((row) => row.name?.value ?? '') };
+    },
   };
 }

@@ -118,9 +118,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& pr
 int RunOn(Backend& backend, const Options& options, const ProgramInfo& program) {
   Machine machine(backend);
   PrinterWait wait{options.printerLimit, [&] { backend.WhileWaiting(machine); }};
-  const auto port = options.printerPath ? MakeFilePrinter(*options.printerPath, std::move(wait))
-                                        : MakeQueuePrinter(std::move(wait));
-  PrinterScope printerScope(*port);
+  machine.ConnectPrinter(options.printerPath
+                             ? MakeFilePrinter(*options.printerPath, std::move(wait))
+                             : MakeQueuePrinter(std::move(wait)));
   try {
     return program.run(machine);
   } catch (const ProgramExit& exit) {

@@ -22,9 +22,10 @@ void px10_page_beep(int hz, int ms);            // sleeps while it sounds
 void px10_page_print(const char* title, const char* text, int length);
 void px10_page_end(int status);
 void px10_page_fail(const char* message);
-// Implemented by the text mirror's script (reading.js): rows and news
-// are lines, each ended by a line feed.
-void px10_page_read(const char* rows, const char* label, const char* news);
+// Implemented by the text mirror's script (reading.js): the rows, their
+// spoken forms, the description and the news are lines, each ended by a line feed.
+void px10_page_read(const char* rows, const char* spokenRows, const char* label,
+                    const char* description, const char* news);
 // Implemented by the keys' script (keys.js): the screen's command
 // keys as page_keys.h writes them.
 void px10_page_keys(const char* keys);
@@ -57,14 +58,16 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 } // namespace
 
-void BrowserBackend::Show(const Machine& machine) {
+void BrowserBackend::Show(Machine& machine) {
   ShowPicture(machine);
   const ScreenReading reading = reader_.Read(machine);
   const std::string rows = Lines(reading.rows);
-  std::string mirror = rows + reading.label;
+  const std::string description = Lines(reading.description);
+  std::string mirror = rows + reading.label + '\n' + description;
   if (mirror != mirrored_ || !reading.news.empty()) {
     mirrored_ = std::move(mirror);
-    px10_page_read(rows.c_str(), reading.label.c_str(), Lines(reading.news).c_str());
+    px10_page_read(rows.c_str(), Lines(reading.spokenRows).c_str(), reading.label.c_str(),
+                   description.c_str(), Lines(reading.news).c_str());
   }
 }
 

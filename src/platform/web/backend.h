@@ -29,7 +29,7 @@ public:
   static void ShowFailure(const std::string& message);
 
 private:
-  void Show(const Machine& machine);
+  void Show(Machine& machine);
   void ShowPicture(const Machine& machine);
 
   std::vector<std::uint8_t> shown_; // RGBA of the picture on the page

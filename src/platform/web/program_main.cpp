@@ -14,8 +14,7 @@ int RunProgram(int, char**, const ProgramInfo& program) {
   try {
     BrowserBackend backend;
     Machine machine(backend);
-    const auto port = MakeBrowserPrinter(BrowserBackend::PrintSheet);
-    PrinterScope printerScope(*port);
+    machine.ConnectPrinter(MakeBrowserPrinter(BrowserBackend::PrintSheet));
     try {
       status = program.run(machine);
     } catch (const ProgramExit& exit) {

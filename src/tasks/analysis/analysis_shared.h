@@ -4,7 +4,7 @@
 #pragma once
 
 #include "display/result_rows.h"
-#include "graph/graph_commands.h"
+#include "program/quadratic_graph.h"
 
 #include <optional>
 #include <vector>

@@ -2,8 +2,8 @@
 // or general form, analysed beside its graph.
 #pragma once
 
-#include "graph/session.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 extern const Entry VertexFormTask;
 extern const Entry NormalFormTask;

@@ -3,8 +3,8 @@
 #include "display/equation_text.h"
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "graph/graph_commands.h"
 #include "platform/codepage.h"
+#include "program/quadratic_graph.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void AddNormalAndVertexFormRows(std::vector<ResultRow>& rows, const DeterminedPa
 }
 
 void DrawDeterminedParabola(Session& s, const DeterminedParabola& f) {
-  DrawQuadraticGraph(s, {320, 200, 2}, {1, f.p, f.q});
+  DrawQuadraticGraph(s.machine.Graphics(), s.graph, {320, 200, 2}, {1, f.p, f.q});
 }
 
 Transfer ShowDeterminedGraph(Session& s, const DeterminedParabola& f, Entry restart) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "display/result_rows.h"
-#include "graph/session.h"
-#include "graph/task_frame.h"
+#include "program/session.h"
+#include "program/task_frame.h"
 
 #include <vector>
 

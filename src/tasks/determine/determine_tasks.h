@@ -2,8 +2,8 @@
 // zeros, from its vertex or through two points.
 #pragma once
 
-#include "graph/session.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 extern const Entry FromZerosTask;
 extern const Entry FromVertexTask;

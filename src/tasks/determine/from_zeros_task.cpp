@@ -1,8 +1,8 @@
 // y = x² + px + q through the two zeros given.
 #include "display/line_pieces.h"
 #include "display/number_text.h"
-#include "graph/task_frame.h"
 #include "platform/codepage.h"
+#include "program/task_frame.h"
 #include "tasks/determine/determine_shared.h"
 #include "tasks/determine/determine_tasks.h"
 #include "tasks/determine/from_zeros.h"

@@ -1,8 +1,8 @@
 #include "tasks/intersect/intersect_shared.h"
 
 #include "display/number_text.h"
-#include "graph/graph_screen.h"
 #include "platform/codepage.h"
+#include "program/graph_screen.h"
 
 #include <cmath>
 
@@ -36,8 +36,24 @@ ResultRow IntersectionPointsRow(const IntersectionPoints& s, const IntersectionP
                    texts.beforeSecond, RoundTo(s.x2, 3), ";"_cp, RoundTo(s.y2, 3), ")"_cp});
 }
 
+std::vector<DescribedPoint> CrossingsOf(const IntersectionPoints& s) {
+  if (s.d < 0) {
+    return {};
+  }
+  if (s.d == 0) {
+    return {{"Ein Schnittpunkt " + PointText("S", s.x1, s.y1), s.x1, s.y1}};
+  }
+  return {{"Schnittpunkt " + PointText("S1", s.x1, s.y1), s.x1, s.y1},
+          {"Schnittpunkt " + PointText("S2", s.x2, s.y2), s.x2, s.y2}};
+}
+
 Transfer ShowIntersectionGraph(Session& session, const std::function<void()>& drawGraph,
-                               Entry restart) {
+                               Entry restart, std::vector<DescribedCurve> curves,
+                               std::vector<DescribedPoint> crossings) {
   drawGraph();
-  return RunGraphScreen(session, {WaitAtContinuePrompt, drawGraph, restart, kViewCommands});
+  return RunGraphScreen(
+      session,
+      {WaitAtContinuePrompt, drawGraph, restart, kViewCommands, [&session, &curves, &crossings] {
+         return DescribeGraph(session.graph.view, curves, crossings, "Kein Schnittpunkt.");
+       }});
 }

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "display/result_rows.h"
-#include "graph/session.h"
-#include "graph/task_frame.h"
-#include "screen/transfer.h"
+#include "graph/graph_description.h"
+#include "program/session.h"
+#include "program/task_frame.h"
+#include "program/transfer.h"
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
-// Both screens' text panel, title in yellow and rows in white.
+// Both screens' look: the results frame, title in yellow and rows in white.
 constexpr TaskLook IntersectionLook(Colour background) {
   return {kWhite, kYellow, kWhite, background, {4, 364, 632, 72}};
 }
@@ -33,7 +35,12 @@ struct IntersectionPointTexts {
 ResultRow IntersectionPointsRow(const IntersectionPoints& points,
                                 const IntersectionPointTexts& texts);
 
+// The points as the description names them: none, one, or S1 and S2.
+std::vector<DescribedPoint> CrossingsOf(const IntersectionPoints& points);
+
 // The graph drawGraph puts into a fresh panel; then the view commands, which
-// draw it again, and every other key to restart.
+// draw it again, and every other key to restart; the two curves and where
+// they meet describe the picture.
 Transfer ShowIntersectionGraph(Session& session, const std::function<void()>& drawGraph,
-                               Entry restart);
+                               Entry restart, std::vector<DescribedCurve> curves,
+                               std::vector<DescribedPoint> crossings);

@@ -1,8 +1,8 @@
 // The tasks of the "Schnittpunkte" pull-down.
 #pragma once
 
-#include "graph/session.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 // A line y = mx + n and a parabola y = ax² + bx + c; the parabola stays in
 // the current function.

@@ -3,8 +3,8 @@
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
-#include "graph/task_frame.h"
 #include "platform/codepage.h"
+#include "program/task_frame.h"
 #include "tasks/intersect/intersect_shared.h"
 #include "tasks/intersect/intersect_tasks.h"
 #include "tasks/intersect/line_parabola.h"
@@ -81,7 +81,9 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
                   [line](double x) { return line.At(x); });
         PlotCurve(s.machine.Graphics(), s.graph.view, kRed, [f](double x) { return f.At(x); });
       },
-      self);
+      self,
+      {LineDescribed(r.in.line.m, r.in.line.n, std::nullopt), ParabolaDescribed(r.in.parabola)},
+      CrossingsOf(r.points));
 }
 
 const TaskDeclaration<LineParabolaTexts, Entries, Result> kTask = {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display/result_rows.h"
+#include "graph/graph_description.h"
 #include "graph/parabola.h"
 #include "tasks/intersect/intersect_shared.h"
 
@@ -29,5 +30,7 @@ struct Result {
 
 Result Compute(const Entries& in);
 std::vector<ResultRow> Rows(const Result& r);
+// Where the description says they meet.
+std::vector<DescribedPoint> Crossings(const Result& r);
 
 } // namespace two_parabolas

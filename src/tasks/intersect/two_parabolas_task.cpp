@@ -3,8 +3,8 @@
 #include "display/number_text.h"
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
-#include "graph/task_frame.h"
 #include "platform/codepage.h"
+#include "program/task_frame.h"
 #include "tasks/intersect/intersect_shared.h"
 #include "tasks/intersect/intersect_tasks.h"
 #include "tasks/intersect/two_parabolas.h"
@@ -30,6 +30,17 @@ ResultRow LinearCaseRow(const Result& r) {
 }
 
 } // namespace
+
+std::vector<DescribedPoint> Crossings(const Result& r) {
+  if (!r.linear) {
+    return CrossingsOf(r.points);
+  }
+  if (r.l == 0) {
+    return {}; // none, or the same parabola twice
+  }
+  const double y = r.in.first.At(r.x1);
+  return {{"Ein Schnittpunkt " + PointText("S", r.x1, y), r.x1, y}};
+}
 
 Result Compute(const Entries& in) {
   const Parabola& f = in.first;
@@ -110,7 +121,10 @@ Transfer Graph(Session& s, const Result& r, Entry self) {
           PlotParabola(s.machine.Graphics(), s.graph.view, f);
         }
       },
-      self);
+      self,
+      {ParabolaDescribed(r.in.first, "Die erste Parabel"),
+       ParabolaDescribed(r.in.second, "Die zweite Parabel")},
+      Crossings(r));
 }
 
 const TaskDeclaration<TwoParabolasTexts, Entries, Result> kTask = {

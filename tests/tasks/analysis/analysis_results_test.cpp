@@ -49,19 +49,15 @@ TEST_P(VertexFormResult, HoldsTheNormalFormAndTheZeros) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, VertexFormResult,
-    testing::Values(VertexFormCase{"no zeros above the axis", {2, 3}, 7, 4, 7, std::nullopt},
-                    VertexFormCase{"vertex at the origin", {0, 0}, 0, 0, 0, Zeros{0, 0}},
-                    VertexFormCase{"both negative", {-1.5, -2.25}, 0, -3, 0, Zeros{3, 0}},
-                    VertexFormCase{"zeros to 3 decimals", {2, -5}, -1, 4, -1, Zeros{0.236, -4.236}},
-                    VertexFormCase{"one double zero", {20, 0}, 400, 40, 400, Zeros{-20, -20}},
-                    VertexFormCase{"normal form rounded, intercept exact",
-                                   {0.0004, 0},
-                                   1.6e-7,
-                                   0.001,
-                                   0,
-                                   Zeros{0, 0}},
-                    VertexFormCase{
-                        "a tiny e below 0 still has zeros", {0, -1e-8}, -1e-8, 0, 0, Zeros{0, 0}}),
+    testing::Values(
+        VertexFormCase{"no zeros above the axis", {2, 3}, 7, 4, 7, std::nullopt},
+        VertexFormCase{"vertex at the origin", {0, 0}, 0, 0, 0, Zeros{0, 0}},
+        VertexFormCase{"both negative", {-1.5, -2.25}, 0, -3, 0, Zeros{3, 0}},
+        VertexFormCase{"zeros to 3 decimals", {2, -5}, -1, 4, -1, Zeros{0.236, -4.236}},
+        VertexFormCase{"one double zero", {20, 0}, 400, 40, 400, Zeros{-20, -20}},
+        VertexFormCase{
+            "normal form rounded, intercept exact", {0.0004, 0}, 1.6e-7, 0.001, 0, Zeros{0, 0}},
+        VertexFormCase{"a tiny e below 0 still has zeros", {0, -1e-8}, -1e-8, 0, 0, Zeros{0, 0}}),
     testing_support::ByWhat());
 
 struct NormalFormCase {

@@ -4,8 +4,8 @@
 
 #include "graph/graph_view.h"
 #include "platform/codepage.h"
-#include "screen/program_state.h"
-#include "screen/transfer.h"
+#include "program/program_state.h"
+#include "program/transfer.h"
 #include "screen/window.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"

@@ -2,7 +2,7 @@
 #include "graph/coordinate_system.h"
 #include "graph/graph_commands.h"
 #include "graph/graph_view.h"
-#include "screen/program_state.h"
+#include "program/program_state.h"
 #include "screen/window.h"
 #include "support/case_name.h"
 #include "support/scripted_machine.h"
@@ -113,7 +113,7 @@ struct Pixel {
 std::vector<Pixel> MarksBesideTheCurve(Session& session) {
   const platform::GraphicsScreen& screen = session.machine.Graphics();
   platform::GraphicsScreen shown = screen;
-  RedrawGraph(session);
+  RedrawGraph(session.machine.Graphics(), session.graph);
   std::vector<Pixel> marks;
   for (int y = 0; y < platform::GraphicsScreen::kHeight; ++y) {
     for (int x = 0; x < platform::GraphicsScreen::kWidth; ++x) {

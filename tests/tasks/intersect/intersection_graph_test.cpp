@@ -1,6 +1,6 @@
 #include "graph/graph_view.h"
 #include "platform/machine.h"
-#include "screen/program_state.h"
+#include "program/program_state.h"
 #include "screen/window.h"
 #include "support/recorded_text.h"
 #include "support/scripted_machine.h"

@@ -1,10 +1,10 @@
 // What every screen and task of px10 shares besides the graph view: the
 // result lines for the result sheet, the column all input dialogs open at
-// and each task's form. It is part of the session (graph/session.h).
+// and each task's form. It is part of the session (program/session.h).
 #pragma once
 
 #include "display/result_texts.h"
-#include "screen/task_form.h"
+#include "program/task_form.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "display/result_rows.h"
-#include "graph/session.h"
+#include "program/session.h"
+#include "program/task_dialog.h"
+#include "program/transfer.h"
 #include "screen/colours.h"
 #include "screen/screen_routines.h"
-#include "screen/task_dialog.h"
-#include "screen/transfer.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "graph/graph_view.h"
-#include "screen/program_state.h"
+#include "program/program_state.h"
 #include "screen/window.h"
 
 #include <string>

@@ -2,10 +2,11 @@
 // command keys, how it waits for a key, its redraw and its restart entry.
 #pragma once
 
-#include "graph/session.h"
+#include "graph/graph_commands.h"
 #include "platform/codepage.h"
 #include "platform/command_key.h"
-#include "screen/transfer.h"
+#include "program/session.h"
+#include "program/transfer.h"
 
 #include <functional>
 #include <span>
@@ -39,39 +40,42 @@ struct GraphScreen {
   std::function<void()> redraw; // the panel and the curves at the current scale and grid
   Entry restart;                // where a key that is no command leads
   std::span<const GraphCommand> commands;
+  // What the picture shows now (graph_description.h), for the machine to ask while it waits.
+  std::function<std::vector<std::string>()> describe = nullptr;
 };
 
 // Waits for keys and acts on them until a command leaves or a key that is no
 // command restarts the task. While it runs, the machine's command keys are
-// the screen's rows and the key that restarts.
+// the screen's rows and the key that restarts, and its picture description
+// the screen's.
 Transfer RunGraphScreen(Session& s, const GraphScreen& screen);
 // The rows as the machine hands them to its backend.
 std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> commands);
 
-// "g" one step larger up to 135, "k" one step smaller down to 5; at either
-// limit the scale stays and the screen is still redrawn.
-void ZoomCommand(Session& s, char key);
-void ToggleGrid(GraphView& view);
-
 inline constexpr char kEscChar = platform::CharCode(platform::key::kEsc);
 
-// The rows every graph screen has.
+// What "g", "k" and "r" do on the session's view.
+void ZoomAct(Session& s, char key);
+void GridAct(Session& s, char key);
+
+// The rows every graph screen has; at a zoom limit the scale stays and the
+// screen is still redrawn.
 inline constexpr GraphCommand kMenuCommand{
     'm', "m", "zurück zum Hauptmenü"_cp, "Hauptmenü"_cp, nullptr, After::MainMenu};
 inline constexpr GraphCommand kEscCommand{kEscChar,       "Esc",   "",
                                           "Hauptmenü"_cp, nullptr, After::MainMenu};
 inline constexpr GraphCommand kZoomInCommand{
-    'g',         "g",          "Vergrößern des Abstandes im Koordinatensystem"_cp, "vergrößern"_cp,
-    ZoomCommand, After::Redraw};
+    'g',     "g",          "Vergrößern des Abstandes im Koordinatensystem"_cp, "vergrößern"_cp,
+    ZoomAct, After::Redraw};
 inline constexpr GraphCommand kZoomOutCommand{
-    'k',           "k",         "Verkleinern des Abstandes im Koordinatensystem"_cp,
-    "verkleinern", ZoomCommand, After::Redraw};
+    'k',           "k",     "Verkleinern des Abstandes im Koordinatensystem"_cp,
+    "verkleinern", ZoomAct, After::Redraw};
 inline constexpr GraphCommand kGridCommand{
     'r',
     "r",
     "Raster über Koordinatensystem legen,bzw.wieder\nwegnehmen"_cp,
     "Raster an/aus",
-    [](Session& s, char) { ToggleGrid(s.graph.view); },
+    GridAct,
     After::Redraw};
 
 // The screens with nothing but these: the intersections and the Extras.

@@ -1,4 +1,4 @@
-#include "screen/task_dialog.h"
+#include "program/task_dialog.h"
 
 #include "screen/screen_routines.h"
 #include "screen/window.h"

@@ -1,6 +1,6 @@
-#include "graph/graph_screen.h"
 #include "graph/graph_view.h"
 #include "platform/machine.h"
+#include "program/graph_screen.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/scripted_session.h"

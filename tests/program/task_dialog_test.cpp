@@ -1,5 +1,5 @@
-#include "screen/program_state.h"
-#include "screen/task_dialog.h"
+#include "program/program_state.h"
+#include "program/task_dialog.h"
 #include "screen/window.h"
 #include "support/case_name.h"
 #include "support/scripted_session.h"

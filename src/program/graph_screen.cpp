@@ -1,18 +1,13 @@
-#include "graph/graph_screen.h"
+#include "program/graph_screen.h"
 
-#include "graph/graph_view.h"
 #include "platform/machine.h"
 #include "screen/screen_routines.h"
 #include "screen/window.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
-
-constexpr int kMaxScale = 135;
-constexpr int kScaleStep = 5;
-// Above the smallest scale, so that "k" never goes below 5.
-constexpr int kShrinkAbove = 6;
 
 // The machine names the task while its graph screen is on show.
 class TitleShown {
@@ -47,18 +42,12 @@ std::vector<platform::CommandKey> CommandKeysOf(std::span<const GraphCommand> co
   return keys;
 }
 
-void ZoomCommand(Session& s, char key) {
-  int& scale = s.graph.view.scale;
-  if (key == 'g' && scale < kMaxScale) {
-    scale += kScaleStep;
-  } else if (key == 'k' && scale > kShrinkAbove) {
-    scale -= kScaleStep;
-  }
+void ZoomAct(Session& s, char key) {
+  Zoom(s.machine, s.graph.view, key);
 }
 
-void ToggleGrid(GraphView& view) {
-  bool& grid = view.gridFlag;
-  grid = !grid;
+void GridAct(Session& s, char /*key*/) {
+  GridCommand(s.machine, s.graph.view);
 }
 
 std::string WaitAtContinuePrompt(platform::Machine& pc) {
@@ -70,6 +59,10 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   keys.push_back(RestartKey());
   const kit::ShownKeys shown(s.machine, std::move(keys));
   const TitleShown title(s.machine, s.taskTitle);
+  // No description is left behind for the screen that follows.
+  s.machine.DescribePicture(screen.describe);
+  const std::unique_ptr<platform::Machine, void (*)(platform::Machine*)> described(
+      &s.machine, [](platform::Machine* pc) { pc->DescribePicture(nullptr); });
   for (;;) {
     const std::string key = screen.waitKey(s.machine);
     const auto command =

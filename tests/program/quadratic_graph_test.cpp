@@ -1,7 +1,7 @@
 #include "graph/coordinate_system.h"
-#include "graph/graph_commands.h"
-#include "graph/graph_screen.h"
 #include "graph/graph_view.h"
+#include "program/graph_screen.h"
+#include "program/quadratic_graph.h"
 #include "screen/screen_routines.h"
 #include "support/case_name.h"
 #include "support/recorded_text.h"
@@ -70,8 +70,8 @@ protected:
   int& Scale() { return pc.session.graph.view.scale; }
   std::string Message() const { return RecordedText(pc.machine(), 28, 7, 26); }
   ScriptedSession pc;
-  testing_support::RecordingPrinter printer;
-  platform::PrinterScope printerScope{printer};
+  testing_support::RecordingPrinter& printer =
+      testing_support::ConnectRecordingPrinter(pc.machine());
 };
 
 struct OutcomeCase {
