@@ -2,7 +2,7 @@
 // button on the Extras screen.
 #pragma once
 
-#include "screen/transfer.h"
+#include "program/transfer.h"
 
 #include <string>
 

@@ -7,7 +7,6 @@
 #include "platform/headless/play_backend.h"
 #include "platform/headless/play_script.h"
 #include "platform/machine.h"
-#include "platform/printers/printers.h"
 #include "shell/run_px10.h"
 
 #include <fstream>
@@ -50,8 +49,6 @@ int main(int argc, char** argv) {
   try {
     PictureAtTheEnd backend(argv[1], argv[2]);
     platform::Machine machine(backend);
-    const auto printer = platform::MakeFilePrinter("/dev/null");
-    const platform::PrinterScope printing(*printer);
     try {
       RunPx10(machine);
     } catch (const platform::ProgramExit&) {
