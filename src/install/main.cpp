@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
       argc, argv,
       {.name = "install",
        .description = "Installs Parabolix 1.0 into a directory of your choice.",
+       .title = "PX10 Installation",
        .run = [&drives](platform::Machine& pc) { return RunInstall(pc, drives); },
-       .mapDrive = [&drives](std::string_view option) { return drives.MapOption(option); },
-       .windowTitle = "PX10 Installation"});
+       .mapDrive = [&drives](std::string_view option) { return drives.MapOption(option); }});
 }

@@ -15,6 +15,15 @@ struct Picture {
   Rgb At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
+struct PixelPos {
+  int x = 0;
+  int y = 0;
+};
+
+// Draws the VGA font's glyph of the code-page byte with its top left corner
+// at the pixel, which must leave the whole glyph inside the picture.
+void DrawGlyph(Picture& picture, PixelPos at, unsigned char ch, Rgb ink, Rgb paper);
+
 // 640x400 in text mode, 640x480 in graphics mode.
 Picture RenderPicture(const Machine& machine);
 

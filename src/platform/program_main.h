@@ -14,12 +14,12 @@ class Machine;
 struct ProgramInfo {
   std::string name;                 // as typed on the command line
   std::string description;          // one line for --help
+  std::string title;                // the window's, in UTF-8
   std::function<int(Machine&)> run; // the program on the machine; returns its exit status
   bool prints = false;              // takes --printer; prints on the default queue without it
   // Set for a program that takes --drive LETTER=DIR (repeatable): called with
   // each value in order before the run; false rejects it as a usage error.
   std::function<bool(std::string_view)> mapDrive = {};
-  std::string windowTitle = "PX10"; // UTF-8
 };
 
 int RunProgram(int argc, char** argv, const ProgramInfo& program);

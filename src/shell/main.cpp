@@ -4,6 +4,9 @@
 int main(int argc, char** argv) {
   return platform::RunProgram(
       argc, argv,
-      {"px10", "Parabolix 1.0: a program for pupils to work with quadratic functions.", RunPx10,
-       true});
+      {.name = "px10",
+       .description = "Parabolix 1.0: a program for pupils to work with quadratic functions.",
+       .title = "PX10 – Parabolix 1.0",
+       .run = RunPx10,
+       .prints = true});
 }

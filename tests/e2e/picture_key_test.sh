@@ -33,7 +33,7 @@ save_picture() {
 compare_with_snapshot title
 save_picture title
 compare_with_snapshot title
-title_becomes '^PX10$'
+title_becomes '^PX10 – Parabolix 1\.0 \(F1: Tasten\)$'
 echo "the title is the window's again"
 
 keys Escape f s 1 Tab minus 2 Next

@@ -1,8 +1,7 @@
 # Sourced by the window tests: the program in a real window under Xvfb, driven
 # with xdotool, its screenshots compared with the headless snapshots of the
-# same input. Needs px10 (and compare for the snapshots) set, and title for
-# a window of another title than PX10's; sets work, app, window, WIDTH,
-# HEIGHT.
+# same input. Needs px10 (and compare for the snapshots) set; sets work,
+# app, window, WIDTH, HEIGHT.
 work="$(mktemp -d)"
 app=""
 xvfb=""
@@ -29,7 +28,7 @@ start_program() {
   SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$px10" "$@" 2> >(tee "$work/stderr" >&2) &
   app=$!
   # Not forever: a program that fails to open its window ends the test.
-  window="$(timeout 60 xdotool search --sync --onlyvisible --name "^${title:-PX10}\$" | head -1)"
+  window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10 ' | head -1)"
   sleep 1 # shown, then sized to fit the desktop
   read_geometry
 }
@@ -127,6 +126,56 @@ check_saved_picture() {
   "$picture_file" "$work/$name-picture.play" "$work/$name-expected.png"
   cmp "$work/$name-expected.png" "$saved"
   echo "$name: saved as $(basename "$saved"), $(identify -format '%wx%h' "$saved")"
+}
+
+# F1's box over the picture, then a key or click that takes it away again:
+# the window must show something else while the box is open and the same
+# pixels as before once it is gone, the program's screen unchanged, as the
+# headless snapshot of the script so far shows it. Takes the keys that
+# close it, or "click ROW COLUMN".
+show_key_list() {
+  local name="$1" try
+  shift
+  import -window "$window" "$work/$name-before.png"
+  keys F1
+  for try in 1 2 3; do
+    sleep 0.5
+    import -window "$window" "$work/$name-box.png"
+    [ "$(different_pixels "$work/$name-before.png" "$work/$name-box.png")" -gt 0 ] && break
+    [ "$try" = 3 ] && { echo "F1 showed no box on $name" >&2; exit 1; }
+  done
+  if [ "$1" = click ]; then
+    click_cell "$2" "$3"
+  else
+    keys "$@"
+  fi
+  compare_with_snapshot "$name"
+  import -window "$window" "$work/$name-after.png"
+  local changed
+  changed="$(different_pixels "$work/$name-before.png" "$work/$name-after.png")"
+  if [ "$changed" -ne 0 ]; then
+    echo "after F1's box on $name, $changed pixels differ from before" >&2
+    exit 1
+  fi
+  echo "F1's box came and went on $name"
+}
+
+# How many pixels two pictures of one size differ in.
+different_pixels() {
+  local count
+  count="$(compare -metric AE "$1" "$2" null: 2>&1)" || true
+  [[ "$count" =~ ^[0-9]+$ ]] || { echo "cannot compare $1 with $2: $count" >&2; exit 1; }
+  echo "$count"
+}
+
+# The window's title, as the desktop shows it.
+check_title() {
+  local title
+  title="$(xdotool getwindowname "$window")"
+  if [ "$title" != "$1" ]; then
+    echo "the window is titled '$title', not '$1'" >&2
+    exit 1
+  fi
 }
 
 # Leaves through the menu ("Programm verlassen"); the program ends with

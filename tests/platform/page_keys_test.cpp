@@ -1,5 +1,6 @@
-// The screen's keys as the page reads them: a tab or line feed inside a text
-// would shift or split a key on the page.
+// The screen's keys and F1's list as the page reads them: a tab or line feed
+// inside a text would shift or split a key on the page, and an empty line
+// is where the page's own keys begin.
 #include "platform/codepage.h"
 #include "platform/web/page_keys.h"
 
@@ -24,6 +25,20 @@ TEST(PageKeys, AreOneLineEachInUtf8) {
                 std::to_string(platform::key::kLeft) +
                 "\t0\t←\tim Feld nach links\tim Feld nach links\n");
   EXPECT_EQ(platform::PageKeysText({}), "");
+}
+
+TEST(PageKeyList, IsARowALineThePagesKeysAfterAnEmptyOne) {
+  platform::KeyList list;
+  list.screen = {{"m, Esc", std::string("zurück zum Hauptmenü"_cp)},
+                 {"\x1B", std::string("Raster legen,bzw.wieder\nwegnehmen")}};
+  list.own = {{"Alt+Enter", "Vollbild"}};
+  EXPECT_EQ(platform::PageKeyListText(list), "m, Esc\tzurück zum Hauptmenü\n"
+                                             "←\tRaster legen,bzw.wieder wegnehmen\n"
+                                             "\n"
+                                             "Alt+Enter\tVollbild\n");
+  list.own.clear();
+  EXPECT_EQ(platform::PageKeyListText(list),
+            "m, Esc\tzurück zum Hauptmenü\n←\tRaster legen,bzw.wieder wegnehmen\n\n");
 }
 
 } // namespace

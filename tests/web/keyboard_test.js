@@ -16,8 +16,9 @@ import { accessibilityTree, handOver, playHeadless, programWaits, snapshotRows }
 const px10 = process.env.PX10;
 const webFolder = process.env.PX10_WEB;
 
-// Keys the browser has for itself: reload, address bar, another tab, back.
-const kBrowserKeys = ['F1', 'F5', 'F6', 'F10', 'Control+Tab', 'Control+PageDown', 'Alt+d',
+// Keys the browser has for itself: reload, address bar, another tab, back
+// (F1 shows the page's list of keys).
+const kBrowserKeys = ['F5', 'F6', 'F10', 'Control+Tab', 'Control+PageDown', 'Alt+d',
                       'Alt+ArrowLeft', 'Shift+ArrowDown', 'Alt+1'];
 
 let work;

@@ -34,7 +34,8 @@ export async function handOver(page, act) {
 }
 
 // The accessibility tree: find(role, name) gives a node, texts(node) the
-// texts of its lines in order.
+// texts of its lines in order, children(node) and textOf(node) its nodes
+// below and all its text.
 export async function accessibilityTree(page) {
   const cdp = await page.context().newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
@@ -50,6 +51,8 @@ export async function accessibilityTree(page) {
   return {
     find,
     texts: (node) => children(node).map(textOf),
+    children,
+    textOf,
     // The text mirror's rows: each one's text, the screen's, and its name, the spoken form.
     mirror: () => {
       const rows = children(find('region', 'Bildschirmtext')).flatMap(children)

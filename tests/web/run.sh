@@ -9,5 +9,5 @@ picture_file="$(realpath "$4")"
 cd "$(dirname "$0")"
 npm ci --no-audit --no-fund --loglevel=error
 PX10="$px10" PX10_WEB="$web" PX10_COMPARE="$compare" PX10_PICTURE_FILE="$picture_file" \
-  node --test page_test.js layout_test.js keyboard_test.js reading_test.js offline_test.js firefox_test.js \
-  picture_test.js
+  node --test page_test.js layout_test.js keyboard_test.js reading_test.js offline_test.js \
+    firefox_test.js key_list_test.js picture_test.js

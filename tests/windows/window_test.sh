@@ -1,7 +1,8 @@
 #!/bin/bash
 # PX10.EXE in a real window under Wine and Xvfb, with a German keyboard
 # layout: the title screen, a task typed to its graph screen (the German
-# minus key, a decimal comma, PgDn from the keypad without Num Lock), a menu
+# minus key, a decimal comma, PgDn from the keypad without Num Lock), F1's
+# box of keys over the dialog and the graph screen and gone again, a menu
 # choice by the mouse, Alt+Enter to full screen and back, then closed with
 # Alt+F4; then INSTALL.EXE, its path typed with umlauts, ß and the AltGr
 # backslash. After each step a screenshot is compared with the headless
@@ -69,6 +70,7 @@ check_icon() {
 }
 
 start_program
+check_title "PX10 – Parabolix 1.0 (F1: Tasten)"
 check_icon
 compare_with_snapshot title
 
@@ -81,7 +83,7 @@ if [ $((2 * X + WIDTH - 1024)) -gt 4 ] || [ $((2 * X + WIDTH - 1024)) -lt -4 ] |
 fi
 "$work/install" &
 second=$!
-second_window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10 Installation$' |
+second_window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10 Installation' |
   head -1)"
 eval "$(xdotool getwindowgeometry --shell "$second_window" | sed 's/^/SECOND_/')"
 if [ $((SECOND_X - X)) -lt 10 ] || [ $((SECOND_Y - Y)) -lt 10 ]; then
@@ -100,10 +102,17 @@ title_becomes '^Bild gespeichert: C:\\users\\[^\\]+\\Pictures\\px10-[0-9-]+\.png
 check_saved_picture title "$pictures/$(xdotool getwindowname "$window" | sed 's/.*\\//')"
 compare_with_snapshot title
 
-# Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys.
-keys Escape f s 0 comma 5 Tab minus 2 KP_Next
-script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\nkey PgDn\n'
+# Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys; F1's
+# box over the dialog, taken away by Esc, which the dialog never gets.
+keys Escape f s 0 comma 5 Tab minus 2
+script+='key Esc\nkey f\nkey s\ntype 0,5\nkey Tab\ntype -2\n'
+show_key_list dialog Escape
+keys KP_Next
+script+='key PgDn\n'
 compare_with_snapshot graph
+# Over the graph screen, taken away by g, which would zoom in, and by a click.
+show_key_list graph-box g
+show_key_list graph-click click 10 10
 
 # Back at the menu, "Fkt.auswerten" clicked open, then "Normalform" chosen.
 keys m
@@ -136,9 +145,9 @@ echo "PX10.EXE ended with status 0 when closed"
 
 # The installer's path: "c:\schüler\maß" typed on German keys.
 px10="$work/install"
-title="PX10 Installation"
 script=""
 start_program
+check_title "PX10 Installation (F1: Tasten)"
 check_icon
 keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
   s c h udiaeresis l e r backslash m a ssharp

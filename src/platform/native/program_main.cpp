@@ -180,7 +180,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program) {
       PlayBackend backend(std::move(script), options->outDir);
       return RunOn(backend, *options, program);
     }
-    WindowBackend backend(options->windowStep, program.windowTitle);
+    WindowBackend backend(options->windowStep, program.title);
     return RunOn(backend, *options, program);
   } catch (const ScriptError& error) {
     std::cerr << error.what() << "\n";

@@ -2,6 +2,7 @@
 // drawn line by line in a monospaced font, 80 columns inside the margins.
 #include "platform/printers/page_layout.h"
 #include "platform/printers/printers.h"
+#include "platform/wide_text.h"
 
 #include <string>
 #include <vector>
@@ -33,14 +34,6 @@ std::optional<std::wstring> DefaultPrinterName() {
   return name;
 }
 
-std::wstring Wide(const std::string& utf8) {
-  std::wstring wide(utf8.size(), L'\0');
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         wide.data(), static_cast<int>(wide.size()));
-  wide.resize(static_cast<std::size_t>(std::max(0, length)));
-  return wide;
-}
-
 PrintablePage PageOf(HDC dc) {
   return {GetDeviceCaps(dc, HORZRES),         GetDeviceCaps(dc, VERTRES),
           GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY),
@@ -62,7 +55,7 @@ public:
     if (dc_ == nullptr) {
       return PrinterFault::NotAnswering;
     }
-    const std::wstring documentName = Wide(std::string(title));
+    const std::wstring documentName = WideOf(title);
     DOCINFOW document{};
     document.cbSize = sizeof document;
     document.lpszDocName = documentName.c_str();
@@ -130,7 +123,7 @@ private:
       SelectObject(dc_, font_);
       SetTextAlign(dc_, TA_TOP | TA_LEFT);
     }
-    const std::wstring text = Wide(line_);
+    const std::wstring text = WideOf(line_);
     line_.clear();
     if (!text.empty()) {
       // Every character at the layout's pitch, whatever the font's own.

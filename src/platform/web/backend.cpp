@@ -29,6 +29,8 @@ void px10_page_read(const char* rows, const char* spokenRows, const char* label,
 // Implemented by the keys' script (keys.js): the screen's command
 // keys as page_keys.h writes them.
 void px10_page_keys(const char* keys);
+// Implemented by F1's script (key_list.js): its list as page_keys.h writes it.
+void px10_page_key_list(const char* list);
 // Implemented by the picture's script (picture.js): offers the PNG file's
 // bytes for download.
 void px10_page_picture(const char* png, int length);
@@ -110,6 +112,9 @@ void BrowserBackend::AwaitInput(Machine& machine) {
 
 void BrowserBackend::CommandKeysChanged(Machine& machine) {
   px10_page_keys(PageKeysText(machine.CommandKeys()).c_str());
+  // What the page takes before the program, F1 aside.
+  const KeyListRow pageKeys[] = {FullScreenKey(), PagePictureKey()};
+  px10_page_key_list(PageKeyListText(KeyListOf(machine.CommandKeys(), pageKeys)).c_str());
 }
 
 void BrowserBackend::Beep(Machine& machine) {

@@ -67,7 +67,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // Keys only the program reads once the picture has the focus; the browser
-    // keeps the function keys, since no screen uses them (F5, F6, ...).
+    // keeps the function keys, since no screen uses them (F5, F6, ...), all
+    // but F1, which shows the list of keys wherever the focus is.
     isNamedKey: function (key) {
       return /^(Enter|Escape|Backspace|Delete|Insert|Home|End|PageUp|PageDown)$/.test(key) ||
              /^Arrow(Up|Down|Left|Right)$/.test(key);
@@ -109,9 +110,11 @@ mergeInto(LibraryManager.library, {
     onKeyDown: function (event) {
       PX10Page.startAudio();
       var key = event.key;
-      if (event.isComposing || key === 'Process' || key === 'Unidentified' ||
-          !PX10Page.programHasFocus()) {
+      if (event.isComposing || key === 'Process' || key === 'Unidentified') {
         return; // the device keyboard's text arrives as input
+      }
+      if (PX10KeyList.onKey(event) || !PX10Page.programHasFocus()) {
+        return;
       }
       if (event.altKey && key === 'Enter') {
         event.preventDefault();
@@ -236,6 +239,7 @@ mergeInto(LibraryManager.library, {
       var keys = PX10Page.element('keys');
       if (keys.hidden) {
         keys.hidden = false;
+        PX10Page.element('key-list-open').hidden = false;
         PX10Page.layout();
       }
     },
@@ -295,7 +299,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  px10_page_open__deps: ['$PX10Page', '$PX10View', '$PX10Keys', '$PX10Picture'],
+  px10_page_open__deps: ['$PX10Page', '$PX10View', '$PX10Keys', '$PX10KeyList',
+                         '$PX10Picture'],
   px10_page_open: function () {
     var canvas = PX10Page.element('screen');
     var keys = PX10Page.element('keys');
@@ -313,6 +318,7 @@ mergeInto(LibraryManager.library, {
     typing.addEventListener('input', PX10Page.onTyping);
     typing.addEventListener('beforeinput', PX10Page.onBeforeTyping);
     window.addEventListener('resize', PX10Page.layout);
+    PX10KeyList.start();
     if (navigator.maxTouchPoints > 0 || window.matchMedia('(pointer: coarse)').matches) {
       PX10Page.showKeys();
     }

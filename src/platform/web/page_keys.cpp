@@ -28,4 +28,17 @@ std::string PageKeysText(std::span<const CommandKey> keys) {
   return text;
 }
 
+std::string PageKeyListText(const KeyList& list) {
+  std::string text;
+  for (const auto* rows : {&list.screen, &list.own}) {
+    if (rows == &list.own) {
+      text += '\n';
+    }
+    for (const KeyListRow& row : *rows) {
+      text += OneLine(row.keys) + '\t' + OneLine(row.help) + '\n';
+    }
+  }
+  return text;
+}
+
 } // namespace platform

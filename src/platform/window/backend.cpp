@@ -1,6 +1,7 @@
 #include "platform/window/backend.h"
 
 #include "platform/codepage.h"
+#include "platform/key_list.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
 #include "platform/speaker.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace platform {
 
@@ -19,10 +21,15 @@ constexpr int kBeepPollMs = 5;
 // How long the title says where the picture went.
 constexpr auto kNoticeTime = std::chrono::seconds(5);
 
+// The keys the window takes before the program.
+std::vector<KeyListRow> WindowKeys() {
+  return {FullScreenKey(), WindowPictureKey()};
+}
+
 } // namespace
 
-WindowBackend::WindowBackend(int step, std::string title)
-    : device_(OpenWindowDevice(step, title)), title_(std::move(title)) {}
+WindowBackend::WindowBackend(int step, const std::string& title)
+    : title_(title + std::string(kKeyListHint)), device_(OpenWindowDevice(step, title_)) {}
 
 WindowBackend::~WindowBackend() = default;
 
@@ -39,6 +46,13 @@ void WindowBackend::Take(int timeoutMs, Machine& machine) {
     noticeEnds_.reset();
   }
   for (const auto& input : inputs) {
+    const bool keyListWasOpen = keyList_.Open();
+    if (keyList_.Keeps(input)) {
+      if (keyList_.Open() != keyListWasOpen) {
+        Show(machine);
+      }
+      continue;
+    }
     switch (input.kind) {
     case WindowInput::Kind::Close:
       throw ProgramExit{0};
@@ -64,8 +78,16 @@ void WindowBackend::SavePicture(const Machine& machine) {
   noticeEnds_ = Clock::now() + kNoticeTime;
 }
 
+void WindowBackend::Show(const Machine& machine) {
+  Picture picture = RenderPicture(machine);
+  if (keyList_.Open()) {
+    DrawKeyListBox(picture, KeyListOf(machine.CommandKeys(), WindowKeys()));
+  }
+  device_->Show(picture);
+}
+
 void WindowBackend::AwaitInput(Machine& machine) {
-  device_->Show(RenderPicture(machine));
+  Show(machine);
   while (!machine.InputWaiting()) {
     Take(-1, machine);
   }
@@ -76,7 +98,7 @@ void WindowBackend::WhileWaiting(Machine& machine) {
 }
 
 void WindowBackend::Beep(Machine& machine) {
-  device_->Show(RenderPicture(machine));
+  Show(machine);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBeepMs);
   device_->StartTone(kBeepHz, kBeepMs);
   // Keys typed meanwhile go to the type-ahead buffer.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/window/key_list_box.h"
 
 #include <chrono>
 #include <memory>
@@ -19,8 +20,8 @@ class WindowBackend : public Backend {
 public:
   // Throws std::runtime_error with a message for the user when the module
   // or the window cannot be opened. step: a whole step of 640x480, 0 for the
-  // largest that fits the desktop; title: the window's (UTF-8).
-  WindowBackend(int step, std::string title);
+  // largest that fits the desktop; title: the program's, in UTF-8.
+  WindowBackend(int step, const std::string& title);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
@@ -33,9 +34,12 @@ private:
   using Clock = std::chrono::steady_clock;
   void Take(int timeoutMs, Machine& machine);
   void SavePicture(const Machine& machine);
+  // The machine's picture with what the window lays over it.
+  void Show(const Machine& machine);
 
+  std::string title_; // the window's own, with its hint
   std::unique_ptr<WindowDevice> device_;
-  std::string title_;
+  KeyListSwitch keyList_;
   std::optional<Clock::time_point> noticeEnds_; // of what the title says instead
 };
 

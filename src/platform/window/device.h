@@ -35,14 +35,14 @@ public:
 };
 
 // The module's one entry: opens the window at a whole step of 640x480 (0: the
-// largest that fits the desktop) with its title (UTF-8) or throws
+// largest that fits the desktop) with its title in UTF-8, or throws
 // std::runtime_error.
 using OpenWindowFunction = WindowDevice* (*)(int step, const char* title);
 constexpr const char* kOpenWindowSymbol = "px10_OpenWindow";
 
 // The window: through the module on Linux, drawn by the program itself on
-// Windows, at a whole step of 640x480 (0: the largest that fits). Throws
-// std::runtime_error with a message for the user.
+// Windows, at a whole step of 640x480 (0: the largest that fits), with its
+// title in UTF-8. Throws std::runtime_error with a message for the user.
 std::unique_ptr<WindowDevice> OpenWindowDevice(int step, const std::string& title);
 
 } // namespace platform

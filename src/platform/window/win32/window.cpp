@@ -4,6 +4,7 @@
 // behind our back.
 #include "platform/window/win32/window.h"
 
+#include "platform/wide_text.h"
 #include "platform/window/sharp_scaling.h"
 #include "platform/window/win32/placement.h"
 
@@ -19,15 +20,6 @@ constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
 // Both programs' icon among their resources (program.rc.in).
 constexpr int kProgramIcon = 1;
-
-std::wstring WideOf(const std::string& utf8) {
-  const int length = static_cast<int>(utf8.size());
-  std::wstring wide(
-      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0)),
-      L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
 
 } // namespace
 
