@@ -47,7 +47,13 @@ TEST(Guide, ListsEveryGraphCommand) {
 // The picture key goes beyond the program's own keys: the guide names it for
 // the window and for the page.
 TEST(Guide, NamesThePictureKeys) {
-  const std::string guide = Guide();
+  std::string guide; // its lines run on
+  for (const char c : Guide()) {
+    const char blank = c == '\n' ? ' ' : c;
+    if (blank != ' ' || guide.empty() || guide.back() != ' ') {
+      guide.push_back(blank);
+    }
+  }
   EXPECT_NE(guide.find("Strg+F5 speichert den Bildschirm"), std::string::npos);
   EXPECT_NE(guide.find("F2 (oder die Taste \"Bild speichern\")"), std::string::npos);
 }

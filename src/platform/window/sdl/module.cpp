@@ -7,6 +7,7 @@
 #include "platform/window/sharp_scaling.h"
 
 #include <SDL.h>
+#include <clocale>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,7 +30,7 @@ public:
 
   void Show(const Picture& picture) override;
   std::vector<WindowInput> Wait(int timeoutMs) override;
-  void SetTitle(const std::string& utf8) override { SDL_SetWindowTitle(window_, utf8.c_str()); }
+  void SetTitle(const std::string& utf8) override;
   void StartTone(int hz, int ms) override { speaker_.Start(hz, ms); }
   bool ToneSounding() override { return speaker_.Sounding(); }
 
@@ -93,6 +94,16 @@ SdlWindow::~SdlWindow() {
   }
   SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+// SDL writes the title through Xlib, whose UTF-8 conversion of a character
+// beyond ASCII ("–") needs a UTF-8 locale; the window runs in the C locale
+// (desktop.cpp), so one is lent for the call.
+void SdlWindow::SetTitle(const std::string& utf8) {
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  SDL_SetWindowTitle(window_, utf8.c_str());
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 void SdlWindow::Show(const Picture& picture) {
