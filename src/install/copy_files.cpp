@@ -4,7 +4,7 @@
 #include "install/install_error.h"
 #include "install/install_list.h"
 #include "install/source_files.h"
-#include "install/utf8_path.h"
+#include "platform/file_names.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,8 +23,8 @@ const std::string kSourceRoot = "A:\\";
 
 std::string Shown(const fs::path& path) {
   std::error_code error;
-  const fs::path absolute = fs::absolute(path, error);
-  return "(" + Utf8OfPath(error ? path : absolute) + ")";
+  const fs::path absolute = path.is_absolute() ? path : fs::absolute(path, error);
+  return "(" + platform::Utf8OfPath(error ? path : absolute) + ")";
 }
 
 // Named as the copy command would have named it: the typed path and a backslash.
@@ -55,7 +55,8 @@ public:
     }
     if (std::holds_alternative<NoNetworkPath>(resolved)) {
       return Fail("Das Verzeichnis " + targetName_ +
-                  " liegt im Netzwerk; Netzwerkpfade gibt es hier nicht.");
+                  " liegt im Netzwerk; verbinde die Freigabe bitte zuerst mit einem "
+                  "Laufwerksbuchstaben.");
     }
     const auto& dos = std::get<DosFolder>(resolved);
     const auto entries = ReadSource(*source);

@@ -1,8 +1,8 @@
 #include "install/copy_report.h"
 
-#include "install/report_output.h"
 #include "platform/codepage.h"
 
+#include <iostream>
 #include <utility>
 
 namespace {
@@ -66,7 +66,9 @@ std::string PrintableLine(const std::string& bytes) {
 
 void CopyReport::Show(const std::string& utf8) {
   const std::string line = PrintableLine(utf8);
-  lost_ = !WriteReportLine(line) || lost_;
+  // A console on Windows gets it in its own characters (platform/native).
+  std::cout << line << std::endl;
+  lost_ = lost_ || !std::cout;
   if (generation_ != pc_.ScreenGeneration()) {
     generation_ = pc_.ScreenGeneration();
     nextRow_ = 1;

@@ -30,7 +30,6 @@ std::optional<std::filesystem::path> ProgramFolder() {
 
 DriveMap DriveMap::Defaults() {
   DriveMap drives;
-  drives.AllowNetworkPaths();
   for (char letter = kFloppyDrive + 1; letter <= 'Z'; ++letter) {
     drives.Map(letter, std::filesystem::path(std::string(1, letter) + ":\\"));
   }

@@ -1,6 +1,6 @@
 #include "install/drive_map.h"
 
-#include "install/utf8_path.h"
+#include "platform/file_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,7 +48,7 @@ bool DriveMap::MapOption(std::string_view option) {
   if (option.size() < 3 || !IsDriveLetter(option[0]) || option[1] != '=') {
     return false;
   }
-  Map(option[0], PathOfUtf8(option.substr(2)));
+  Map(option[0], platform::PathOfUtf8(option.substr(2)));
   return true;
 }
 
@@ -60,10 +60,12 @@ std::optional<std::filesystem::path> DriveMap::Folder(char letter) const {
   return found->second;
 }
 
+// Name by name as typed: "a:b" is a name here, not a path on drive A:.
 std::filesystem::path DosFolder::Folder() const {
   std::filesystem::path folder = root;
   for (const std::string& name : names) {
-    folder /= PathOfUtf8(name);
+    folder /= std::filesystem::path();
+    folder += platform::PathOfUtf8(name);
   }
   return folder;
 }
@@ -73,14 +75,9 @@ std::variant<DosFolder, UnmappedDrive, NoNetworkPath> ResolveDosPath(const Drive
   std::filesystem::path root;
   std::size_t start = 0;
   if (dosPath.size() >= 2 && IsSeparator(dosPath[0]) && IsSeparator(dosPath[1])) {
-    if (!drives.NetworkPaths()) {
-      return NoNetworkPath{};
-    }
-    start = 2;
-    const std::string_view server = NextName(dosPath, start);
-    const std::string_view share = start <= dosPath.size() ? NextName(dosPath, start) : "";
-    root = PathOfUtf8("\\\\" + std::string(server) + "\\" + std::string(share) + "\\");
-  } else if (dosPath.size() >= 2 && IsDriveLetter(dosPath[0]) && dosPath[1] == ':') {
+    return NoNetworkPath{};
+  }
+  if (dosPath.size() >= 2 && IsDriveLetter(dosPath[0]) && dosPath[1] == ':') {
     const auto folder = drives.Folder(dosPath[0]);
     if (!folder) {
       return UnmappedDrive{Upper(dosPath[0])};

@@ -14,20 +14,16 @@ namespace install {
 class DriveMap {
 public:
   // A: the folder that holds the running program; C: the home folder on
-  // Linux, and every letter but A: its real drive on Windows, where network
-  // paths lead to their shares too.
+  // Linux, and every letter but A: its real drive on Windows.
   static DriveMap Defaults();
 
   void Map(char letter, std::filesystem::path folder);
   // "D=/media/stick" (UTF-8); false unless it is a letter, '=' and a folder.
   bool MapOption(std::string_view option);
   std::optional<std::filesystem::path> Folder(char letter) const;
-  void AllowNetworkPaths() { networkPaths_ = true; }
-  bool NetworkPaths() const { return networkPaths_; }
 
 private:
   std::map<char, std::filesystem::path> folders_; // by upper-case letter
-  bool networkPaths_ = false;
 };
 
 // The drive a path names that no folder stands for.
@@ -35,7 +31,8 @@ struct UnmappedDrive {
   char letter;
 };
 
-// A network path (\\SERVER\SHARE) where the system has none.
+// A network path (\\SERVER\SHARE): a share is reached through a drive
+// letter, where the system checks it as it checks a disk.
 struct NoNetworkPath {};
 
 // Where a DOS path leads: the folder it starts in and the names below it.
@@ -46,10 +43,9 @@ struct DosFolder {
 };
 
 // The folder a DOS path (UTF-8) leads to. Backslashes (and slashes) separate
-// names; "x:" starts at drive X's folder, "\\SERVER\SHARE" at that share, a
-// leading backslash or an empty path at C:'s, anything else at the current
-// folder. As under DOS a name loses its trailing dots and blanks, "." stays
-// and ".." goes up one name, but never above the folder the path starts in.
+// names; "x:" starts at drive X's folder, a leading backslash or an empty
+// path at C:'s, anything else at the current folder. As under DOS a name loses its trailing dots
+// and blanks, "." stays and ".." goes up one name, but never above the folder the path starts in.
 std::variant<DosFolder, UnmappedDrive, NoNetworkPath> ResolveDosPath(const DriveMap& drives,
                                                                      std::string_view dosPath);
 

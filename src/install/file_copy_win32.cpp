@@ -1,8 +1,8 @@
 // A file of A: into a temporary of the target, checked against change.
 #include "install/install_error.h"
 #include "install/temporary_name.h"
-#include "install/utf8_path.h"
 #include "install/win32_folder.h"
+#include "platform/file_names.h"
 
 #include <vector>
 
@@ -114,6 +114,7 @@ bool TargetFolder::WriteTemporary(const fs::path& from, const StopRequested& sto
       !GetFileInformationByHandle(in.get(), &after) ||
       !SetFileTime(out.get(), nullptr, nullptr, &before.ftLastWriteTime) || !out.Close()) {
     error = error ? error : LastError();
+    out.Reset(INVALID_HANDLE_VALUE); // an open file cannot be removed
     system_->RemoveTemporary(name);
     return false;
   }

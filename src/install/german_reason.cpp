@@ -12,7 +12,7 @@ namespace {
 
 using std::errc;
 
-constexpr std::array<std::pair<errc, std::string_view>, 14> kSystemReasons = {{
+constexpr std::array<std::pair<errc, std::string_view>, 15> kSystemReasons = {{
     {errc::no_space_on_device, "Der Datenträger ist voll."},
     {errc::permission_denied, "Zugriff verweigert."},
     {errc::operation_not_permitted, "Zugriff verweigert."},
@@ -27,16 +27,16 @@ constexpr std::array<std::pair<errc, std::string_view>, 14> kSystemReasons = {{
     {errc::io_error, "Lese- oder Schreibfehler auf dem Datenträger."},
     {errc::device_or_resource_busy, "Die Datei ist gerade in Gebrauch."},
     {errc::no_such_device, "Das Laufwerk ist nicht bereit."},
+    // A name on the way that changed under the walk, time after time.
+    {errc::resource_unavailable_try_again,
+     "Der Pfad ändert sich gerade; versuche es bitte noch einmal."},
 }};
 
-constexpr std::array<std::pair<InstallError, std::string_view>, 8> kOwnReasons = {{
-    {InstallError::OutOfDrive, "Eine Verknüpfung führt aus dem Laufwerk hinaus."},
-    {InstallError::InsideSource, "Das Verzeichnis liegt auf Laufwerk A: selbst."},
-    {InstallError::Busy, "Ein anderes Install-Programm kopiert gerade dorthin."},
+// The others (a link out of the drive, the target on A:, a busy target, a
+// stop) have sentences of their own in the report.
+constexpr std::array<std::pair<InstallError, std::string_view>, 3> kOwnReasons = {{
     {InstallError::SourceChanged, "Die Datei wurde während des Kopierens verändert."},
-    {InstallError::Stopped, "Das Kopieren wurde abgebrochen."},
     {InstallError::InvalidName, "Der Name ist ungültig."},
-    {InstallError::NoNetworkPaths, "Netzwerkpfade gibt es hier nicht."},
     {InstallError::NetworkPathMissing, "Der Netzwerkpfad wurde nicht gefunden."},
 }};
 

@@ -6,14 +6,13 @@
 namespace install {
 
 enum class InstallError {
-  OutOfDrive = 1, // a link on the way leads out of the drive's folder
-  InsideSource,   // the target is drive A:'s folder or lies in it
-  Busy,           // another installer holds the target
-  SourceChanged,  // a file of A: changed while it was read
-  Stopped,        // a signal asked the copy to stop
-  InvalidName,    // the system takes no such name
-  NoNetworkPaths, // a network path where the system has none
-  NetworkPathMissing,
+  OutOfDrive = 1,     // a link on the way leads out of the drive's folder
+  InsideSource,       // the target is drive A:'s folder or lies in it
+  Busy,               // another installer holds the target
+  SourceChanged,      // a file of A: changed while it was read
+  Stopped,            // a signal asked the copy to stop
+  InvalidName,        // the system takes no such name
+  NetworkPathMissing, // a share of a drive letter that is not there
 };
 
 const std::error_category& InstallCategory();

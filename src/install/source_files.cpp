@@ -2,7 +2,7 @@
 
 #include "install/path_within.h"
 #include "install/target_folder.h"
-#include "install/utf8_path.h"
+#include "platform/file_names.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ namespace {
 const std::string kSourceDriveName = "Laufwerk A:";
 
 SourceEntry EntryOf(const fs::directory_entry& entry, const fs::path& root) {
-  const std::string name = Utf8OfPath(entry.path().filename());
+  const std::string name = platform::Utf8OfPath(entry.path().filename());
   if (SameFileName(name, kListName)) { // a copy of an installed folder: its list is its own
     return {name, {}, "die Liste einer früheren Installation."};
   }

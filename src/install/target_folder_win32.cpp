@@ -2,8 +2,8 @@
 #include "install/install_error.h"
 #include "install/path_within.h"
 #include "install/temporary_name.h"
-#include "install/utf8_path.h"
 #include "install/win32_folder.h"
+#include "platform/file_names.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ std::error_code Enter(fs::path& folder, const std::string& name, std::vector<fs:
   if (!IsValidName(name)) {
     return InstallError::InvalidName;
   }
-  const fs::path next = folder / PathOfUtf8(name);
+  const fs::path next = folder / platform::PathOfUtf8(name);
   const DWORD attributes = GetFileAttributesW(next.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND || !CreateDirectoryW(next.c_str(), nullptr)) {
@@ -70,12 +70,12 @@ void RemoveMadeFolders(const std::vector<fs::path>& madeFolders) {
 void RemoveStaleTemporaries(const TargetFolder::System& system) {
   WIN32_FIND_DATAW found{};
   const HANDLE search = FindFirstFileW(
-      (system.folder / PathOfUtf8(std::string(kTemporaryPrefix) + "*")).c_str(), &found);
+      (system.folder / platform::PathOfUtf8(std::string(kTemporaryPrefix) + "*")).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) {
     return;
   }
   do {
-    const std::string name = Utf8OfPath(fs::path(found.cFileName));
+    const std::string name = platform::Utf8OfPath(fs::path(found.cFileName));
     if (IsTemporaryName(name) && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       DeleteFileW(system.Named(name).c_str());
     }
@@ -92,7 +92,7 @@ FileStamp StampOf(DWORD sizeHigh, DWORD sizeLow, const FILETIME& written) {
 }
 
 fs::path TargetFolder::System::Named(const std::string& name) const {
-  return folder / PathOfUtf8(name);
+  return folder / platform::PathOfUtf8(name);
 }
 
 void TargetFolder::System::RemoveTemporary(const std::string& name) {

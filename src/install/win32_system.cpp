@@ -13,7 +13,7 @@ namespace {
 
 using std::errc;
 
-const std::array<std::pair<DWORD, std::error_code>, 25> kFaults = {{
+const std::array<std::pair<DWORD, std::error_code>, 26> kFaults = {{
     {ERROR_DISK_FULL, std::make_error_code(errc::no_space_on_device)},
     {ERROR_HANDLE_DISK_FULL, std::make_error_code(errc::no_space_on_device)},
     {ERROR_ACCESS_DENIED, std::make_error_code(errc::permission_denied)},
@@ -35,6 +35,7 @@ const std::array<std::pair<DWORD, std::error_code>, 25> kFaults = {{
     {ERROR_BAD_NETPATH, InstallError::NetworkPathMissing},
     {ERROR_BAD_NET_NAME, InstallError::NetworkPathMissing},
     {ERROR_NETNAME_DELETED, InstallError::NetworkPathMissing},
+    {ERROR_BAD_DEV_TYPE, InstallError::NetworkPathMissing},
     {ERROR_CRC, std::make_error_code(errc::io_error)},
     {ERROR_READ_FAULT, std::make_error_code(errc::io_error)},
     {ERROR_WRITE_FAULT, std::make_error_code(errc::io_error)},

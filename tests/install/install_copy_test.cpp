@@ -354,12 +354,12 @@ TEST_F(InstallCopy, TheReportShowsEveryNameOnItsOwnLine) {
   EXPECT_EQ(install_testing::ReadBytes(Home() / twoLines), "2");
 }
 
-// A network path has no folder on Linux: refused, not put below C:.
+// A network path is refused, not put below C:; a share has a drive letter.
 TEST_F(InstallCopy, ANetworkPathIsRefused) {
   const auto run = Run(InstallScript("\\\\server\\share\\px"));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("Das Verzeichnis \\\\server\\share\\px\\ liegt im Netzwerk; "
-                            "Netzwerkpfade gibt es hier nicht.\n"),
+  EXPECT_NE(run.output.find("Das Verzeichnis \\\\server\\share\\px\\ liegt im Netzwerk; verbinde "
+                            "die Freigabe bitte zuerst mit einem Laufwerksbuchstaben.\n"),
             std::string::npos)
       << run.output;
   EXPECT_TRUE(fs::is_empty(Home()));

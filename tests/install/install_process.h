@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -22,6 +23,31 @@ namespace install_testing {
 // The script that installs from the dialog's default path into target.
 inline std::string InstallInto(const std::string& target) {
   return "key Backspace 30\ntype " + target + "\nkey Esc\nkey i\n";
+}
+
+// The names of the installer's temporaries below folder.
+inline std::vector<fs::path> TemporariesIn(const fs::path& folder) {
+  std::vector<fs::path> found;
+  std::error_code error; // the installer makes and removes them meanwhile
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->path().filename().string().starts_with(".install-")) {
+      found.push_back(it->path());
+    }
+  }
+  return found;
+}
+
+// Whether a temporary below folder holds from least to most bytes.
+inline bool TemporaryOfSize(const fs::path& folder, std::uintmax_t least, std::uintmax_t most) {
+  for (const fs::path& temporary : TemporariesIn(folder)) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(temporary, error);
+    if (!error && size >= least && size <= most) {
+      return true;
+    }
+  }
+  return false;
 }
 
 class Installer {
@@ -70,10 +96,36 @@ public:
   void Signal(int signal) const { ::kill(pid_, signal); }
   // The exit status, or 128 + the signal that ended it.
   int Wait() {
-    int raw = 0;
-    ::waitpid(pid_, &raw, 0);
+    int raw = ended_;
+    if (pid_ > 0) {
+      ::waitpid(pid_, &raw, 0);
+    }
     pid_ = -1;
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  }
+  // Holds the installer still (SIGSTOP) while it writes a temporary below
+  // folder that is not yet size bytes long, however loaded the machine is;
+  // false when it ended first or took too long to start.
+  bool HoldWhileWriting(const fs::path& folder, std::uintmax_t size) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end) {
+      if (TemporaryOfSize(folder, 1, UINTMAX_MAX)) {
+        Signal(SIGSTOP);
+        int raw = 0;
+        ::waitpid(pid_, &raw, WUNTRACED);
+        if (!WIFSTOPPED(raw)) {
+          ended_ = raw;
+          pid_ = -1;
+          return false;
+        }
+        if (TemporaryOfSize(folder, 1, size - 1)) {
+          return true;
+        }
+        Signal(SIGCONT);
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
   }
   fs::path Output() const { return folder_.path() / "output.log"; }
   std::string Report() const { return ReadBytes(Output()); }
@@ -81,35 +133,7 @@ public:
 private:
   TempFolder folder_;
   pid_t pid_ = -1;
+  int ended_ = 0; // the wait status once it ended while held
 };
-
-// The names of the installer's temporaries below folder.
-inline std::vector<fs::path> TemporariesIn(const fs::path& folder) {
-  std::vector<fs::path> found;
-  std::error_code error; // the installer makes and removes them meanwhile
-  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->path().filename().string().starts_with(".install-")) {
-      found.push_back(it->path());
-    }
-  }
-  return found;
-}
-
-// Waits until a temporary below folder holds more than some bytes: the
-// copy is under way. False when none came within the limit.
-inline bool AwaitCopying(const fs::path& folder, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    std::error_code error;
-    for (const fs::path& temporary : TemporariesIn(folder)) {
-      if (fs::file_size(temporary, error) > 0 && !error) {
-        return true;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return false;
-}
 
 } // namespace install_testing

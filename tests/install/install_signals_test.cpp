@@ -11,7 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using install_testing::AwaitCopying;
 using install_testing::Installer;
 using install_testing::InstallInto;
 using install_testing::Listing;
@@ -20,8 +19,7 @@ using install_testing::TempFolder;
 using install_testing::TemporariesIn;
 using install_testing::WriteBytes;
 
-constexpr auto kCopyStarts = std::chrono::seconds(20);
-constexpr off_t kLargeFile = 64 << 20; // long enough to the copy to be caught at it
+constexpr std::uintmax_t kLargeFile = 64 << 20; // long enough for the copy to be caught at it
 
 // An old version installed in X:\ziel; A: the new one with a large file
 // that is copied first.
@@ -76,8 +74,9 @@ class StopSignal : public Interrupted, public testing::WithParamInterface<Signal
 TEST_P(StopSignal, EndsTheCopyLeavingTheOldSetWhole) {
   for (int round = 0; round < 3; ++round) {
     Installer installer(InstallInto("x:\\ziel"), Args(New()));
-    ASSERT_TRUE(AwaitCopying(X(), kCopyStarts)) << installer.Report();
+    ASSERT_TRUE(installer.HoldWhileWriting(X(), kLargeFile)) << installer.Report();
     installer.Signal(GetParam().signal);
+    installer.Signal(SIGCONT);
     EXPECT_EQ(installer.Wait(), 1) << installer.Report();
     EXPECT_NE(
         installer.Report().find("Das Install-Programm wurde abgebrochen; im Verzeichnis "
@@ -101,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(All, StopSignal,
 TEST_F(Interrupted, AfterAKillTheNextRunRemovesTheTemporaries) {
   for (int round = 0; round < 3; ++round) {
     Installer killed(InstallInto("x:\\ziel"), Args(New()));
-    ASSERT_TRUE(AwaitCopying(X(), kCopyStarts)) << killed.Report();
+    ASSERT_TRUE(killed.HoldWhileWriting(X(), kLargeFile)) << killed.Report();
     killed.Signal(SIGKILL);
     EXPECT_EQ(killed.Wait(), 128 + SIGKILL);
     EXPECT_FALSE(TemporariesIn(Target()).empty());
@@ -113,7 +112,7 @@ TEST_F(Interrupted, AfterAKillTheNextRunRemovesTheTemporaries) {
   EXPECT_EQ(next.Wait(), 0) << next.Report();
   EXPECT_EQ(TemporariesIn(Target()), std::vector<fs::path>{others});
   EXPECT_EQ(ReadBytes(Target() / "px10"), "neu");
-  EXPECT_EQ(fs::file_size(Target() / "gross.dat"), static_cast<std::uintmax_t>(kLargeFile));
+  EXPECT_EQ(fs::file_size(Target() / "gross.dat"), kLargeFile);
 }
 
 // A file of A: cut short while it is read (the installer held still for it)
@@ -122,8 +121,7 @@ TEST_F(Interrupted, ASourceCutShortIsAFault) {
   for (int round = 0; round < 3; ++round) {
     MakeLargeFile();
     Installer installer(InstallInto("x:\\ziel"), Args(New()));
-    ASSERT_TRUE(AwaitCopying(X(), kCopyStarts)) << installer.Report();
-    installer.Signal(SIGSTOP);
+    ASSERT_TRUE(installer.HoldWhileWriting(X(), kLargeFile)) << installer.Report();
     fs::resize_file(New() / "gross.dat", 1000);
     installer.Signal(SIGCONT);
     EXPECT_EQ(installer.Wait(), 1) << installer.Report();
@@ -148,7 +146,7 @@ TEST_F(Interrupted, ALostReportIsAFailingStatusButTheCopyIsMade) {
   EXPECT_EQ(toFullDevice.Wait(), 1);
   for (const char* folder : {"pipe", "voll"}) {
     EXPECT_EQ(ReadBytes(X() / folder / "px10"), "neu") << folder;
-    EXPECT_EQ(fs::file_size(X() / folder / "gross.dat"), static_cast<std::uintmax_t>(kLargeFile));
+    EXPECT_EQ(fs::file_size(X() / folder / "gross.dat"), kLargeFile);
   }
 }
 

@@ -1,10 +1,11 @@
 #include "platform/headless/play_script.h"
 
 #include "platform/codepage.h"
+#include "platform/file_names.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -109,10 +110,6 @@ std::string ParseLine(const std::string& line, const std::vector<std::string>& w
   return "unknown command '" + command + "'";
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 } // namespace
 
 PlayScript::PlayScript(std::string text, std::string scriptName)
@@ -153,19 +150,18 @@ std::optional<ScriptStep> PlayScript::Next() {
 }
 
 PlayScript LoadScript(const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::ifstream file(PathOfUtf8(path), std::ios::binary);
   std::string text;
   bool tooLong = false;
-  if (file) {
-    char buffer[65536];
-    std::size_t got = 0;
-    while (!tooLong && (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-      tooLong = text.size() + got > kMaxScriptBytes;
-      text.append(buffer, tooLong ? 0 : got);
-    }
+  char buffer[65536];
+  while (file && !tooLong) {
+    file.read(buffer, sizeof buffer);
+    const auto got = static_cast<std::size_t>(file.gcount());
+    tooLong = text.size() + got > kMaxScriptBytes;
+    text.append(buffer, tooLong ? 0 : got);
   }
   // A read error is also what a folder gives.
-  if (!file || std::ferror(file.get()) != 0) {
+  if (!file.is_open() || file.bad()) {
     throw ScriptError(path + ":0: cannot read the script");
   }
   if (tooLong) {

@@ -1,12 +1,15 @@
 // The PNG files through the stb library's header-only reader and writer.
 #include "platform/headless/png_file.h"
 
+// File names are UTF-8, also on Windows.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
+#define STBIW_WINDOWS_UTF8
 #include <stb_image_write.h>
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
+#define STBI_WINDOWS_UTF8
 #include <cstring>
 #include <memory>
 #include <stb_image.h>

@@ -1,6 +1,7 @@
 #include "platform/headless/snapshot.h"
 
 #include "platform/codepage.h"
+#include "platform/file_names.h"
 #include "platform/headless/png_file.h"
 #include "platform/picture.h"
 #include "platform/screen_text.h"
@@ -33,7 +34,7 @@ std::string SnapshotText(const Machine& machine) {
 
 bool WriteSnapshot(const Machine& machine, const std::string& dir, const std::string& name) {
   const std::string base = dir + "/" + name;
-  std::ofstream txt(base + ".txt", std::ios::binary);
+  std::ofstream txt(PathOfUtf8(base + ".txt"), std::ios::binary);
   txt << SnapshotText(machine);
   txt.close();
   return txt.good() && WritePng(base + ".png", RenderPicture(machine));

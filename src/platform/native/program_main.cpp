@@ -1,7 +1,9 @@
 #include "platform/program_main.h"
 
+#include "platform/file_names.h"
 #include "platform/headless/play_backend.h"
 #include "platform/machine.h"
+#include "platform/native/command_line.h"
 #include "platform/native/parent_console.h"
 #include "platform/printers/printers.h"
 #include "platform/window/backend.h"
@@ -13,11 +15,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #ifndef PX10_VERSION
@@ -83,24 +86,24 @@ std::optional<int> ParseStep(std::string_view text) {
 }
 
 // Returns the options, or nullopt after reporting a usage error.
-std::optional<Options> ParseOptions(int argc, char** argv, const ProgramInfo& program) {
+std::optional<Options> ParseOptions(const std::vector<std::string>& args,
+                                    const ProgramInfo& program) {
   Options options;
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const auto arg = args[i];
+    const std::string_view arg = args[i];
     const bool hasValue = i + 1 < args.size();
     if (arg == "--help") {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
     } else if (arg == "--play" && hasValue) {
-      options.script = std::string(args[++i]);
+      options.script = args[++i];
     } else if (arg == "--scale" && hasValue && ParseStep(args[i + 1])) {
       options.windowStep = *ParseStep(args[++i]);
     } else if (arg == "--out" && hasValue) {
-      options.outDir = std::string(args[++i]);
+      options.outDir = args[++i];
     } else if (arg == "--printer" && hasValue && program.prints) {
-      options.printerPath = std::string(args[++i]);
+      options.printerPath = args[++i];
     } else if (arg == "--printer-timeout" && hasValue && program.prints &&
                ParseSeconds(args[i + 1])) {
       options.printerLimit = *ParseSeconds(args[++i]);
@@ -134,31 +137,34 @@ std::string PrepareOutDir(const std::string& dir) {
   if (dir.empty()) {
     return "--out needs a folder name";
   }
+  const fs::path folder = PathOfUtf8(dir);
   std::error_code error;
-  if (fs::exists(dir, error) && !fs::is_directory(dir, error)) {
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
     return "--out '" + dir + "' is not a folder";
   }
-  fs::create_directories(dir, error);
+  fs::create_directories(folder, error);
   if (error) {
     return "cannot create the folder '" + dir + "': " + error.message();
   }
   // Trying is the only sure test: permissions say nothing for root or on a
-  // read-only file system.
-  std::string probe = (fs::path(dir) / ".px10-probe-XXXXXX").string();
-  const int fd = ::mkstemp(probe.data());
-  if (fd < 0) {
-    return "cannot write into the folder '" + dir + "'";
-  }
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return "";
+  // read-only file system. The probe's name is one no file has.
+  fs::path probe;
+  std::mt19937_64 random{std::random_device{}()};
+  do {
+    probe = folder / (".px10-probe-" + std::to_string(random()));
+  } while (fs::exists(probe, error));
+  std::ofstream written(probe, std::ios::binary);
+  written << 'p';
+  written.close();
+  fs::remove(probe, error);
+  return written.fail() ? "cannot write into the folder '" + dir + "'" : "";
 }
 
 } // namespace
 
 int RunProgram(int argc, char** argv, const ProgramInfo& program) {
   const ParentConsole console;
-  const auto options = ParseOptions(argc, argv, program);
+  const auto options = ParseOptions(CommandLineArguments(argc, argv), program);
   if (!options) {
     return 2;
   }

@@ -1,4 +1,5 @@
 // The printer as a file or port (LPT1) the raw bytes are appended to.
+#include "platform/file_names.h"
 #include "platform/printers/printers.h"
 
 #include <windows.h>
@@ -33,8 +34,8 @@ public:
     Close();
     // Overlapped, so that a port that stops taking bytes cannot hang the program.
     file_ =
-        CreateFileA(path_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
+        CreateFileW(PathOfUtf8(path_).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OVERLAPPED, nullptr);
     if (file_ == INVALID_HANDLE_VALUE || written_ == nullptr) {
       return PrinterFault::NotAnswering;
     }
