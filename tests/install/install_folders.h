@@ -43,6 +43,12 @@ private:
   fs::path path_;
 };
 
+// The script that types target over the dialog's default path, leaves the
+// dialog and installs.
+inline std::string InstallInto(const std::string& target) {
+  return "key Backspace 30\ntype " + target + "\nkey Esc\nkey i\n";
+}
+
 inline std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;

@@ -20,11 +20,6 @@ extern char** environ;
 
 namespace install_testing {
 
-// The script that installs from the dialog's default path into target.
-inline std::string InstallInto(const std::string& target) {
-  return "key Backspace 30\ntype " + target + "\nkey Esc\nkey i\n";
-}
-
 // The names of the installer's temporaries below folder.
 inline std::vector<fs::path> TemporariesIn(const fs::path& folder) {
   std::vector<fs::path> found;

@@ -1,7 +1,7 @@
 // The installer in a shared folder that others have prepared: links, FIFOs
 // and folders in the way, ".." in the path, entries of A: that are no files.
 // Nothing may be written outside the target, followed or waited on.
-#include "install/install_folders.h"
+#include "install/hostile_folders.h"
 #include "support/case_name.h"
 #include "support/play_run.h"
 
@@ -14,54 +14,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using install_testing::Hostile;
 using install_testing::ReadBytes;
-using install_testing::TempFolder;
 using install_testing::WriteBytes;
-using testing_support::Play;
-using testing_support::PlayCommand;
-using testing_support::ShellQuoted;
-
-std::string InstallScript(const std::string& targetDir) {
-  return "key Backspace 30\ntype " + targetDir + "\nkey Esc\nkey i\n";
-}
-
-// A: with a file and the program, the target drive X:, and a victim beside
-// them that nothing may touch.
-class Hostile : public testing::Test {
-protected:
-  Hostile() {
-    fs::create_directories(A());
-    fs::create_directories(Base() / "cwd");
-    fs::create_directories(Base() / "home");
-    WriteBytes(A() / "a.txt", "neu");
-    WriteBytes(A() / "px10", "#!/bin/sh\n");
-    fs::create_directories(Target());
-    WriteBytes(Victim(), "ORIGINAL");
-    fs::permissions(Victim(), fs::perms::owner_read | fs::perms::owner_write);
-  }
-  // Two levels below the test's own folder, so that a ".." too many stays in it.
-  fs::path Base() const { return place.path() / "in"; }
-  fs::path A() const { return Base() / "src"; }
-  fs::path X() const { return Base() / "tgt"; }
-  fs::path Target() const { return X() / "ziel"; }
-  fs::path Victim() const { return Base() / "victim"; }
-
-  testing_support::PlayResult Run(const std::string& targetDir = "x:\\ziel") {
-    // A hang must end the test, not the suite.
-    return Play(PlayCommand{testing_support::ProgramPath("install"),
-                            "--drive A=" + ShellQuoted(A().string()) +
-                                " --drive X=" + ShellQuoted(X().string()) +
-                                " --drive C=" + ShellQuoted((Base() / "home").string()),
-                            "timeout -k 2 20", (Base() / "cwd").string()},
-                InstallScript(targetDir));
-  }
-  void ExpectVictimUntouched() {
-    EXPECT_FALSE(fs::is_symlink(Victim()));
-    EXPECT_EQ(ReadBytes(Victim()), "ORIGINAL");
-    EXPECT_EQ(fs::status(Victim()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  }
-  TempFolder place{"hostile"};
-};
 
 struct PlantCase {
   const char* what;
@@ -197,69 +152,6 @@ TEST_F(Hostile, AFolderInTheWayIsNamedAndTheUsersFoldersStay) {
   }
   EXPECT_EQ(entries, 2u);
 }
-
-struct ReplacedCase {
-  const char* what;
-  std::function<void(const fs::path& file, const fs::path& victim)> prepare;
-  std::function<void(const fs::path& file)> change; // after an install before
-  std::string line;                                 // after "A:\a.txt"; empty: none
-};
-
-void PrintTo(const ReplacedCase& c, std::ostream* os) {
-  *os << c.what;
-}
-
-class Replaced : public Hostile, public testing::WithParamInterface<ReplacedCase> {};
-
-// A school installs over its old copy, read-only files too; a file the
-// installer did not put there (or that was changed since) is replaced all
-// the same, and the report says so.
-TEST_P(Replaced, FilesAreNamedUnlessAnInstallerPutThemThere) {
-  const fs::path file = Target() / "a.txt";
-  if (GetParam().prepare) {
-    GetParam().prepare(file, Victim());
-  } else {
-    ASSERT_EQ(Run().status, 0);
-    GetParam().change(file);
-  }
-  const auto run = Run();
-  ASSERT_EQ(run.status, 0) << run.errors << run.output;
-  EXPECT_EQ(ReadBytes(file), "neu");
-  const std::string next = GetParam().line.empty() ? "A:\\px10\n" : GetParam().line + "\n";
-  EXPECT_NE(run.output.find("A:\\a.txt\n" + next), std::string::npos) << run.output;
-  ExpectVictimUntouched();
-}
-
-void WriteOld(const fs::path& file, const fs::path&) {
-  WriteBytes(file, "alt");
-}
-
-const std::string kForeign =
-    "  Die Datei x:\\ziel\\a.txt war nicht von Parabolix und wurde ersetzt.";
-
-INSTANTIATE_TEST_SUITE_P(
-    All, Replaced,
-    testing::Values(
-        ReplacedCase{"an installed file", nullptr, [](const fs::path&) {}, ""},
-        ReplacedCase{"an installed file made read-only", nullptr,
-                     [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); },
-                     "  Die schreibgeschützte Datei x:\\ziel\\a.txt wurde ersetzt."},
-        ReplacedCase{"an installed file changed since", nullptr,
-                     [](const fs::path& file) { WriteBytes(file, "geändert"); }, kForeign},
-        ReplacedCase{"a file of another", WriteOld, nullptr, kForeign},
-        ReplacedCase{"a read-only file of another",
-                     [](const fs::path& file, const fs::path& victim) {
-                       WriteOld(file, victim);
-                       fs::permissions(file, fs::perms::owner_read);
-                     },
-                     nullptr,
-                     "  Die schreibgeschützte Datei x:\\ziel\\a.txt war nicht von Parabolix und "
-                     "wurde ersetzt."},
-        ReplacedCase{
-            "a link of another",
-            [](const fs::path& file, const fs::path& victim) { fs::create_symlink(victim, file); },
-            nullptr, kForeign}),
-    testing_support::ByWhat());
 
 // The longest names a folder takes are installed: the temporary adds nothing to them.
 TEST_F(Hostile, TheLongestNamesAreInstalled) {
