@@ -24,7 +24,8 @@ scripts/build-deb.sh build-deb >/dev/null
 tests/package/run.sh build-deb/px10_1.0_amd64.deb build build-deb/apt-cache
 
 scripts/build-web.sh
-tests/web/run.sh build/src/shell/px10 build-web build/tests/e2e/picture_compare
+tests/web/run.sh build/src/shell/px10 build-web build/tests/e2e/picture_compare \
+  build/tests/e2e/picture_file
 
 scripts/build-windows.sh
 ctest --test-dir build-windows -j "$jobs" --output-on-failure

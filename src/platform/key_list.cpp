@@ -21,4 +21,16 @@ KeyListRow FullScreenKey() {
   return {"Alt+Enter", std::string("zwischen Fenster und Vollbild umschalten"_cp)};
 }
 
+namespace {
+constexpr std::string_view kPictureHelp = "das Bild des Bildschirms als PNG-Datei speichern";
+}
+
+KeyListRow WindowPictureKey() {
+  return {"Strg+F5", std::string(kPictureHelp)};
+}
+
+KeyListRow PagePictureKey() {
+  return {"F2", std::string(kPictureHelp)};
+}
+
 } // namespace platform

@@ -28,4 +28,8 @@ KeyList KeyListOf(std::span<const CommandKey> screenKeys, std::span<const KeyLis
 // Alt+Enter, kept by the window and by the page alike.
 KeyListRow FullScreenKey();
 
+// The picture key: Ctrl+F5 in the window, F2 in the page (which no browser takes).
+KeyListRow WindowPictureKey();
+KeyListRow PagePictureKey();
+
 } // namespace platform

@@ -82,6 +82,11 @@ public:
   void SetCommandKeys(std::vector<CommandKey> keys);
   std::span<const CommandKey> CommandKeys() const { return commandKeys_; }
 
+  // The task a graph screen on show belongs to (UTF-8; empty elsewhere), for
+  // a backend to name a picture of the screen.
+  void SetTaskTitle(std::string title) { taskTitle_ = std::move(title); }
+  const std::string& TaskTitle() const { return taskTitle_; }
+
   // For a backend that reads the screen aloud, what its text does not say,
   // in code-page sentences: what the picture shows (the screen on show tells
   // how to put it, worked out only when a backend asks; none outside a graph
@@ -109,6 +114,7 @@ private:
   int beeps_ = 0;
   int generation_ = 0;
   std::vector<CommandKey> commandKeys_;
+  std::string taskTitle_;
   Description describe_;
   std::vector<std::string> announcements_;
   std::unique_ptr<PrinterPort> printer_;

@@ -12,6 +12,18 @@
 
 namespace {
 
+// The machine names the task while its graph screen is on show.
+class TitleShown {
+public:
+  TitleShown(platform::Machine& pc, const std::string& title) : pc_(pc) { pc_.SetTaskTitle(title); }
+  ~TitleShown() { pc_.SetTaskTitle(""); }
+  TitleShown(const TitleShown&) = delete;
+  TitleShown& operator=(const TitleShown&) = delete;
+
+private:
+  platform::Machine& pc_;
+};
+
 // Any key that is no command starts the task again: Enter stands for them.
 platform::CommandKey RestartKey() {
   return {platform::key::kEnter, "neu", std::string("andere Taste: die Aufgabe neu"_cp), false,
@@ -52,6 +64,7 @@ Transfer RunGraphScreen(Session& s, const GraphScreen& screen) {
   }
   keys.push_back(RestartKey());
   const kit::ShownKeys shown(s.machine, std::move(keys));
+  const TitleShown title(s.machine, s.taskTitle);
   // No description is left behind for the screen that follows.
   s.machine.DescribePicture(screen.describe);
   const std::unique_ptr<platform::Machine, void (*)(platform::Machine*)> described(

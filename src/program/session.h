@@ -7,6 +7,8 @@
 #include "program/program_state.h"
 #include "screen/window.h"
 
+#include <string>
+
 namespace platform {
 class Machine;
 }
@@ -20,6 +22,7 @@ struct Session {
   kit::Kit kit; // the window kit on this machine
   GraphState graph;
   ProgramState program;
+  std::string taskTitle; // of the task running, as its menu names it (UTF-8)
 };
 
 // Whenever a menu is shown: every task form's texts, resultTag and some

@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "shell/error_handler.h"
 #include "shell/main_menu.h"
+#include "shell/task_titles.h"
 
 #include <exception>
 #include <iostream>
@@ -15,8 +16,10 @@ constexpr int kInternalError = 51;
 
 Transfer Run(Session& session, const Transfer& next) {
   if (next.kind == Transfer::Kind::Entry) {
+    session.taskTitle = TaskTitleOf(next.entry);
     return next.entry(session);
   }
+  session.taskTitle.clear();
   return MainMenu(session);
 }
 

@@ -110,6 +110,33 @@ compare_with_snapshot() {
   return 1
 }
 
+# title_becomes PATTERN: the window's title matches PATTERN within a few seconds.
+title_becomes() {
+  local name=""
+  for _ in $(seq 80); do
+    name="$(xdotool getwindowname "$window")"
+    [[ "$name" =~ $1 ]] && return
+    sleep 0.1
+  done
+  echo "the window's title is \"$name\", not \"$1\"" >&2
+  exit 1
+}
+
+# check_saved_picture NAME FILE: the picture key's FILE is the snapshot NAME
+# scaled by 4 pixel for pixel, and the bytes picture_file (set) gives for the
+# script so far.
+check_saved_picture() {
+  local name="$1" saved="$2"
+  convert "$work/$name.png" -sample 400% rgb:"$work/$name-scaled.rgb"
+  convert "$saved" rgb:"$work/$name-saved.rgb"
+  cmp -s "$work/$name-scaled.rgb" "$work/$name-saved.rgb" ||
+    { echo "the saved picture is not the snapshot $name at four times its size" >&2; exit 1; }
+  printf '%b' "$script" >"$work/$name-picture.play"
+  "$picture_file" "$work/$name-picture.play" "$work/$name-expected.png"
+  cmp "$work/$name-expected.png" "$saved"
+  echo "$name: saved as $(basename "$saved"), $(identify -format '%wx%h' "$saved")"
+}
+
 # F1's box over the picture, then a key or click that takes it away again:
 # the window must show something else while the box is open and the same
 # pixels as before once it is gone, the program's screen unchanged, as the

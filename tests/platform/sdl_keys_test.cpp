@@ -82,4 +82,13 @@ TEST(FullScreenKey, IsAltWithEitherEnter) {
   EXPECT_FALSE(platform::TogglesFullScreen(SDLK_f, KMOD_LALT));
 }
 
+TEST(PictureKey, IsCtrlWithF5Alone) {
+  EXPECT_TRUE(platform::SavesPicture(SDLK_F5, KMOD_LCTRL));
+  EXPECT_TRUE(platform::SavesPicture(SDLK_F5, KMOD_RCTRL | KMOD_NUM));
+  EXPECT_FALSE(platform::SavesPicture(SDLK_F5, KMOD_NONE)) << "F5 is the program's";
+  EXPECT_FALSE(platform::SavesPicture(SDLK_F5, KMOD_LCTRL | KMOD_LSHIFT));
+  EXPECT_FALSE(platform::SavesPicture(SDLK_F5, KMOD_LCTRL | KMOD_LALT));
+  EXPECT_FALSE(platform::SavesPicture(SDLK_F6, KMOD_LCTRL));
+}
+
 } // namespace

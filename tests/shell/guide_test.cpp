@@ -44,6 +44,20 @@ TEST(Guide, ListsEveryGraphCommand) {
   EXPECT_FALSE(ListsKey(guide, 'q')) << "no key the program lacks";
 }
 
+// The picture key goes beyond the program's own keys: the guide names it for
+// the window and for the page.
+TEST(Guide, NamesThePictureKeys) {
+  std::string guide; // its lines run on
+  for (const char c : Guide()) {
+    const char blank = c == '\n' ? ' ' : c;
+    if (blank != ' ' || guide.empty() || guide.back() != ' ') {
+      guide.push_back(blank);
+    }
+  }
+  EXPECT_NE(guide.find("Strg+F5 speichert den Bildschirm"), std::string::npos);
+  EXPECT_NE(guide.find("F2 (oder die Taste \"Bild speichern\")"), std::string::npos);
+}
+
 // The guide has the graph screens and the theory pages take keys only: a
 // click there, also on the line that asks for a key, is passed over, and the
 // next key acts as ever.

@@ -18,11 +18,13 @@ public:
   std::deque<platform::InputEvent> inputs;
   // The screen's command keys at each wait, the last one's at the end of the inputs.
   std::vector<std::vector<platform::CommandKey>> keysAtWaits;
+  std::vector<std::string> taskTitlesAtWaits; // the machine's, likewise
   // Looks at the machine as it waits when the inputs are used up.
   std::function<void(const platform::Machine&)> whenUsedUp;
   void AwaitInput(platform::Machine& machine) override {
     const auto keys = machine.CommandKeys();
     keysAtWaits.emplace_back(keys.begin(), keys.end());
+    taskTitlesAtWaits.push_back(machine.TaskTitle());
     if (inputs.empty()) {
       if (whenUsedUp) {
         whenUsedUp(machine);
@@ -83,6 +85,8 @@ public:
   const std::vector<platform::CommandKey>& KeysAtLastWait() const {
     return backend_.keysAtWaits.back();
   }
+  // The task the machine named there (UTF-8).
+  const std::string& TaskTitleAtLastWait() const { return backend_.taskTitlesAtWaits.back(); }
 
   // The characters of a text-mode row from col, count cells long.
   std::string TextAt(int row, int col, int count) const {

@@ -18,6 +18,7 @@ const px10 = process.env.PX10;
 const webFolder = process.env.PX10_WEB;
 
 const kFullScreen = ['Alt+Enter', 'zwischen Fenster und Vollbild umschalten'];
+const kPictureKey = ['F2', 'das Bild des Bildschirms als PNG-Datei speichern'];
 const kDialogRows = [
   ['Tab', 'zum nächsten Feld (auch Enter und Pfeil ab)'],
   ['Shift+Tab', 'zum vorigen Feld (auch Pfeil auf)'],
@@ -76,7 +77,7 @@ function assertHasRows(rows, expected, where) {
     assert.ok(rows.some((listed) => listed[0] === row[0] && listed[1] === row[1]),
               `${where}: ${row.join(' ')} in ${JSON.stringify(rows)}`);
   }
-  assert.deepEqual(rows.at(-1), kFullScreen, `${where}: the page's own key last`);
+  assert.deepEqual(rows.slice(-2), [kFullScreen, kPictureKey], `${where}: the page's own keys last`);
 }
 
 // Opens the list by open(), reads it, closes it by close(), and checks the

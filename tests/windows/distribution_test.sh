@@ -7,7 +7,7 @@ set -euo pipefail
 dist="$1"
 zip="$2"
 objdump="$3"
-system_dlls=" GDI32.dll KERNEL32.dll msvcrt.dll SHELL32.dll USER32.dll WINMM.dll WINSPOOL.DRV "
+system_dlls=" GDI32.dll KERNEL32.dll msvcrt.dll ole32.dll SHELL32.dll USER32.dll WINMM.dll WINSPOOL.DRV "
 for program in PX10.EXE INSTALL.EXE; do
   while read -r dll; do
     if [[ "$system_dlls" != *" $dll "* ]]; then

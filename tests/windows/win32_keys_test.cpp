@@ -78,6 +78,14 @@ TEST(FullScreenKey, IsAltWithEnter) {
   EXPECT_FALSE(platform::TogglesFullScreen('F', true));
 }
 
+TEST(PictureKey, IsCtrlWithF5Alone) {
+  EXPECT_TRUE(platform::SavesPicture(VK_F5, {false, true, false}));
+  EXPECT_FALSE(platform::SavesPicture(VK_F5, kNone)) << "F5 is the program's";
+  EXPECT_FALSE(platform::SavesPicture(VK_F5, {true, true, false}));
+  EXPECT_FALSE(platform::SavesPicture(VK_F5, kCtrlLeftAlt));
+  EXPECT_FALSE(platform::SavesPicture(VK_F6, {false, true, false}));
+}
+
 TEST(TypedCharacters, AreThePrintableOnes) {
   for (const wchar_t typed : {L' ', L'a', L'-', L',', L'\u00E4', L'\u00DF', L'@', L'\u20AC'}) {
     EXPECT_TRUE(platform::IsTypedCharacter(typed)) << int(typed);

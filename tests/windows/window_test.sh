@@ -7,15 +7,18 @@
 # choice by the mouse, Alt+Enter to full screen and back, then closed with
 # Alt+F4; then INSTALL.EXE, its path typed with umlauts, ß and the AltGr
 # backslash. After each step a screenshot is compared with the headless
-# snapshot of the same input. Both windows show the programs' icon.
+# snapshot of the same input. Both windows show the programs' icon; the
+# first opens centred, a second beside it; Ctrl+F5 saves the picture into
+# the user's Pictures folder (a folder of the test's own).
 set -euo pipefail
 exe="$1"
 install_exe="$2"
 compare_exe="$3"
-prefix="$4"
-wineserver="$5"
-icons="$6" # the icon's sizes drawn as icon-SIZE.png
-shift 6
+picture_file_exe="$4"
+prefix="$5"
+wineserver="$6"
+icons="$7" # the icon's sizes drawn as icon-SIZE.png
+shift 7
 runner=("$@") # the emulator: Wine with its prefix
 source "$(dirname "$0")/../e2e/window_session.sh"
 
@@ -23,8 +26,15 @@ source "$(dirname "$0")/../e2e/window_session.sh"
 # the program that started it: the test waits for a server started without
 # one to end, and ends its own before other tests start one.
 WINEPREFIX="$prefix" "$wineserver" -w
+# The prefix's Pictures folder leads into the user's home: for the test's
+# length, to a folder of its own.
+pictures_link="$prefix/drive_c/users/$(id -un)/Pictures"
+pictures_home="$(readlink "$pictures_link")"
+pictures="$work/pictures"
+mkdir "$pictures"
+ln -sfn "$pictures" "$pictures_link"
 trap 'kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true; WINEPREFIX="$prefix" "$wineserver" -w;
-  rm -rf "$work"' EXIT
+  ln -sfn "$pictures_home" "$pictures_link"; rm -rf "$work"' EXIT
 
 # The programs as the session script runs them, through the emulator.
 through_wine() {
@@ -36,6 +46,8 @@ compare="$work/compare"
 through_wine "$px10" "$exe"
 through_wine "$compare" "$compare_exe"
 through_wine "$work/install" "$install_exe"
+picture_file="$work/picture_file"
+through_wine "$picture_file" "$picture_file_exe"
 
 start_display 1024x768x24
 setxkbmap -display "$DISPLAY" de
@@ -61,6 +73,34 @@ check_icon() {
 start_program
 check_title "PX10 – Parabolix 1.0 (F1: Tasten)"
 check_icon
+compare_with_snapshot title
+
+# Centred on the screen (the picture below the title bar by half its height);
+# a second window (the installer's) one step beside it.
+if [ $((2 * X + WIDTH - 1024)) -gt 4 ] || [ $((2 * X + WIDTH - 1024)) -lt -4 ] ||
+  [ $((2 * Y + HEIGHT - 768)) -gt 80 ] || [ $((2 * Y + HEIGHT - 768)) -lt 0 ]; then
+  echo "the window at $X,$Y (${WIDTH}x$HEIGHT) is not centred on the screen" >&2
+  exit 1
+fi
+"$work/install" &
+second=$!
+second_window="$(timeout 60 xdotool search --sync --onlyvisible --name '^PX10 Installation' |
+  head -1)"
+eval "$(xdotool getwindowgeometry --shell "$second_window" | sed 's/^/SECOND_/')"
+if [ $((SECOND_X - X)) -lt 10 ] || [ $((SECOND_Y - Y)) -lt 10 ]; then
+  echo "the second window at $SECOND_X,$SECOND_Y covers the first at $X,$Y" >&2
+  exit 1
+fi
+xdotool key --window "$second_window" alt+F4 2>/dev/null || true
+wait "$second"
+xdotool keyup alt F4
+echo "centred at $X,$Y; a second window at $SECOND_X,$SECOND_Y"
+
+# Ctrl+F5: the picture, its path in the title; the program's screen as it was.
+xdotool windowactivate --sync "$window"
+xdotool key --window "$window" ctrl+F5
+title_becomes '^Bild gespeichert: C:\\users\\[^\\]+\\Pictures\\px10-[0-9-]+\.png$'
+check_saved_picture title "$pictures/$(xdotool getwindowname "$window" | sed 's/.*\\//')"
 compare_with_snapshot title
 
 # Fkt.auswerten, Scheitelpunktform: d = 0,5 and e = -2 on German keys; F1's

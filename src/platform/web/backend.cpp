@@ -3,6 +3,7 @@
 #include "platform/codepage.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
+#include "platform/picture_file.h"
 #include "platform/speaker.h"
 #include "platform/web/input.h"
 #include "platform/web/page_keys.h"
@@ -32,6 +33,9 @@ void px10_page_read(const char* rows, const char* spokenRows, const char* label,
 void px10_page_keys(const char* keys);
 // Implemented by F1's script (key_list.js): its list as page_keys.h writes it.
 void px10_page_key_list(const char* list);
+// Implemented by the picture's script (picture.js): offers the PNG file's
+// bytes for download.
+void px10_page_picture(const char* png, int length);
 // Implemented by the trace's script (trace.js): a sound as page_sound.h
 // writes it, scheduled at once in place of the last; the caption below the
 // picture (empty: none), UTF-8.
@@ -101,6 +105,10 @@ void BrowserBackend::AwaitInput(Machine& machine) {
     px10_page_wait(cursor ? cursor->row : 0, cursor ? cursor->col : 0);
     PageInput input;
     while (px10_page_take(&input)) {
+      if (input.kind == PageInput::Picture) {
+        const std::string png = PictureFileOf(machine);
+        px10_page_picture(png.data(), static_cast<int>(png.size()));
+      }
       for (const InputEvent& event : InputsOf(input)) {
         machine.QueueInput(event);
       }
@@ -112,7 +120,7 @@ void BrowserBackend::AwaitInput(Machine& machine) {
 void BrowserBackend::CommandKeysChanged(Machine& machine) {
   px10_page_keys(PageKeysText(machine.CommandKeys()).c_str());
   // What the page takes before the program, F1 aside.
-  const KeyListRow pageKeys[] = {FullScreenKey()};
+  const KeyListRow pageKeys[] = {FullScreenKey(), PagePictureKey()};
   px10_page_key_list(PageKeyListText(KeyListOf(machine.CommandKeys(), pageKeys)).c_str());
 }
 

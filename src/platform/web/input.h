@@ -14,7 +14,16 @@ namespace platform {
 // One input as the page's script hands it over (laid out for it to fill in).
 struct PageInput {
   // Command: an on-screen key of the screen's command keys, keyCode its key.
-  enum Kind : std::int32_t { Key = 0, Text = 1, Press = 2, Release = 3, Move = 4, Command = 5 };
+  // Picture: the picture key, which the program never gets.
+  enum Kind : std::int32_t {
+    Key = 0,
+    Text = 1,
+    Press = 2,
+    Release = 3,
+    Move = 4,
+    Command = 5,
+    Picture = 6
+  };
   enum Flag : std::int32_t { Shift = 1, Alt = 2, Shortcut = 4 };
   std::int32_t kind = Key;
   std::int32_t row = 0; // text cell of a mouse or touch input, from 1
@@ -32,7 +41,7 @@ std::optional<KeyCode> KeyOfPageKey(std::string_view key, std::string_view code,
 // the code page are dropped.
 std::vector<KeyCode> KeysOfText(std::string_view utf8);
 
-// What the machine gets for one page input, in order.
+// What the machine gets for one page input, in order (nothing for the picture key).
 std::vector<InputEvent> InputsOf(const PageInput& input);
 
 } // namespace platform

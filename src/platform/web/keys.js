@@ -26,8 +26,12 @@ mergeInto(LibraryManager.library, {
         button.type = 'button';
         button.tabIndex = -1;
         button.dataset.code = key.code;
+        if (key.picture) {
+          button.dataset.picture = '1';
+          button.textContent = key.brief;
+        }
         button.dataset.label = key.label;
-        button.textContent = key.label;
+        button.textContent = button.textContent || key.label;
         button.setAttribute('aria-label', key.label + ': ' + PX10Keys.said(key));
         return button;
       });
@@ -67,12 +71,14 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // The screen's keys and, last, the page's picture key.
     show: function (keys) {
       PX10Keys.keys = keys;
+      var shown = keys.concat([PX10Picture.key]);
       var row = document.getElementById('keys');
-      row.replaceChildren.apply(row, PX10Keys.buttons(keys));
+      row.replaceChildren.apply(row, PX10Keys.buttons(shown));
       var list = document.querySelector('#legend dl');
-      list.replaceChildren.apply(list, PX10Keys.legend(keys));
+      list.replaceChildren.apply(list, PX10Keys.legend(shown));
       document.getElementById('legend').hidden = keys.length === 0;
     },
 
@@ -95,6 +101,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  $PX10Keys__deps: ['$PX10Picture'],
   px10_page_keys__deps: ['$PX10Keys', '$PX10Page'],
   px10_page_keys: function (text) {
     PX10Keys.show(PX10Keys.parse(UTF8ToString(text)));

@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     clickAfterPressMs: 1000, // a longer touch is another's click
     audio: null,
     downloadUrl: null,
-    kinds: { key: 0, text: 1, press: 2, release: 3, move: 4, command: 5 },
+    kinds: { key: 0, text: 1, press: 2, release: 3, move: 4, command: 5, picture: 6 },
     flags: { shift: 1, alt: 2, shortcut: 4 },
 
     element: function (id) {
@@ -122,6 +122,12 @@ mergeInto(LibraryManager.library, {
       if (event.altKey && key === 'Enter') {
         event.preventDefault();
         PX10Page.toggleFullScreen();
+        return;
+      }
+      if (PX10Picture.isKey(event)) {
+        event.preventDefault();
+        PX10Page.push({ kind: PX10Page.kinds.picture });
+        PX10Page.resume();
         return;
       }
       var altGraph = event.getModifierState && event.getModifierState('AltGraph');
@@ -269,7 +275,11 @@ mergeInto(LibraryManager.library, {
 
     command: function (button) {
       PX10Page.startAudio();
-      PX10Page.push({ kind: PX10Page.kinds.command, keyCode: Number(button.dataset.code) });
+      if (button.dataset.picture) {
+        PX10Page.push({ kind: PX10Page.kinds.picture });
+      } else {
+        PX10Page.push({ kind: PX10Page.kinds.command, keyCode: Number(button.dataset.code) });
+      }
       PX10Page.resume();
     },
 
@@ -292,7 +302,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  px10_page_open__deps: ['$PX10Page', '$PX10View', '$PX10Keys', '$PX10KeyList'],
+  px10_page_open__deps: ['$PX10Page', '$PX10View', '$PX10Keys', '$PX10KeyList',
+                         '$PX10Picture'],
   px10_page_open: function () {
     var canvas = PX10Page.element('screen');
     var keys = PX10Page.element('keys');

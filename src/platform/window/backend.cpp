@@ -6,6 +6,7 @@
 #include "platform/picture.h"
 #include "platform/speaker.h"
 #include "platform/window/device.h"
+#include "platform/window/picture_saving.h"
 #include "platform/window/sound_samples.h"
 #include "platform/window/square_wave.h"
 
@@ -20,22 +21,36 @@ namespace {
 // While a beep sounds, or a sound is over but its last samples still play,
 // keys typed meanwhile are taken this often.
 constexpr int kSoundPollMs = 5;
+// How long the title says where the picture went.
+constexpr auto kNoticeTime = std::chrono::seconds(5);
 
 // The keys the window takes before the program.
 std::vector<KeyListRow> WindowKeys() {
-  return {FullScreenKey()};
+  return {FullScreenKey(), WindowPictureKey()};
 }
 
 } // namespace
 
 WindowBackend::WindowBackend(int step, const std::string& title)
-    : title_{title + std::string(kKeyListHint), {}, {}},
+    : title_{title + std::string(kKeyListHint), {}, {}, {}},
       device_(OpenWindowDevice(step, WindowTitle(title_))) {}
 
 WindowBackend::~WindowBackend() = default;
 
 void WindowBackend::Take(int timeoutMs, Machine& machine) {
-  for (const auto& input : device_->Wait(timeoutMs)) {
+  // A wait ends where the title's notice does, and the window's title comes back.
+  if (noticeEnds_) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*noticeEnds_ - Clock::now());
+    const int leftMs = static_cast<int>(std::max<long long>(0, left.count()));
+    timeoutMs = timeoutMs < 0 ? leftMs : std::min(timeoutMs, leftMs);
+  }
+  const std::vector<WindowInput> inputs = device_->Wait(timeoutMs);
+  if (noticeEnds_ && Clock::now() >= *noticeEnds_) {
+    title_.notice.clear();
+    ShowTitle();
+    noticeEnds_.reset();
+  }
+  for (const auto& input : inputs) {
     const bool keyListWasOpen = keyList_.Open();
     if (keyList_.Keeps(input)) {
       if (keyList_.Open() != keyListWasOpen) {
@@ -46,6 +61,9 @@ void WindowBackend::Take(int timeoutMs, Machine& machine) {
     switch (input.kind) {
     case WindowInput::Kind::Close:
       throw ProgramExit{0};
+    case WindowInput::Kind::SavePicture:
+      SavePicture(machine);
+      break;
     case WindowInput::Kind::Event:
       machine.QueueInput(input.event);
       break;
@@ -58,6 +76,12 @@ void WindowBackend::Take(int timeoutMs, Machine& machine) {
       break;
     }
   }
+}
+
+void WindowBackend::SavePicture(const Machine& machine) {
+  title_.notice = SavePictureOf(machine);
+  ShowTitle();
+  noticeEnds_ = Clock::now() + kNoticeTime;
 }
 
 void WindowBackend::Show(const Machine& machine) {

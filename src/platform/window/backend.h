@@ -1,6 +1,7 @@
 // The window: the picture scaled to 4:3, keyboard, mouse, speaker and title,
 // through the window module found beside the program and loaded when a
-// window opens.
+// window opens. The picture key (Ctrl+F5) saves the screen on show into the
+// pictures folder; the window's title says for a few seconds where it went.
 #pragma once
 
 #include "platform/backend.h"
@@ -45,6 +46,7 @@ private:
   };
 
   void Take(int timeoutMs, Machine& machine);
+  void SavePicture(const Machine& machine);
   // How long the next wait may sleep: until the sound's next cue or its
   // end, without a sound as long as it takes.
   int WaitMs() const;
@@ -58,6 +60,7 @@ private:
   TitleParts title_;
   std::unique_ptr<WindowDevice> device_;
   KeyListSwitch keyList_;
+  std::optional<Clock::time_point> noticeEnds_; // of what the title says instead
   std::optional<Playing> playing_;
 };
 

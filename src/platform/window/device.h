@@ -15,7 +15,8 @@
 namespace platform {
 
 struct WindowInput {
-  enum class Kind { Event, Text, Close };
+  // SavePicture: the picture key (Ctrl+F5), which the program never gets.
+  enum class Kind { Event, Text, Close, SavePicture };
   Kind kind = Kind::Event;
   InputEvent event;
   std::string text; // UTF-8, for Text
@@ -27,8 +28,7 @@ public:
   virtual void Show(const Picture& picture) = 0;
   // Sleeps until input comes, at most timeoutMs when not negative.
   virtual std::vector<WindowInput> Wait(int timeoutMs) = 0;
-  // UTF-8.
-  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetTitle(const std::string& utf8) = 0;
   // Plays 16-bit samples, left and right interleaved, at kToneSampleRate
   // while the program goes on, in place of what sounds; none: silence at once.
   virtual void StartSound(const std::vector<std::int16_t>& samples) = 0;

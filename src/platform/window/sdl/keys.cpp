@@ -78,4 +78,8 @@ bool TogglesFullScreen(SDL_Keycode sym, std::uint16_t mod) {
   return (mod & KMOD_ALT) && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER);
 }
 
+bool SavesPicture(SDL_Keycode sym, std::uint16_t mod) {
+  return sym == SDLK_F5 && (mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_SHIFT | KMOD_GUI));
+}
+
 } // namespace platform

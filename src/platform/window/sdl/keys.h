@@ -19,4 +19,7 @@ std::optional<KeyCode> KeyOfSdlKey(SDL_Keycode sym, std::uint16_t mod);
 // Alt+Enter switches full screen on and off.
 bool TogglesFullScreen(SDL_Keycode sym, std::uint16_t mod);
 
+// Ctrl+F5 saves the picture (the screenshot key of DOS emulators).
+bool SavesPicture(SDL_Keycode sym, std::uint16_t mod);
+
 } // namespace platform

@@ -45,7 +45,7 @@ public:
 
   void Show(const Picture& picture) override;
   std::vector<WindowInput> Wait(int timeoutMs) override;
-  void SetTitle(const std::string& title) override;
+  void SetTitle(const std::string& utf8) override;
   void StartSound(const std::vector<std::int16_t>& samples) override { speaker_.Start(samples); }
   bool Sounding() override { return speaker_.Sounding(); }
 
@@ -115,9 +115,9 @@ SdlWindow::~SdlWindow() {
   SDL_Quit();
 }
 
-void SdlWindow::SetTitle(const std::string& title) {
+void SdlWindow::SetTitle(const std::string& utf8) {
   const Utf8Locale locale;
-  SDL_SetWindowTitle(window_, title.c_str());
+  SDL_SetWindowTitle(window_, utf8.c_str());
 }
 
 void SdlWindow::Show(const Picture& picture) {
@@ -199,7 +199,9 @@ void SdlWindow::Handle(const SDL_Event& event, std::vector<WindowInput>& inputs)
   case SDL_KEYDOWN: {
     const auto mod = event.key.keysym.mod;
     const auto sym = event.key.keysym.sym;
-    if (TogglesFullScreen(sym, mod)) {
+    if (SavesPicture(sym, mod)) {
+      inputs.push_back({WindowInput::Kind::SavePicture, {}, {}});
+    } else if (TogglesFullScreen(sym, mod)) {
       const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
       SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       Redraw();

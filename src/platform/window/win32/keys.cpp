@@ -60,6 +60,10 @@ bool TogglesFullScreen(unsigned virtualKey, bool alt) {
   return alt && virtualKey == VK_RETURN;
 }
 
+bool SavesPicture(unsigned virtualKey, Win32Modifiers modifiers) {
+  return virtualKey == VK_F5 && modifiers.control && !modifiers.shift && !modifiers.leftAlt;
+}
+
 bool IsTypedCharacter(wchar_t character) {
   return character >= kFirstTyped && character != kDeleteCharacter;
 }

@@ -20,6 +20,9 @@ std::optional<KeyCode> KeyOfVirtualKey(unsigned virtualKey, Win32Modifiers modif
 // Alt+Enter switches full screen on and off (either Alt, either Enter).
 bool TogglesFullScreen(unsigned virtualKey, bool alt);
 
+// Ctrl+F5 saves the picture (the screenshot key of DOS emulators).
+bool SavesPicture(unsigned virtualKey, Win32Modifiers modifiers);
+
 // Whether a WM_CHAR character is one to type: not the control characters
 // that Enter, Esc, Tab, Backspace and Ctrl+letters bring beside their keys.
 bool IsTypedCharacter(wchar_t character);

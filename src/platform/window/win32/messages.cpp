@@ -106,6 +106,10 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 // Whether the key is taken; Alt+F4 (close) and Alt+Space stay the system's.
 bool Win32Window::HandleKey(unsigned virtualKey, bool altDown) {
   const Win32Modifiers modifiers = CurrentModifiers();
+  if (SavesPicture(virtualKey, modifiers)) {
+    inputs_.push_back({WindowInput::Kind::SavePicture, {}, {}});
+    return true;
+  }
   if (TogglesFullScreen(virtualKey, altDown)) {
     ToggleFullScreen();
     return true;

@@ -6,6 +6,7 @@
 
 #include "platform/wide_text.h"
 #include "platform/window/sharp_scaling.h"
+#include "platform/window/win32/placement.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,34 +15,11 @@ namespace platform {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"PX10Window";
 constexpr DWORD kWindowedStyle = WS_OVERLAPPEDWINDOW;
 constexpr DWORD kFullScreenStyle = WS_POPUP;
 constexpr int kBytesPerPixel = 4;
 // Both programs' icon among their resources (program.rc.in).
 constexpr int kProgramIcon = 1;
-
-// The window's size for the step (0: the largest whole step that fits the
-// monitor's work area), its frame added.
-SIZE OpeningSize(int step, DWORD style) {
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
-  Desktop desktop;
-  desktop.usableWidth = monitor.rcWork.right - monitor.rcWork.left;
-  desktop.usableHeight = monitor.rcWork.bottom - monitor.rcWork.top;
-  desktop.frameWidth = frame.right - frame.left;
-  desktop.frameHeight = frame.bottom - frame.top;
-  // Aware of the density, the window's coordinates are pixels.
-  const WindowSize size = WindowSizeFor(step > 0 ? step : WindowStepFor(desktop), 1.0);
-  RECT outer{0, 0, size.width, size.height};
-  AdjustWindowRectEx(&outer, style, FALSE, 0);
-  return {outer.right - outer.left, outer.bottom - outer.top};
-}
 
 } // namespace
 
@@ -57,14 +35,16 @@ Win32Window::Win32Window(int step, const std::string& title) {
   windowClass.hIconSm = static_cast<HICON>(
       LoadImageW(instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = kWindowClassName;
   if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
     throw std::runtime_error("cannot open the window (error " + std::to_string(GetLastError()) +
                              "); --play runs without a window");
   }
-  const SIZE size = OpeningSize(step, kWindowedStyle);
-  window_ = CreateWindowExW(0, kClassName, WideOf(title).c_str(), kWindowedStyle, CW_USEDEFAULT,
-                            CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this);
+  const RECT work = WorkAreaOfPointer();
+  const SIZE size = OpeningSize(step, kWindowedStyle, work);
+  const POINT place = OpeningPlace(size, work);
+  window_ = CreateWindowExW(0, kWindowClassName, WideOf(title).c_str(), kWindowedStyle, place.x,
+                            place.y, size.cx, size.cy, nullptr, nullptr, instance, this);
   if (window_ == nullptr) {
     throw std::runtime_error("cannot open the window (error " + std::to_string(GetLastError()) +
                              "); --play runs without a window");
@@ -78,8 +58,8 @@ Win32Window::~Win32Window() {
   DestroyWindow(window_);
 }
 
-void Win32Window::SetTitle(const std::string& title) {
-  SetWindowTextW(window_, WideOf(title).c_str());
+void Win32Window::SetTitle(const std::string& utf8) {
+  SetWindowTextW(window_, WideOf(utf8).c_str());
 }
 
 void Win32Window::Show(const Picture& picture) {

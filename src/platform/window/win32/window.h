@@ -22,7 +22,7 @@ public:
 
   void Show(const Picture& picture) override;
   std::vector<WindowInput> Wait(int timeoutMs) override;
-  void SetTitle(const std::string& title) override;
+  void SetTitle(const std::string& utf8) override;
   void StartSound(const std::vector<std::int16_t>& samples) override { speaker_.Start(samples); }
   bool Sounding() override { return speaker_.Sounding(); }
 
