@@ -102,11 +102,11 @@ mergeInto(LibraryManager.library, {
   },
 
   $PX10Keys__deps: ['$PX10Picture'],
-  px10_page_keys__deps: ['$PX10Keys', '$PX10Page'],
+  px10_page_keys__deps: ['$PX10Keys', '$PX10Sheet'],
   px10_page_keys: function (text) {
     PX10Keys.show(PX10Keys.parse(UTF8ToString(text)));
     if (!PX10Keys.canPrint()) {
-      PX10Page.withdrawSheet();
+      PX10Sheet.withdraw();
     }
   },
 });
