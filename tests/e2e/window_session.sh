@@ -6,19 +6,36 @@ work="$(mktemp -d)"
 app=""
 xvfb=""
 helpers=()
-trap 'kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Ends what the session started. The X server is waited for, so that the next
+# test's server never starts beside one still going away on the same number.
+end_session() {
+  kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true
+  [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
+}
+trap 'end_session; rm -rf "$work"' EXIT
 script="" # the play script of everything sent to the window so far
 
 # Starts an X server of that screen size; Xvfb picks a free display itself,
 # so parallel runs do not collide.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 100); do
+  # Xvfb writes its number once it listens; a loaded machine may take long.
+  for _ in $(seq 600); do
     [ -s "$work/display" ] && break
     sleep 0.1
   done
-  export DISPLAY=":$(head -1 "$work/display")"
+  local number
+  number="$(head -1 "$work/display")"
+  [[ "$number" =~ ^[0-9]+$ ]] || { echo "Xvfb gave no display within 60 s" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$number"
+  # On a loaded machine a client may still be turned away a moment after that.
+  for _ in $(seq 600); do
+    xdpyinfo >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  echo "the X server on $DISPLAY takes no client within 60 s" >&2
+  exit 1
 }
 
 # Starts px10 with these arguments and waits for its window; its standard
@@ -48,11 +65,15 @@ start_window_manager() {
   mkdir "$work/home"
   HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
   helpers+=($!)
-  for _ in $(seq 100); do
+  local supported=""
+  for _ in $(seq 600); do
     supported="$(xprop -root _NET_SUPPORTED 2>/dev/null || true)"
-    [[ "$supported" == *_NET_ACTIVE_WINDOW* && "$supported" == *_NET_WM_STATE_FULLSCREEN* ]] && break
+    [[ "$supported" == *_NET_ACTIVE_WINDOW* && "$supported" == *_NET_WM_STATE_FULLSCREEN* ]] && return
     sleep 0.1
   done
+  echo "the window manager is not ready within 60 s" >&2
+  cat "$work/openbox.log" >&2
+  exit 1
 }
 
 # Alt+Enter as the user presses it, to the focused window; then the window

@@ -89,13 +89,20 @@ async function visit(context, url) {
   return page;
 }
 
-// The caches' names, sorted, once they are the expected ones or two seconds
-// have passed: a worker that has just taken over may still be removing its
-// folder's old ones.
+// The caches' names, sorted, once the page's worker is active and they are
+// the expected ones, or ten seconds have passed: a worker that has just
+// taken over may still be removing its folder's old ones, and on a loaded
+// machine that takes a while.
 async function cachesOnceSettled(page, expected) {
+  await page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    while (worker.state !== 'activated') {
+      await new Promise((resolve) => worker.addEventListener('statechange', resolve, { once: true }));
+    }
+  });
   const want = JSON.stringify([...expected].sort());
   let names = [];
-  for (let tries = 0; tries < 20 && JSON.stringify(names) !== want; ++tries) {
+  for (let tries = 0; tries < 100 && JSON.stringify(names) !== want; ++tries) {
     if (tries > 0) {
       await new Promise((resolve) => setTimeout(resolve, 100));
     }

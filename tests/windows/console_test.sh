@@ -16,7 +16,7 @@ source "$(dirname "$0")/../e2e/window_session.sh"
 # The console's window belongs to the prefix's server, as a program's window
 # does (see window_test.sh).
 WINEPREFIX="$prefix" "$wineserver" -w
-trap 'kill "$xvfb" 2>/dev/null || true; WINEPREFIX="$prefix" "$wineserver" -w; rm -rf "$work"' EXIT
+trap 'end_session; WINEPREFIX="$prefix" "$wineserver" -w; rm -rf "$work"' EXIT
 start_display 1024x768x24
 
 # run STATUS PROGRAM ARGUMENT...: the program ends with STATUS; the console's

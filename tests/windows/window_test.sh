@@ -33,7 +33,7 @@ pictures_home="$(readlink "$pictures_link")"
 pictures="$work/pictures"
 mkdir "$pictures"
 ln -sfn "$pictures" "$pictures_link"
-trap 'kill "$app" "${helpers[@]}" "$xvfb" 2>/dev/null || true; WINEPREFIX="$prefix" "$wineserver" -w;
+trap 'end_session; WINEPREFIX="$prefix" "$wineserver" -w;
   ln -sfn "$pictures_home" "$pictures_link"; rm -rf "$work"' EXIT
 
 # The programs as the session script runs them, through the emulator.
