@@ -46,5 +46,6 @@ keys Escape
 script+='key Esc\n'
 show_key_list install-confirm a
 xdotool key --window "$window" a 2>/dev/null || true
+xdotool keyup a
 wait "$app"
 echo "the installer ended with status 0"

@@ -213,6 +213,7 @@ check_title() {
 leave_from_menu() {
   keys s s
   xdotool key --window "$window" p 2>/dev/null || true
+  xdotool keyup p # the window went before the release: else p repeats into the next one
   for _ in $(seq 50); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
